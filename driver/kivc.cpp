@@ -1,0 +1,241 @@
+// kivc: the command line, the order of the phases, the output file, and the
+// translation of every error into one diagnostic and an exit code.
+//
+// Only this file prints errors. Every phase raises its own error type; they
+// are all caught here, in one guarded region around the phases.
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../codegen/compile.hpp"
+#include "../codegen/mips.hpp"
+#include "../frontend/kivast.hpp"
+#include "../frontend/kivlexer.hpp"
+#include "../frontend/kivparser.hpp"
+#include "../typing/typechecker.hpp"
+
+namespace {
+
+const char* const usage = "usage: kivc [options] file.go";
+
+struct option_row {
+  const char* name;
+  bool* flag;
+  const char* help;
+};
+
+bool parse_only = false;
+bool type_only = false;
+bool skip_typecheck = false;
+
+const option_row spec[] = {
+    {"--parse-only", &parse_only, "  stops after parsing"},
+    {"--type-only", &type_only, "  stops after typing"},
+    {"--unsafe-no-typecheck", &skip_typecheck, "  bypass typechecking (unsafe, for quick codegen)"},
+};
+
+std::string file;
+
+void print_usage(std::FILE* out) {
+  std::fprintf(out, "%s\n", usage);
+  for (const auto& row : spec) std::fprintf(out, "  %s %s\n", row.name, row.help);
+  std::fputs("  -help  Display this list of options\n", out);
+  std::fputs("  --help  Display this list of options\n", out);
+}
+
+bool ends_with_go(const std::string& s) { return s.size() >= 3 && s.compare(s.size() - 3, 3, ".go") == 0; }
+
+// Reads the command line; returns an exit code when the run ends here.
+std::optional<int> read_command_line(int argc, char** argv) {
+  const char* cmd = argc > 0 ? argv[0] : "kivc";
+  for (int i = 1; i < argc; i++) {
+    std::string arg = argv[i];
+    bool matched = false;
+    for (const auto& row : spec)
+      if (arg == row.name) {
+        *row.flag = true;
+        matched = true;
+      }
+    if (matched) continue;
+    if (arg == "-help" || arg == "--help") {
+      print_usage(stdout);
+      return 0;
+    }
+    if (!arg.empty() && arg[0] == '-') {
+      std::fprintf(stderr, "%s: unknown option '%s'.\n", cmd, arg.c_str());
+      print_usage(stderr);
+      return 2;
+    }
+    if (!ends_with_go(arg)) {
+      std::fprintf(stderr, "%s: %s.\n", cmd, "no .go extension");
+      print_usage(stderr);
+      return 2;
+    }
+    file = arg;
+  }
+  if (file.empty()) {
+    print_usage(stderr);
+    return 1;
+  }
+  return std::nullopt;
+}
+
+// The location line: the end column counts from the start position's line.
+void report_loc(const Kivast::position& s, const Kivast::position& e) {
+  std::fprintf(stderr, "File \"%s\", line %lld, characters %lld-%lld:\n", file.c_str(), (long long)s.line,
+               (long long)(s.offset - s.line_start), (long long)(e.offset - s.line_start));
+}
+
+// A message, its newline, and the empty line that ends every diagnostic.
+void report_msg(const std::string& m) {
+  std::fputs(m.c_str(), stderr);
+  std::fputs("\n\n", stderr);
+}
+
+struct sys_error {
+  std::string msg;
+};
+
+std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
+
+void write_output(const Mips::asm_program& prog) {
+  std::string out = output_name();
+  int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
+  std::FILE* f = ::fdopen(fd, "w");
+  if (!f) {
+    int err = errno;
+    ::close(fd);
+    throw sys_error{out + ": " + std::strerror(err)};
+  }
+  static char buf[1 << 16];
+  std::setvbuf(f, buf, _IOFBF, sizeof buf);
+  Mips::print_program(f, prog);
+  bool bad = std::ferror(f) != 0;
+  int err = errno;
+  if (std::fclose(f) != 0 && !bad) {
+    bad = true;
+    err = errno;
+  }
+  if (bad) throw sys_error{out + ": " + std::strerror(err)};
+}
+
+struct run_state {
+  std::string source;
+  int code = 0;
+};
+
+// The phases, in their fixed order, inside the guarded region.
+int compile(const std::string& source) {
+  Kivlexer::lexer lex(source);
+  try {
+    Kivast::program p = Kivparser::prog(lex);
+    if (parse_only) return 0;
+    const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
+    if (type_only) return 0;
+    Mips::asm_program asm_prog = Compile::tr_prog(decls);
+    write_output(asm_prog);
+    return 0;
+  } catch (const Kivlexer::Error& e) {
+    report_loc(lex.start_p(), lex.end_p());
+    report_msg("lexical error: " + e.msg);
+    return 1;
+  } catch (const Kivparser::Error&) {
+    report_loc(lex.start_p(), lex.end_p());
+    report_msg("syntax error");
+    return 1;
+  } catch (const Typechecker::Error& e) {
+    report_loc(e.loc.loc_start, e.loc.loc_end);
+    report_msg("error: " + e.msg);
+    return 1;
+  } catch (const Kivast::Failure& e) {
+    report_msg("Anomaly: Failure(\"" + e.msg + "\")");
+    return 2;
+  } catch (const sys_error& e) {
+    report_msg("Anomaly: Sys_error(\"" + e.msg + "\")");
+    return 2;
+  } catch (const std::bad_alloc&) {
+    report_msg("Anomaly: Out_of_memory");
+    return 2;
+  } catch (const std::exception& e) {
+    report_msg(std::string("Anomaly: ") + e.what());
+    return 2;
+  } catch (...) {
+    report_msg("Anomaly: unknown exception");
+    return 2;
+  }
+}
+
+void* compile_thread(void* arg) {
+  auto* st = static_cast<run_state*>(arg);
+  st->code = compile(st->source);
+  return nullptr;
+}
+
+// The phases recurse on the tree, whose depth follows the input's nesting, so
+// they run on a thread with a very large stack (reserved, touched only as
+// deep as the input needs).
+int run_with_big_stack(run_state& st) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) == 0) {
+    for (size_t gib : {16, 4, 1}) {
+      if (pthread_attr_setstacksize(&attr, gib << 30) != 0) continue;
+      pthread_t th;
+      if (pthread_create(&th, &attr, compile_thread, &st) == 0) {
+        pthread_join(th, nullptr);
+        pthread_attr_destroy(&attr);
+        return st.code;
+      }
+    }
+    pthread_attr_destroy(&attr);
+  }
+  compile_thread(&st);
+  return st.code;
+}
+
+bool read_file(std::FILE* f, std::string& out, int& err) {
+  char buf[1 << 16];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  err = errno;
+  return std::ferror(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (auto code = read_command_line(argc, argv)) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return *code;
+  }
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) {
+    std::fprintf(stderr, "Fatal error: exception Sys_error(\"%s: %s\")\n", file.c_str(), std::strerror(errno));
+    return 2;
+  }
+  run_state st;
+  int err = 0;
+  bool ok = read_file(in, st.source, err);
+  std::fclose(in);
+  int code;
+  if (!ok) {
+    report_msg("Anomaly: Sys_error(\"" + std::string(std::strerror(err)) + "\")");
+    code = 2;
+  } else {
+    code = run_with_big_stack(st);
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return code;
+}

@@ -1,0 +1,16 @@
+// The grammar: tokens to the program tree.
+#pragma once
+
+#include "kivast.hpp"
+#include "kivlexer.hpp"
+
+namespace Kivparser {
+
+// Every syntax error; the driver reports it at the lexer's current lexeme
+// (the last token read).
+struct Error {};
+
+// Parses one whole input, reading tokens up to and including EOF.
+Kivast::program prog(Kivlexer::lexer& lex);
+
+}  // namespace Kivparser

@@ -1,0 +1,7 @@
+#include "typechecker.hpp"
+
+namespace Typechecker {
+
+const std::vector<Kivast::decl>& prog(const Kivast::program& p) { return p.decls; }
+
+}  // namespace Typechecker
