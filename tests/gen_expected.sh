@@ -3,8 +3,11 @@
 # tests/run/*/X.go -> X.out, the exact standard output of `go run X.go`.
 # Usage: tests/gen_expected.sh [X.go ...]   (default: every run case)
 set -euo pipefail
+files=()
+for f in "$@"; do
+  files+=("$(realpath "$f")")
+done
 cd "$(dirname "$0")/.."
-files=("$@")
 [ ${#files[@]} -gt 0 ] || files=(tests/run/*/*.go)
 for f in "${files[@]}"; do
   if ! go run "$f" > "${f%.go}.out"; then
