@@ -1,14 +1,298 @@
 #include "kivlexer.hpp"
 
+#include <array>
+#include <utility>
+
 namespace Kivlexer {
 
-const char* tok_name(tok) { return "?"; }
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(tok::EOF_) + 1> names = {
+    "IDENT", "INT",   "STRING", "PACKAGE", "IMPORT", "TYPE",   "STRUCT", "FUNC",  "VAR",    "NEW",
+    "RETURN", "FOR",  "IF",     "ELSE",    "INT1",   "BOOL",   "STRING1", "TRUE", "FALSE",  "NIL",
+    "SEMI",  "LPAR",  "RPAR",   "BEGIN",   "END",    "STAR",   "COMMA",  "DOT",   "PLUS",   "MINUS",
+    "DIV",   "MOD",   "EQ",     "NEQ",     "LE",     "LT",     "GE",     "GT",    "AND",    "OR",
+    "NOT",   "DEFINE", "ASSIGN", "INCR",   "DECR",   "EOF",
+};
+
+struct keyword {
+  std::string_view text;
+  tok kind;
+};
+
+constexpr keyword keywords[] = {
+    {"package", tok::PACKAGE}, {"import", tok::IMPORT}, {"type", tok::TYPE},   {"struct", tok::STRUCT},
+    {"func", tok::FUNC},       {"var", tok::VAR},       {"new", tok::NEW},     {"return", tok::RETURN},
+    {"for", tok::FOR},         {"if", tok::IF},         {"else", tok::ELSE},   {"int", tok::INT1},
+    {"bool", tok::BOOL},       {"string", tok::STRING1}, {"true", tok::TRUE}, {"false", tok::FALSE},
+    {"nil", tok::NIL},
+};
+
+tok keyword_or_ident(std::string_view text) {
+  for (const keyword& k : keywords)
+    if (k.text == text) return k.kind;
+  return tok::IDENT;
+}
+
+// The tokens after which a line end (or the end of input) yields a SEMI.
+bool allows_semi(tok t) {
+  switch (t) {
+    case tok::IDENT: case tok::INT: case tok::STRING:
+    case tok::TRUE: case tok::FALSE: case tok::NIL: case tok::RETURN:
+    case tok::INT1: case tok::BOOL: case tok::STRING1:
+    case tok::RPAR: case tok::END: case tok::INCR: case tok::DECR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+int hex_value(char c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void put_utf8(uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+const char* const bad_escape = "unknown escape sequence";
+
+}  // namespace
+
+const char* tok_name(tok t) { return names[static_cast<size_t>(t)]; }
 
 lexer::lexer(std::string_view src) : src_(src) {}
 
+// Ends the current lexeme after `len` bytes and returns its token; the
+// token decides whether a following line end inserts a SEMI.
+token lexer::finish(tok kind, int64_t len) {
+  cur_.offset += len;
+  insert_semi_ = allows_semi(kind);
+  return token{kind, {}, 0};
+}
+
+// Ends the current lexeme at `end_offset` (same line) and raises `msg`.
+void lexer::fail_at(int64_t end_offset, std::string msg) {
+  cur_.offset = end_offset;
+  throw Error{std::move(msg)};
+}
+
 token lexer::next() {
-  start_ = cur_;
-  return token{};
+  for (;;) {
+    start_ = cur_;
+    if (at_end(cur_.offset)) {
+      bool semi = std::exchange(insert_semi_, false);
+      return token{semi ? tok::SEMI : tok::EOF_, {}, 0};
+    }
+    char c = byte(cur_.offset);
+    switch (c) {
+      case '\n':
+        cur_.offset++;
+        cur_.line++;
+        cur_.line_start = cur_.offset;
+        if (std::exchange(insert_semi_, false)) return token{tok::SEMI, {}, 0};
+        continue;
+      case ' ': case '\t': case '\r':
+        while (!at_end(cur_.offset) && (byte(cur_.offset) == ' ' || byte(cur_.offset) == '\t' ||
+                                        byte(cur_.offset) == '\r'))
+          cur_.offset++;
+        continue;
+      case '/':
+        if (next_is('*')) {
+          cur_.offset += 2;
+          skip_block_comment();
+          continue;
+        }
+        if (next_is('/')) {
+          skip_line_comment();
+          continue;
+        }
+        return finish(tok::DIV, 1);
+      case '"':
+        return string_literal();
+      default:
+        if (is_digit(c)) return number();
+        if (is_letter(c)) return word();
+        return punctuation(c);
+    }
+  }
+}
+
+// comment: ( "\n" | any byte but the "*/" that ends it )* "*/"
+void lexer::skip_block_comment() {
+  for (;;) {
+    if (at_end(cur_.offset)) {
+      start_ = cur_;
+      throw Error{"unterminated comment"};
+    }
+    char c = byte(cur_.offset++);
+    if (c == '\n') {
+      cur_.line++;
+      cur_.line_start = cur_.offset;
+    } else if (c == '*' && !at_end(cur_.offset) && byte(cur_.offset) == '/') {
+      cur_.offset++;
+      return;
+    }
+  }
+}
+
+// "//" up to, not including, the next newline or the end of input.
+void lexer::skip_line_comment() {
+  size_t nl = src_.find('\n', static_cast<size_t>(cur_.offset));
+  cur_.offset = nl == std::string_view::npos ? static_cast<int64_t>(src_.size()) : static_cast<int64_t>(nl);
+}
+
+// '"' ( plain byte | escape )* '"', where a plain byte is neither '"', '\\'
+// nor newline. A newline or the end of input before the closing quote is an
+// unterminated literal; the newline is then part of the lexeme but no line
+// is counted.
+token lexer::string_literal() {
+  std::string value;
+  int64_t i = cur_.offset + 1;
+  for (;;) {
+    if (at_end(i)) fail_at(i, "unterminated string literal");
+    char c = byte(i);
+    if (c == '"') break;
+    if (c == '\n') fail_at(i + 1, "unterminated string literal");
+    if (c == '\\') {
+      i = escape(i, value);
+    } else {
+      value.push_back(c);
+      i++;
+    }
+  }
+  token t = finish(tok::STRING, i + 1 - cur_.offset);
+  t.text = std::move(value);
+  return t;
+}
+
+// One escape starting at the backslash at `i`: appends its bytes to `out`
+// and returns the offset after it. An invalid one ends the lexeme just after
+// the byte where it stops being valid (a value out of range: its last digit).
+int64_t lexer::escape(int64_t i, std::string& out) {
+  int64_t j = i + 1;
+  if (at_end(j)) fail_at(j, bad_escape);
+  char c = byte(j);
+  switch (c) {
+    case 'a': out.push_back('\a'); return j + 1;
+    case 'b': out.push_back('\b'); return j + 1;
+    case 'f': out.push_back('\f'); return j + 1;
+    case 'n': out.push_back('\n'); return j + 1;
+    case 'r': out.push_back('\r'); return j + 1;
+    case 't': out.push_back('\t'); return j + 1;
+    case 'v': out.push_back('\v'); return j + 1;
+    case '\\': out.push_back('\\'); return j + 1;
+    case '"': out.push_back('"'); return j + 1;
+    default: break;
+  }
+  int digits = 0, base = 16;
+  uint32_t max = 255;
+  if (c >= '0' && c <= '7') {
+    digits = 3, base = 8, j--;  // the first digit is part of the value
+  } else if (c == 'x') {
+    digits = 2;
+  } else if (c == 'u') {
+    digits = 4, max = 0x10FFFF;
+  } else if (c == 'U') {
+    digits = 8, max = 0x10FFFF;
+  } else {
+    fail_at(j + 1, bad_escape);
+  }
+  uint32_t v = 0;
+  for (int k = 1; k <= digits; k++) {
+    if (at_end(j + k)) fail_at(j + k, bad_escape);
+    int d = hex_value(byte(j + k));
+    if (d < 0 || d >= base) fail_at(j + k + 1, bad_escape);
+    v = v * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);
+  }
+  int64_t after = j + digits + 1;
+  if (v > max || (v >= 0xD800 && v < 0xE000 && max > 255)) fail_at(after, bad_escape);
+  if (max == 255)
+    out.push_back(static_cast<char>(v));
+  else
+    put_utf8(v, out);
+  return after;
+}
+
+// [0-9]+, read as a decimal number that must fit in 63 bits.
+token lexer::number() {
+  int64_t i = cur_.offset;
+  uint64_t v = 0;
+  bool too_large = false;
+  const uint64_t limit = 9223372036854775807ULL;
+  while (!at_end(i) && is_digit(byte(i))) {
+    uint64_t d = static_cast<uint64_t>(byte(i) - '0');
+    if (v > (limit - d) / 10) too_large = true;
+    if (!too_large) v = v * 10 + d;
+    i++;
+  }
+  if (too_large) fail_at(i, "literal constant too large");
+  token t = finish(tok::INT, i - cur_.offset);
+  t.value = static_cast<int64_t>(v);
+  return t;
+}
+
+// [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
+token lexer::word() {
+  int64_t i = cur_.offset;
+  while (!at_end(i) && (is_letter(byte(i)) || is_digit(byte(i)))) i++;
+  std::string_view text = src_.substr(static_cast<size_t>(cur_.offset), static_cast<size_t>(i - cur_.offset));
+  tok kind = keyword_or_ident(text);
+  token t = finish(kind, i - cur_.offset);
+  if (kind == tok::IDENT) t.text = std::string(text);
+  return t;
+}
+
+// The punctuation table, longest match first; any other byte is an error.
+token lexer::punctuation(char c) {
+  auto two = [&](char second, tok long_kind, tok short_kind) {
+    return next_is(second) ? finish(long_kind, 2) : finish(short_kind, 1);
+  };
+  auto pair_only = [&](char second, tok long_kind) {
+    if (!next_is(second)) fail_at(cur_.offset + 1, std::string("unknown character : ") + c);
+    return finish(long_kind, 2);
+  };
+  switch (c) {
+    case ';': return finish(tok::SEMI, 1);
+    case '(': return finish(tok::LPAR, 1);
+    case ')': return finish(tok::RPAR, 1);
+    case '{': return finish(tok::BEGIN, 1);
+    case '}': return finish(tok::END, 1);
+    case '*': return finish(tok::STAR, 1);
+    case ',': return finish(tok::COMMA, 1);
+    case '.': return finish(tok::DOT, 1);
+    case '%': return finish(tok::MOD, 1);
+    case '+': return two('+', tok::INCR, tok::PLUS);
+    case '-': return two('-', tok::DECR, tok::MINUS);
+    case '=': return two('=', tok::EQ, tok::ASSIGN);
+    case '!': return two('=', tok::NEQ, tok::NOT);
+    case '<': return two('=', tok::LE, tok::LT);
+    case '>': return two('=', tok::GE, tok::GT);
+    case '&': return pair_only('&', tok::AND);
+    case '|': return pair_only('|', tok::OR);
+    case ':': return pair_only('=', tok::DEFINE);
+    default: fail_at(cur_.offset + 1, std::string("unknown character : ") + c);
+  }
 }
 
 }  // namespace Kivlexer

@@ -35,24 +35,37 @@ struct Error {
   std::string msg;
 };
 
-// The lexing buffer over the whole source, and the scanner state.
+// The lexing buffer over the whole source, and the scanner state. One lexer
+// scans one file; `insert_semi_` lives as long as the scan.
 class lexer {
  public:
   explicit lexer(std::string_view src);
 
   // The next token. Afterwards start_p()/end_p() delimit the lexeme just
-  // matched (also when an Error is thrown).
+  // matched (also when an Error is thrown). After EOF it returns EOF again.
   token next();
 
   const Kivast::position& start_p() const { return start_; }
   const Kivast::position& end_p() const { return cur_; }
 
  private:
-  // filled in by the lexer's implementation
+  bool at_end(int64_t i) const { return i >= static_cast<int64_t>(src_.size()); }
+  char byte(int64_t i) const { return src_[static_cast<size_t>(i)]; }
+  bool next_is(char c) const { return !at_end(cur_.offset + 1) && byte(cur_.offset + 1) == c; }
+  token finish(tok kind, int64_t len);
+  [[noreturn]] void fail_at(int64_t end_offset, std::string msg);
+  void skip_block_comment();
+  void skip_line_comment();
+  token string_literal();
+  int64_t escape(int64_t i, std::string& out);
+  token number();
+  token word();
+  token punctuation(char c);
+
   std::string_view src_;
   Kivast::position start_;
   Kivast::position cur_;
-  bool insert_semi_ = false;
+  bool insert_semi_ = false;  // a line end here yields SEMI
 };
 
 }  // namespace Kivlexer
