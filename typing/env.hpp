@@ -9,20 +9,88 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace Typechecker {
 
 template <class V>
 class Env {
   struct node;
-  using link = std::shared_ptr<const node>;
+
+  // A counted reference to a node. The checker runs on one thread, so the
+  // count is a plain integer; a node is freed when its last reference goes.
+  class link {
+   public:
+    link() = default;
+    explicit link(node* n) : n_(n) {}
+    link(const link& o) : n_(o.n_) { retain(); }
+    link(link&& o) noexcept : n_(o.n_) { o.n_ = nullptr; }
+    link& operator=(link o) noexcept {
+      std::swap(n_, o.n_);
+      return *this;
+    }
+    ~link() { release(); }
+    const node* get() const { return n_; }
+    const node* operator->() const { return n_; }
+    const node& operator*() const { return *n_; }
+    explicit operator bool() const { return n_ != nullptr; }
+
+   private:
+    node* n_ = nullptr;
+    void retain() const {
+      if (n_) n_->refs++;
+    }
+    void release() {
+      if (n_ && --n_->refs == 0) free_node(n_);
+    }
+  };
+
   struct node {
     std::string key;
     V value;
     link left, right;
     int height;
+    long refs = 1;
   };
+
+  // Node storage: a free list over chunks, one per thread, kept for the
+  // thread's lifetime. Adding allocates a node per tree level and releases as
+  // many old ones, which a general allocator serves far more slowly.
+  union slot {
+    slot* next;
+    alignas(node) unsigned char bytes[sizeof(node)];
+  };
+  struct pool {
+    std::vector<std::unique_ptr<slot[]>> chunks;
+    slot* free_list = nullptr;
+  };
+  static pool& nodes() {
+    static thread_local pool p;
+    return p;
+  }
+  static node* new_node(const std::string& key, const V& value, const link& l, const link& r, int h) {
+    pool& p = nodes();
+    if (!p.free_list) {
+      constexpr size_t chunk = 1024;
+      p.chunks.emplace_back(new slot[chunk]);
+      for (size_t i = 0; i < chunk; i++) {
+        p.chunks.back()[i].next = p.free_list;
+        p.free_list = &p.chunks.back()[i];
+      }
+    }
+    slot* s = p.free_list;
+    p.free_list = s->next;
+    return ::new (static_cast<void*>(s->bytes)) node{key, value, l, r, h};
+  }
+  static void free_node(node* n) {
+    n->~node();
+    slot* s = reinterpret_cast<slot*>(n);
+    pool& p = nodes();
+    s->next = p.free_list;
+    p.free_list = s;
+  }
 
   link root_;
 
@@ -31,7 +99,7 @@ class Env {
   static int height(const link& n) { return n ? n->height : 0; }
 
   static link make(const std::string& key, const V& value, const link& l, const link& r) {
-    return std::make_shared<const node>(node{key, value, l, r, 1 + std::max(height(l), height(r))});
+    return link(new_node(key, value, l, r, 1 + std::max(height(l), height(r))));
   }
 
   // A node made of (key, value) over l and r, whose heights differ by at most
@@ -52,7 +120,7 @@ class Env {
   }
 
   static link insert(const link& n, std::string_view key, const V& value) {
-    if (!n) return make(std::string(key), value, nullptr, nullptr);
+    if (!n) return make(std::string(key), value, link(), link());
     int c = key.compare(n->key);  // char_traits<char> compares as unsigned bytes
     if (c == 0) return make(n->key, value, n->left, n->right);
     if (c < 0) return balance(n->key, n->value, insert(n->left, key, value), n->right);
