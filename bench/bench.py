@@ -11,6 +11,9 @@ with its verdict.
 
     bench/bench.py [--kivc build/kivc] [--shape many|huge|longstr|lits|deep|all]
                    [--base 300000] [--sizes 1,3,10] [--no-go] [--keep DIR]
+
+go tool compile is superlinear on the deep and huge shapes (a 20,000-level
+nesting takes it half a minute): give those a smaller --base, or --no-go.
 """
 import argparse
 import os

@@ -11,7 +11,7 @@ output is computed here, by mirroring the few operations the program makes,
 so that a large program can be checked without running Go on it.
 
 Shapes:
-  many     many functions and structures, each calling the one before
+  many     many functions and structures, calling each other as a binary tree
   huge     one huge function with a declaration in every block
   longstr  very long string literals full of escapes
   lits     100 distinct string literals per unit, each printed once
@@ -24,8 +24,10 @@ HEADER = 'package main\n\nimport "fmt"\n\n'
 
 # ---- many functions ----
 
-def _many_unit(k):
-    call = f"f{k - 1}((t+p.a)%89, y%50+40)" if k else "7, true"
+def _many_unit(k, units):
+    a, b = 2 * k + 1, 2 * k + 2
+    call1 = f"f{a}((t+p.a)%89, y%50+40)" if a < units else "7, true"
+    call2 = f"f{b}((t+3)%89, y%40+45)" if b < units else "3, false"
     return f"""type S{k} struct {{
 \ta, b int
 \tok   bool
@@ -49,44 +51,39 @@ func f{k}(x int, y int) (int, bool) {{
 \t\t}}
 \t\tp.a++
 \t}}
-\tr, ok := {call}
+\tr, ok := {call1}
+\ts, ok2 := {call2}
 \tif ok || t > 10 {{
-\t\treturn (t + r) % 1000, p.ok
+\t\treturn (t + r) % 1000, p.ok && !ok2
 \t}}
-\treturn (t + p.a + r) % 1000, false
+\treturn (t + p.a + s) % 1000, ok2
 }}
 
 """
 
 
-def _many_value(top, x, y):
-    """What f{top}(x, y) returns: down the chain of calls, then back up."""
-    frames = []
-    for k in range(top, -1, -1):
-        a, t, ok = x % 97 + k % 13, 0, False
-        for i in range(4):
-            if a < y:
-                t += i * (k % 7 + 1)
-            else:
-                ok = not ok
-            a += 1
-        frames.append((t, a, ok))
-        x, y = (t + a) % 89, y % 50 + 40
-    r, rok = 7, True
-    for t, a, ok in reversed(frames):
-        if rok or t > 10:
-            r, rok = (t + r) % 1000, ok
+def _many_value(k, units, x, y):
+    """What f{k}(x, y) returns (the calls form a binary tree, so the
+    recursion is shallow)."""
+    a, t, pok = x % 97 + k % 13, 0, False
+    for i in range(4):
+        if a < y:
+            t += i * (k % 7 + 1)
         else:
-            r, rok = (t + a + r) % 1000, False
-    return r, rok
+            pok = not pok
+        a += 1
+    r, ok = _many_value(2 * k + 1, units, (t + a) % 89, y % 50 + 40) if 2 * k + 1 < units else (7, True)
+    s, ok2 = _many_value(2 * k + 2, units, (t + 3) % 89, y % 40 + 45) if 2 * k + 2 < units else (3, False)
+    if ok or t > 10:
+        return (t + r) % 1000, pok and not ok2
+    return (t + a + s) % 1000, ok2
 
 
 def gen_many(units):
-    """`units` functions, each calling the one before; main calls the last."""
-    top = units - 1
-    r, ok = _many_value(top, 5, 60)
-    parts = [HEADER, f'func main() {{\n\tr, ok := f{top}(5, 60)\n\tfmt.Print(r, " ", ok, "\\n")\n}}\n\n']
-    parts.extend(_many_unit(k) for k in range(units))
+    """`units` functions; f{k} calls f{2k+1} and f{2k+2}; main calls f0."""
+    r, ok = _many_value(0, units, 5, 60)
+    parts = [HEADER, 'func main() {\n\tr, ok := f0(5, 60)\n\tfmt.Print(r, " ", ok, "\\n")\n}\n\n']
+    parts.extend(_many_unit(k, units) for k in range(units))
     return "".join(parts), f"{r} {'true' if ok else 'false'}\n".encode()
 
 
