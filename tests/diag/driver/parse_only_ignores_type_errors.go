@@ -1,0 +1,9 @@
+package main
+
+func f(a int) bool {
+	return "s" + 1
+}
+
+func g() {
+	x := y
+}

@@ -1,0 +1,5 @@
+package main
+
+func g() {
+	x := y + true
+}

@@ -1,0 +1,5 @@
+package foo
+
+func main() {
+	x := undefined
+}

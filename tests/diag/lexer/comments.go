@@ -1,0 +1,6 @@
+package main // the package
+/* a
+ comment */ func main() {
+	x := 1 /* in
+ line */ + 2 // end
+}

@@ -1,0 +1,4 @@
+package main
+/* abc
+
+def

@@ -1,0 +1,5 @@
+package main
+
+func main() {
+	p.f, y := 1, 2
+}
