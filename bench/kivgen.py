@@ -117,14 +117,17 @@ _PIECES = [
     ("\\n", b"\n"), ("\\t", b"\t"), ('\\"', b'"'), ("\\\\", b"\\"),
     ("\\x41", b"A"), ("\\101", b"A"), ("\\u00e9", "\u00e9".encode()),
     ("\\U0001F600", "\U0001F600".encode()), ("\\a\\b\\f\\r\\v", b"\a\b\f\r\v"),
-    ("0123456789", b"0123456789"), ("\\xff", b"\xff"), ("\\000", b"\x00"),
+    ("0123456789", b"0123456789"), ("\\xff", b"\xff"),
 ]
+_NUL = ("\\000", b"\x00")
 
 
-def _long_literal(k, length):
-    src, val, i = [], [], k
-    while len(src) < length:
-        s, v = _PIECES[i % len(_PIECES)]
+def _long_literal(k, length, nul):
+    pieces = _PIECES + [_NUL] if nul else _PIECES
+    src, val, i, n = [], [], k, 0
+    while n < length:
+        s, v = pieces[i % len(pieces)]
+        n += len(s)
         src.append(s)
         val.append(v)
         i += 1
@@ -135,12 +138,12 @@ def gen_longstr(units, length=65536):
     """`units` functions, each returning one literal of about `length`
     source bytes; main prints every one of them. A NUL byte ends a string for
     the simulator, so the printed texts must not hold \\000: it is kept only
-    in literals that are never printed."""
+    in the literals of every third unit, which are never printed."""
     parts, out = [HEADER, "func main() {\n"], []
     bodies = []
     for k in range(units):
-        src, val = _long_literal(k, length)
-        if b"\x00" in val:
+        src, val = _long_literal(k, length, k % 3 == 2)
+        if k % 3 == 2:
             bodies.append(f'func s{k}() string {{\n\tif false {{\n\t\treturn "{src}"\n\t}}\n'
                           f'\treturn "s{k}"\n}}\n\n')
             val = f"s{k}".encode()
@@ -154,18 +157,20 @@ def gen_longstr(units, length=65536):
 
 # ---- many distinct literals ----
 
-def gen_lits(units):
+def gen_lits(units, pad=0):
     """Each unit is a function holding 100 distinct literals (so 1,000 units
-    make 100,000), one returned for each argument value; main prints them all."""
+    make 100,000), one returned for each argument value; main prints them all.
+    `pad` makes every literal that many bytes longer."""
+    tail = ("p" * pad)
     parts, out, bodies = [HEADER, "func main() {\n"], [], []
     for k in range(units):
         body = [f"func l{k}(i int) string {{\n"]
         for j in range(99):
-            body.append(f'\tif i == {j} {{\n\t\treturn "L{k}_{j}"\n\t}}\n')
-        body.append(f'\treturn "L{k}_last"\n}}\n\n')
+            body.append(f'\tif i == {j} {{\n\t\treturn "L{k}_{j}{tail}"\n\t}}\n')
+        body.append(f'\treturn "L{k}_last{tail}"\n}}\n\n')
         bodies.append("".join(body))
         parts.append(f"\tfor i := 0; i < 100; i++ {{\n\t\tfmt.Print(l{k}(i))\n\t}}\n")
-        out.append("".join(f"L{k}_{j}" for j in range(99)) + f"L{k}_last")
+        out.append("".join(f"L{k}_{j}{tail}" for j in range(99)) + f"L{k}_last{tail}")
     parts.append('\tfmt.Print("\\n")\n}\n\n')
     return "".join(parts + bodies), ("".join(out) + "\n").encode()
 
