@@ -119,9 +119,18 @@ class Env {
     return make(key, value, l, r);
   }
 
+  // Byte-wise comparison, as unsigned bytes; identifiers are short, so a plain
+  // loop beats a library call.
+  static int compare(std::string_view a, std::string_view b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; i++)
+      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  }
+
   static link insert(const link& n, std::string_view key, const V& value) {
     if (!n) return make(std::string(key), value, link(), link());
-    int c = key.compare(n->key);  // char_traits<char> compares as unsigned bytes
+    int c = compare(key, n->key);
     if (c == 0) return make(n->key, value, n->left, n->right);
     if (c < 0) return balance(n->key, n->value, insert(n->left, key, value), n->right);
     return balance(n->key, n->value, n->left, insert(n->right, key, value));
@@ -144,7 +153,7 @@ class Env {
   // The value bound to key, or nullptr.
   const V* find(std::string_view key) const {
     for (const node* n = root_.get(); n;) {
-      int c = key.compare(n->key);
+      int c = compare(key, n->key);
       if (c == 0) return &n->value;
       n = c < 0 ? n->left.get() : n->right.get();
     }

@@ -82,7 +82,7 @@ class checker {
  private:
   Env<const func_decl*> fun_env;
   Env<const fields_t*> struct_env;
-  Env<location> declared_vars;
+  Env<const location*> declared_vars;  // locations of identifiers in the tree
   Env<bool> used_vars;
   int64_t print_count = 0;
 
@@ -158,13 +158,13 @@ void checker::check_fields(const fields_t& fields) const {
 }
 
 void checker::declare_var(const std::string& name, const location& loc) {
-  if (name != "_") declared_vars = declared_vars.add(name, loc);
+  if (name != "_") declared_vars = declared_vars.add(name, &loc);
 }
 
 void checker::warn_unused() const {
-  declared_vars.iter([this](const std::string& name, const location& loc) {
+  declared_vars.iter([this](const std::string& name, const location* loc) {
     if (used_vars.contains(name)) return;
-    std::string line = "Warning: " + string_of_location(loc) + ": variable '" + name + "' declared but not used\n";
+    std::string line = "Warning: " + string_of_location(*loc) + ": variable '" + name + "' declared but not used\n";
     std::fputs(line.c_str(), stderr);
   });
 }
@@ -473,8 +473,12 @@ void checker::count_prints_instr(const instr& i) {
   std::visit(visitor{*this}, i.idesc);
 }
 
+// Only whether the count is zero matters, so the walk stops at the first print.
 void checker::count_prints_seq(const instr_list& s) {
-  for (instr_ptr i : s) count_prints_instr(*i);
+  for (instr_ptr i : s) {
+    if (print_count > 0) return;
+    count_prints_instr(*i);
+  }
 }
 
 // Tables; structures by name; functions by name; main; the fmt rule.
