@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Differential test of kivc against Go: generates random programs (gen.py)
+for a range of seeds, runs each under `go run` and under kivc + SPIM, in
+parallel, and compares the two outputs byte for byte. Failing programs are
+kept, with both outputs and the assembly, in the --keep directory.
+
+Usage: difftest.py KIVC [--count N] [--start SEED] [--jobs J] [--keep DIR]
+                        [--stats] [--kivc-arg ARG ...]
+Prints one line per failure and then "N passed, N failed"."""
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen  # noqa: E402
+
+SPIM = ["spim", "-ldata", "200000000", "-file"]
+
+# Source forms counted by --stats: what the generated programs exercise.
+FORMS = [
+    ("for without condition", r"\bfor \{"),
+    ("for with condition only", r"\bfor [a-z]\w* < \d+ \{"),
+    ("three-part for", r"\bfor \w+ := "),
+    ("for with empty init", r"\bfor ; "),
+    ("for without post", r"\bfor \w+ := [^;]*;[^;]*; \{"),
+    ("loop variable redeclared in body", r"\b(i\d+) := \1 \* 2"),
+    ("if", r"\bif "),
+    ("else if", r"\} else if "),
+    ("else", r"\} else \{"),
+    ("nested block", r"^\t+\{$"),
+    ("return of several values", r"\breturn [^\n(]*,"),
+    ("return of a call", r"\breturn \w+\("),
+    (":= declaration", r":= "),
+    ("several names in :=", r"\w+, \w+[\w, ]* := "),
+    ("var with type and value", r"\bvar [\w, ]+ (int|bool|string|\*P|\*Node) = "),
+    ("var without type", r"\bvar [\w, ]+ = "),
+    ("var without value (zero value)", r"\bvar [\w, ]+ (int|bool|string|\*P|\*Node)$"),
+    ("blank name", r"\b_[,\s]"),
+    ("assignment", r"[\w.] = "),
+    ("parallel assignment", r"^\s*[\w.]+, [\w., ]+ = "),
+    ("assignment from a call with several results", r"^\s*[\w.]+, [\w., ]+ = \w+\([^\n]*\)$"),
+    ("++/-- on a variable", r"^\s*\w+(\+\+|--)$"),
+    ("++/-- on a field", r"^\s*\w+\.[\w.]+(\+\+|--)$"),
+    ("field assignment", r"^\s*\w+\.[\w.]+[, \w.]* = "),
+    ("call statement", r"^\s*\w+\([^\n]*\)$"),
+    ("print", r"fmt\.Print\("),
+    ("print of a single call", r"fmt\.Print\(\w+\([^\n]*\)\)$"),
+    ("print of nil", r"fmt\.Print\([^\n]*\bnil\b"),
+    ("print of a *S", r"fmt\.Print\([^\n]*(new\(|mkP)"),
+    ("&&", r"&&"),
+    ("||", r"\|\|"),
+    ("!", r"![^=]"),
+    ("unary minus", r"-[\w(]"),
+    ("/", r" / "),
+    ("%", r" % "),
+    ("*", r"\) \* |\w \* "),
+    ("comparison", r" (<|<=|>|>=|==|!=) "),
+    ("new", r"\bnew\("),
+    ("field of a field", r"\w+\.(next|pt)\.\w+"),
+    ("field of a call", r"\)\.\w+"),
+    ("-2147483648", r"-2147483648"),
+    ("2147483647", r"2147483647"),
+    ("string escape", r'"[^"\n]*\\'),
+    ("recursion", r"return \((\w+)\(n-1"),
+    ("function named like an instruction or label",
+     r"^func (%s)\(" % "|".join(re.escape(n) for n in gen.NASTY)),
+]
+
+
+def spim_output(stdout):
+    """What follows SPIM's banner, whose last line starts with "Loaded: "."""
+    marker = stdout.find(b"Loaded: ")
+    if marker < 0:
+        return None
+    nl = stdout.find(b"\n", marker)
+    return stdout[nl + 1:] if nl >= 0 else b""
+
+
+def go_env():
+    env = dict(os.environ)
+    if "GOCACHE" not in env and "HOME" not in env:
+        env["GOCACHE"] = os.path.join(tempfile.gettempdir(), "kivc-difftest-gocache")
+    return env
+
+
+def run_seed(args, seed, work):
+    """Returns None when both outputs agree, otherwise a short reason."""
+    d = os.path.join(work, "s%d" % seed)
+    os.mkdir(d)
+    src = os.path.join(d, "p.go")
+    with open(src, "w") as f:
+        f.write(gen.generate(seed))
+    try:
+        g = subprocess.run(["go", "run", "p.go"], cwd=d, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=120, env=go_env())
+    except subprocess.TimeoutExpired:
+        return "go run timed out (generator fault)"
+    with open(os.path.join(d, "go.out"), "wb") as f:
+        f.write(g.stdout)
+    if g.returncode != 0:
+        return "go run failed (generator fault): " + g.stderr.decode(errors="replace")[:300]
+    try:
+        k = subprocess.run([args.kivc] + args.kivc_arg + ["p.go"], cwd=d,
+                           stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return "kivc timed out"
+    if k.returncode != 0:
+        return "kivc exited with %d: %s" % (k.returncode, k.stderr.decode(errors="replace")[:300])
+    try:
+        s = subprocess.run(SPIM + ["p.s"], cwd=d, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return "spim timed out"
+    out = spim_output(s.stdout)
+    with open(os.path.join(d, "kivc.out"), "wb") as f:
+        f.write(s.stdout if out is None else out)
+    if out is None:
+        return "no SPIM banner in its output"
+    if out != g.stdout:
+        i = next((i for i, (a, b) in enumerate(zip(out, g.stdout)) if a != b),
+                 min(len(out), len(g.stdout)))
+        return "outputs differ from byte %d: go %r, kivc %r" % (
+            i, g.stdout[max(0, i - 20):i + 40], out[max(0, i - 20):i + 40])
+    return None
+
+
+def keep_failure(work, keep, seed, reason):
+    dst = os.path.join(keep, "s%d" % seed)
+    shutil.rmtree(dst, ignore_errors=True)
+    shutil.copytree(os.path.join(work, "s%d" % seed), dst)
+    with open(os.path.join(dst, "reason.txt"), "w") as f:
+        f.write(reason + "\n")
+
+
+def print_stats(seeds):
+    counts = {name: 0 for name, _ in FORMS}
+    for seed in seeds:
+        src = gen.generate(seed).replace(gen.PRELUDE, "")
+        for name, pattern in FORMS:
+            if re.search(pattern, src, re.M):
+                counts[name] += 1
+    print("programs holding each form (of %d):" % len(seeds))
+    for name, _ in FORMS:
+        print("  %6d  %s" % (counts[name], name))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("kivc")
+    ap.add_argument("--count", type=int, default=300)
+    ap.add_argument("--start", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--keep", default="difftest-failures",
+                    help="directory for failing programs (default ./difftest-failures)")
+    ap.add_argument("--stats", action="store_true", help="count the forms the programs use")
+    ap.add_argument("--kivc-arg", action="append", default=[])
+    args = ap.parse_args()
+    args.kivc = os.path.abspath(args.kivc)
+    seeds = range(args.start, args.start + args.count)
+    if args.stats:
+        print_stats(seeds)
+    failed = []
+    with tempfile.TemporaryDirectory(prefix="kivc-difftest-") as work:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            futures = {pool.submit(run_seed, args, s, work): s for s in seeds}
+            for fut in concurrent.futures.as_completed(futures):
+                seed, reason = futures[fut], fut.result()
+                if reason:
+                    failed.append(seed)
+                    keep_failure(work, args.keep, seed, reason)
+                    print("FAIL seed %d: %s" % (seed, reason), flush=True)
+                shutil.rmtree(os.path.join(work, "s%d" % seed), ignore_errors=True)
+    if failed:
+        print("failing programs kept in %s" % os.path.abspath(args.keep))
+    print("%d passed, %d failed" % (len(seeds) - len(failed), len(failed)))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
