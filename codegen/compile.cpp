@@ -1,7 +1,889 @@
 #include "compile.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+
 namespace Compile {
 
-Mips::asm_program tr_prog(const std::vector<Kivast::decl>&) { return {}; }
+using namespace Kivast;
+using Mips::code;
+
+namespace {
+
+template <class... F>
+struct overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
+
+// ---------------------------------------------------------------------------
+// Static types: what the code generator knows of a value, from the tree and
+// its own tables. `none` is an unknown type (an ill-typed program).
+
+enum class kind : uint8_t { none, int_, bool_, string_, ptr, nil };
+
+struct sty {
+  kind k = kind::none;
+  std::string_view sname;  // the structure of a pointer
+};
+
+sty of_typ(const typ& t) {
+  return std::visit(overloaded{[](const Tint&) { return sty{kind::int_, {}}; },
+                               [](const Tbool&) { return sty{kind::bool_, {}}; },
+                               [](const Tstring&) { return sty{kind::string_, {}}; },
+                               [](const Tptr& p) { return sty{kind::ptr, p.name}; }},
+                    t);
+}
+
+// A frame slot and the declared (or inferred) type of its variable.
+struct binding {
+  int64_t offset = 0;
+  sty ty;
+};
+
+// Heterogeneous string hashing, so string_view keys find std::string ones.
+struct str_hash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using str_map = std::unordered_map<std::string, V, str_hash, std::equal_to<>>;
+
+struct field_info {
+  int64_t offset = 0;
+  sty ty;
+};
+
+struct struct_info {
+  int64_t size = 0;
+  str_map<field_info> offsets;
+  const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
+};
+
+// Open-addressing map from a node's address to a binding index. One map per
+// translation: nodes of all functions are distinct, so it is never cleared
+// while a program is translated.
+class node_map {
+ public:
+  void clear() {
+    keys_.assign(16, nullptr);
+    vals_.assign(16, 0);
+    used_ = 0;
+  }
+  void put(const void* k, uint32_t v) {
+    if ((used_ + 1) * 2 > keys_.size()) grow();
+    size_t i = slot(k);
+    if (!keys_[i]) {
+      keys_[i] = k;
+      used_++;
+    }
+    vals_[i] = v;
+  }
+  std::optional<uint32_t> get(const void* k) const {
+    if (keys_.empty()) return std::nullopt;
+    size_t i = slot(k);
+    if (!keys_[i]) return std::nullopt;
+    return vals_[i];
+  }
+
+ private:
+  size_t slot(const void* k) const {
+    size_t mask = keys_.size() - 1;
+    size_t i = (reinterpret_cast<uintptr_t>(k) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (keys_[i] && keys_[i] != k) i = (i + 1) & mask;
+    return i;
+  }
+  void grow() {
+    std::vector<const void*> ok = std::move(keys_);
+    std::vector<uint32_t> ov = std::move(vals_);
+    size_t n = ok.empty() ? 16 : ok.size() * 2;
+    keys_.assign(n, nullptr);
+    vals_.assign(n, 0);
+    used_ = 0;
+    for (size_t i = 0; i < ok.size(); i++)
+      if (ok[i]) put(ok[i], ov[i]);
+  }
+  std::vector<const void*> keys_;
+  std::vector<uint32_t> vals_;
+  size_t used_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Global state of the code generator.
+
+uint64_t label_counter = 0;
+Mips::builder* current_ctx = nullptr;
+str_map<struct_info> structs;
+str_map<const std::vector<typ>*> fun_ret_types;
+const std::vector<typ>* current_return_types = nullptr;
+std::vector<binding> bindings;  // every declaration of the translation
+node_map current_env;           // Eident node -> its declaration; Ivar node -> its first one
+bool hex_used = false;          // some field pointer is printed
+
+const std::vector<typ> no_types;
+
+Mips::builder& get_ctx() {
+  if (!current_ctx) throw Failure{"compile: builder not initialised"};
+  return *current_ctx;
+}
+
+std::string str(std::string_view l) { return get_ctx().string_const(l); }
+
+binding find_binding(const expr* e) {
+  auto i = current_env.get(e);
+  return i ? bindings[*i] : binding{};
+}
+
+const std::vector<typ>& ret_types(std::string_view f) {
+  auto it = fun_ret_types.find(f);
+  return it == fun_ret_types.end() || !it->second ? no_types : *it->second;
+}
+
+size_t arity(std::string_view f) { return ret_types(f).size(); }
+
+const struct_info* find_struct(std::string_view s) {
+  auto it = structs.find(s);
+  return it == structs.end() ? nullptr : &it->second;
+}
+
+// The field f of the structure a value of type t points to: offset 0 and
+// no type when unknown.
+field_info field_of(const sty& t, std::string_view f) {
+  const struct_info* si = t.k == kind::ptr ? find_struct(t.sname) : nullptr;
+  if (!si) return {};
+  auto it = si->offsets.find(f);
+  return it == si->offsets.end() ? field_info{} : it->second;
+}
+
+// The type of a call's value: its one result; 0 (an int) without results.
+sty call_type(std::string_view f) {
+  const auto& rs = ret_types(f);
+  if (rs.size() == 1) return of_typ(rs[0]);
+  return rs.empty() ? sty{kind::int_, {}} : sty{};
+}
+
+// ---------------------------------------------------------------------------
+// Scopes: each declaration gets its own slot, numbered in the order of the
+// frame walk (parameters at 8, 12, ...; locals at -4, -8, ... in walk
+// order), and every identifier is resolved to the declaration visible at
+// its place: blocks nest, `:=` and untyped `var` initialisers see the scope
+// before the statement, `var x T = e` the scope after it.
+
+class resolver {
+ public:
+  // Binds the parameters and resolves the body; returns the frame size.
+  int64_t function(const func_decl& fd) {
+    int64_t off = 8;
+    for (const auto& [id, t] : fd.params) {
+      if (id.name != "_") bind(id.name, binding{off, of_typ(t)});
+      off += 4;
+    }
+    seq(fd.body);
+    return size_;
+  }
+
+ private:
+  void bind(std::string_view name, binding b) {
+    bindings.push_back(b);
+    scopes_[name].push_back(uint32_t(bindings.size() - 1));
+    undo_.push_back(name);
+  }
+
+  // A new local slot for `name`; returns its index.
+  uint32_t declare(std::string_view name, sty t) {
+    size_ += 4;
+    bind(name, binding{-size_, t});
+    return uint32_t(bindings.size() - 1);
+  }
+
+  void seq(const instr_list& l) {
+    size_t mark = undo_.size();
+    for (const instr* i : l) instr_(*i);
+    while (undo_.size() > mark) {
+      scopes_[undo_.back()].pop_back();
+      undo_.pop_back();
+    }
+  }
+
+  void expr_(const expr& e) {
+    std::visit(overloaded{[](const Enil&) {}, [](const Eint&) {}, [](const Ebool&) {}, [](const Estring&) {},
+                          [this](const Eunop& u) { expr_(*u.e); },
+                          [this](const Ebinop& b) {
+                            expr_(*b.e1);
+                            expr_(*b.e2);
+                          },
+                          [this, &e](const Eident& x) { ident_(&e, x.id.name); },
+                          [this](const Edot& d) { expr_(*d.e); }, [](const Enew&) {},
+                          [this](const Ecall& c) { exprs(c.args); }, [this](const Eprint& p) { exprs(p.args); }},
+               e.edesc);
+  }
+
+  void exprs(const expr_list& l) {
+    for (const expr* e : l) expr_(*e);
+  }
+
+  void ident_(const expr* e, std::string_view name) {
+    auto it = scopes_.find(name);
+    if (it != scopes_.end() && !it->second.empty()) current_env.put(e, it->second.back());
+  }
+
+  void instr_(const instr& i) {
+    std::visit(overloaded{[this](const Iassign& a) {
+                            exprs(a.lhs);
+                            exprs(a.rhs);
+                          },
+                          [this](const Iincr& x) { expr_(*x.e); }, [this](const Idecr& x) { expr_(*x.e); },
+                          [this](const Iif& x) {
+                            expr_(*x.cond);
+                            seq(x.then_);
+                            seq(x.else_);
+                          },
+                          [this](const Ifor& x) {
+                            expr_(*x.cond);
+                            seq(x.body);
+                          },
+                          [this](const Iblock& x) { seq(x.body); }, [this, &i](const Ivar& v) { var(&i, v); },
+                          [this](const Ireturn& r) { exprs(r.values); }, [this](const Iexpr& x) { expr_(*x.e); }},
+               i.idesc);
+  }
+
+  // var / := : the names are bound before the initialisation when a type is
+  // written, after its values otherwise.
+  void var(const instr* node, const Ivar& v) {
+    const Iassign* init = v.init.empty() ? nullptr : std::get_if<Iassign>(&v.init.front()->idesc);
+    if (v.ty || !init) {
+      declare_all(node, v, [&](size_t) { return v.ty ? of_typ(*v.ty) : sty{}; });
+      for (const instr* i : v.init) instr_(*i);
+      return;
+    }
+    exprs(init->rhs);
+    std::vector<sty> ts = init_types(*init, v.ids.size());
+    declare_all(node, v, [&](size_t k) { return ts[k]; });
+    exprs(init->lhs);
+    for (size_t k = 1; k < v.init.size(); k++) instr_(*v.init[k]);
+  }
+
+  template <class T>
+  void declare_all(const instr* node, const Ivar& v, T type_of) {
+    for (size_t k = 0; k < v.ids.size(); k++) {
+      uint32_t idx = declare(v.ids[k].name, type_of(k));
+      if (k == 0) current_env.put(node, idx);
+    }
+  }
+
+  // The types of the names of `x, y := values`: the results of one call, or
+  // the values' own types.
+  std::vector<sty> init_types(const Iassign& a, size_t n);
+
+  std::unordered_map<std::string_view, std::vector<uint32_t>> scopes_;
+  std::vector<std::string_view> undo_;
+  int64_t size_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Translated expressions: the code, the static type, and whether the code
+// makes a call (or prints) or reads a field.
+
+struct ex {
+  code c;
+  sty ty;
+  bool call = false;
+  bool dot = false;
+};
+
+ex tr_expr(const expr& e);
+
+// The static type of an expression whose identifiers are resolved (used for
+// the types of `:=`); the same rules as the translation.
+sty infer_expr_type(const expr& e);
+
+std::vector<sty> resolver::init_types(const Iassign& a, size_t n) {
+  std::vector<sty> ts(n);
+  if (a.rhs.size() == 1 && n != 1) {
+    if (const auto* c = std::get_if<Ecall>(&a.rhs[0]->edesc)) {
+      const auto& rs = ret_types(c->f.name);
+      for (size_t k = 0; k < n && k < rs.size(); k++) ts[k] = of_typ(rs[k]);
+    }
+    return ts;
+  }
+  for (size_t k = 0; k < n && k < a.rhs.size(); k++) ts[k] = infer_expr_type(*a.rhs[k]);
+  return ts;
+}
+
+sty infer_expr_type(const expr& e) {
+  return std::visit(
+      overloaded{[](const Enil&) { return sty{kind::nil, {}}; }, [](const Eint&) { return sty{kind::int_, {}}; },
+                 [](const Ebool&) { return sty{kind::bool_, {}}; },
+                 [](const Estring&) { return sty{kind::string_, {}}; },
+                 [](const Eunop& u) { return sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}}; },
+                 [](const Ebinop& b) { return sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}}; },
+                 [&e](const Eident&) { return find_binding(&e).ty; },
+                 [](const Edot& d) { return field_of(infer_expr_type(*d.e), d.field.name).ty; },
+                 [](const Enew& n) { return sty{kind::ptr, n.sname}; },
+                 [](const Ecall& c) { return call_type(c.f.name); },
+                 [](const Eprint&) { return sty{kind::int_, {}}; }},
+      e.edesc);
+}
+
+bool is_literal(const expr& e, int64_t v) {
+  const auto* i = std::get_if<Eint>(&e.edesc);
+  return i && i->value == v;
+}
+
+// ---------------------------------------------------------------------------
+// Calls. Arguments are evaluated last to first and pushed; when two or more
+// of them make calls, the argument area is reserved first and the values
+// are stored into it first to last, so calls happen left to right.
+
+using namespace Mips;
+
+code call_expr(const Ecall& c, bool* made_dot = nullptr) {
+  std::vector<ex> args;
+  args.reserve(c.args.size());
+  for (const expr* a : c.args) args.push_back(tr_expr(*a));
+  size_t calls = 0;
+  for (const ex& a : args) {
+    calls += a.call;
+    if (made_dot && a.dot) *made_dot = true;
+  }
+  int64_t n = int64_t(args.size());
+  code out;
+  if (calls >= 2) {
+    out += addi(sp, sp, -4 * n);
+    for (int64_t k = 0; k < n; k++) out += std::move(args[k].c) + sw(t0, 4 * k, sp);
+  } else {
+    for (int64_t k = n - 1; k >= 0; k--) out += std::move(args[k].c) + push(t0);
+  }
+  out += jal(fun_label(c.f.name));
+  if (n > 0) out += addi(sp, sp, 4 * n);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Printing by static type, as fmt.Print does.
+
+bool is_string(const sty& t) { return t.k == kind::string_; }
+
+code print_string_const(std::string_view text) {
+  std::string l = str(text);
+  return la(t0, l) + jal("print_string");
+}
+
+// A pointer inside a structure: "<nil>" or "0x" and the address in hex.
+code print_field_pointer() {
+  std::string lnil = new_label(), lend = new_label();
+  hex_used = true;
+  code nil = print_string_const("<nil>");
+  return beqz(t0, lnil) + jal("print.hex") + b(lend) + label(lnil) + std::move(nil) + label(lend);
+}
+
+code print_scalar(const sty& t) {
+  switch (t.k) {
+    case kind::bool_:
+      return jal("print_bool");
+    case kind::string_:
+      return jal("print_string");
+    case kind::nil:
+      return print_string_const("<nil>");
+    case kind::ptr:
+      return print_field_pointer();
+    default:
+      return jal("print_int");
+  }
+}
+
+// "&{f1 f2 ...}" for a non-nil pointer to S, "<nil>" for nil; the pointer
+// is kept on the stack while the fields are printed.
+code print_struct(std::string_view s) {
+  std::string lnil = new_label(), lend = new_label();
+  const struct_info* si = find_struct(s);
+  code fields;
+  if (si && si->fields) {
+    bool first = true;
+    for (const auto& [id, ft] : *si->fields) {
+      if (!first) fields += print_string_const(" ");
+      first = false;
+      field_info fi = field_of(sty{kind::ptr, s}, id.name);
+      fields += lw(t0, 0, sp) + lw(t0, fi.offset, t0) + print_scalar(of_typ(ft));
+    }
+  }
+  code open = print_string_const("&{");
+  code close = print_string_const("}");
+  code nil = print_string_const("<nil>");
+  return beqz(t0, lnil) + push(t0) + std::move(open) + std::move(fields) + std::move(close) + addi(sp, sp, 4) +
+         b(lend) + label(lnil) + std::move(nil) + label(lend);
+}
+
+// Prints the value in $t0 as Go prints an operand of static type t.
+code print_value(const sty& t) { return t.k == kind::ptr ? print_struct(t.sname) : print_scalar(t); }
+
+// fmt.Print(f(...)) with several results: each result is an operand.
+code print_results(const Ecall& c) {
+  code call = call_expr(c);
+  const auto& rs = ret_types(c.f.name);
+  std::vector<code> parts(rs.size());
+  for (size_t k = rs.size(); k-- > 0;) parts[k] = print_value(of_typ(rs[k]));
+  code out = std::move(call) + push(t0);
+  for (size_t k = 0; k < rs.size(); k++) {
+    if (k > 0 && !is_string(of_typ(rs[k - 1])) && !is_string(of_typ(rs[k]))) out += print_string_const(" ");
+    out += lw(t0, 0, sp) + lw(t0, int64_t(4 * k), t0) + std::move(parts[k]);
+  }
+  return std::move(out) + addi(sp, sp, 4);
+}
+
+// fmt.Print(args): the operands are translated last to first. A blank goes
+// between two operands when neither is a string. When an operand after the
+// first makes a call, all are evaluated (left to right) before printing.
+ex aux(const Eprint& p) {
+  ex r;
+  r.ty = sty{kind::int_, {}};
+  r.call = true;
+  if (p.args.size() == 1) {
+    if (const auto* c = std::get_if<Ecall>(&p.args[0]->edesc); c && arity(c->f.name) != 1) {
+      r.c = arity(c->f.name) == 0 ? call_expr(*c, &r.dot) : print_results(*c);
+      return r;
+    }
+  }
+  size_t n = p.args.size();
+  std::vector<ex> as(n);
+  std::vector<code> prints(n);
+  bool deferred = false;
+  for (size_t k = n; k-- > 0;) {
+    as[k] = tr_expr(*p.args[k]);
+    prints[k] = print_value(as[k].ty);
+    if (k > 0 && as[k].call) deferred = true;
+    r.dot = r.dot || as[k].dot;
+  }
+  std::vector<bool> blank(n, false);
+  for (size_t k = 1; k < n; k++) blank[k] = !is_string(as[k - 1].ty) && !is_string(as[k].ty);
+  auto sep = [&](size_t k) { return blank[k] ? print_string_const(" ") : code{}; };
+  if (!deferred) {
+    for (size_t k = 0; k < n; k++) r.c += sep(k) + std::move(as[k].c) + std::move(prints[k]);
+    return r;
+  }
+  int64_t size = 4 * int64_t(n);
+  r.c += addi(sp, sp, -size);
+  for (size_t k = 0; k < n; k++) r.c += std::move(as[k].c) + sw(t0, int64_t(4 * k), sp);
+  for (size_t k = 0; k < n; k++) r.c += sep(k) + lw(t0, int64_t(4 * k), sp) + std::move(prints[k]);
+  r.c += addi(sp, sp, size);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions.
+
+code binop_code(binop op) {
+  switch (op) {
+    case binop::Badd:
+      return add(t0, t0, t1);
+    case binop::Bsub:
+      return sub(t0, t0, t1);
+    case binop::Bmul:
+      return mul(t0, t0, t1);
+    case binop::Bdiv:
+      return div_(t0, t1) + mflo(t0);
+    case binop::Bmod:
+      return div_(t0, t1) + mfhi(t0);
+    case binop::Blt:
+      return slt(t0, t0, t1);
+    case binop::Ble:
+      return slt(t0, t1, t0) + seq(t0, t0, zero);
+    case binop::Bgt:
+      return slt(t0, t1, t0);
+    case binop::Bge:
+      return slt(t0, t0, t1) + seq(t0, t0, zero);
+    case binop::Beq:
+      return seq(t0, t0, t1);
+    case binop::Bneq:
+      return sne(t0, t0, t1);
+    case binop::Band:
+      return and_(t0, t0, t1);
+    case binop::Bor:
+      return or_(t0, t0, t1);
+  }
+  return {};
+}
+
+// a op b: [b]; push; [a]; pop $t1; op. The left operand is translated
+// first. && and || short-circuit when the right operand makes a call or
+// reads a field; when both operands make calls, the left is evaluated first.
+ex tr_binop(const Ebinop& b) {
+  ex l = tr_expr(*b.e1);
+  ex r = tr_expr(*b.e2);
+  ex out;
+  out.ty = sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}};
+  out.call = l.call || r.call;
+  out.dot = l.dot || r.dot;
+  bool logical = b.op == binop::Band || b.op == binop::Bor;
+  if (logical && (r.call || r.dot)) {
+    std::string lend = new_label();
+    code test = b.op == binop::Band ? beqz(t0, lend) : bnez(t0, lend);
+    out.c = std::move(l.c) + std::move(test) + std::move(r.c) + label(lend);
+  } else if (l.call && r.call) {
+    out.c = std::move(l.c) + push(t0) + std::move(r.c) + move(t1, t0) + pop(t0) + binop_code(b.op);
+  } else {
+    out.c = std::move(r.c) + push(t0) + std::move(l.c) + pop(t1) + binop_code(b.op);
+  }
+  return out;
+}
+
+ex tr_unop(const Eunop& u) {
+  if (u.op == unop::Uneg && is_literal(*u.e, 2147483648LL)) return ex{li(t0, -2147483648LL), {kind::int_, {}}};
+  ex a = tr_expr(*u.e);
+  a.c += u.op == unop::Uneg ? sub(t0, zero, t0) : seq(t0, t0, zero);
+  a.ty = sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}};
+  return a;
+}
+
+// new(S): system call 9 for 4 bytes per field; string fields get "".
+ex tr_new(const Enew& n) {
+  const struct_info* si = find_struct(n.sname);
+  code init;
+  if (si && si->fields) {
+    for (const auto& [id, ft] : *si->fields)
+      if (std::holds_alternative<Tstring>(ft)) {
+        std::string l = str("");
+        init += la(t1, l) + sw(t1, field_of(sty{kind::ptr, n.sname}, id.name).offset, t0);
+      }
+  }
+  code c = li(a0, si ? si->size : 0) + li(v0, 9) + syscall() + move(t0, v0) + std::move(init);
+  return ex{std::move(c), sty{kind::ptr, n.sname}};
+}
+
+ex tr_expr(const expr& e) {
+  return std::visit(
+      overloaded{
+          [](const Enil&) { return ex{li(t0, 0), {kind::nil, {}}}; },
+          [](const Eint& i) { return ex{li(t0, i.value), {kind::int_, {}}}; },
+          [](const Ebool& b) { return ex{li(t0, b.value ? 1 : 0), {kind::bool_, {}}}; },
+          [](const Estring& s) {
+            std::string l = str(s.value);
+            return ex{la(t0, l), {kind::string_, {}}};
+          },
+          [](const Eunop& u) { return tr_unop(u); }, [](const Ebinop& b) { return tr_binop(b); },
+          [&e](const Eident&) {
+            binding bd = find_binding(&e);
+            return ex{lw(t0, bd.offset, fp), bd.ty};
+          },
+          [](const Edot& d) {
+            ex base = tr_expr(*d.e);
+            field_info fi = field_of(base.ty, d.field.name);
+            base.c += lw(t0, fi.offset, t0);
+            base.ty = fi.ty;
+            base.dot = true;
+            return base;
+          },
+          [](const Enew& n) { return tr_new(n); },
+          [](const Ecall& c) {
+            ex r;
+            r.c = call_expr(c, &r.dot);
+            if (arity(c.f.name) == 0) r.c += li(t0, 0);
+            r.ty = call_type(c.f.name);
+            r.call = true;
+            return r;
+          },
+          [](const Eprint& p) { return aux(p); }},
+      e.edesc);
+}
+
+// ---------------------------------------------------------------------------
+// Statements.
+
+code end_() { return move(sp, fp) + pop(fp) + pop(ra) + jr(ra); }
+
+code begin_(int64_t frame) {
+  code c = push(ra) + push(fp) + move(fp, sp);
+  if (frame != 0) c += addi(sp, sp, -frame);
+  return c;
+}
+
+struct stored {
+  code c;
+  bool call = false;  // the target's base makes a call
+};
+
+// Stores $t0 into a variable or a field; other targets store nothing.
+stored store_lhs(const expr& e) {
+  if (std::holds_alternative<Eident>(e.edesc)) return {sw(t0, find_binding(&e).offset, fp)};
+  if (const auto* d = std::get_if<Edot>(&e.edesc)) {
+    ex base = tr_expr(*d->e);
+    int64_t off = field_of(base.ty, d->field.name).offset;
+    return {push(t0) + std::move(base.c) + pop(t1) + sw(t1, off, t0), base.call};
+  }
+  return {};
+}
+
+code tr_seq(const instr_list& l);
+
+// Targets are translated last to first, as the values' code needs them
+// afterwards in order.
+std::vector<stored> store_all(const expr_list& lhs) {
+  std::vector<stored> st(lhs.size());
+  for (size_t k = lhs.size(); k-- > 0;) st[k] = store_lhs(*lhs[k]);
+  return st;
+}
+
+// x1, ..., xk = f(...) with f giving several results: the block's address
+// stays in $t3, or on the stack when a target's base makes a call.
+code assign_from_call(const Iassign& a, const Ecall& c) {
+  std::vector<stored> st = store_all(a.lhs);
+  code out = call_expr(c);
+  bool safe = std::none_of(st.begin(), st.end(), [](const stored& s) { return s.call; });
+  if (safe) {
+    out += move(t3, t0);
+    for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) + std::move(st[k].c);
+    return out;
+  }
+  out += push(t0);
+  for (size_t k = 0; k < st.size(); k++) out += lw(t0, 0, sp) + lw(t0, int64_t(4 * k), t0) + std::move(st[k].c);
+  return std::move(out) + addi(sp, sp, 4);
+}
+
+// x1, ..., xk = e1, ..., em: all values first (pushed last to first, or
+// stored first to last into a reserved area when two or more make calls),
+// then popped into the targets in order.
+code assign_parallel(const Iassign& a) {
+  std::vector<stored> st = store_all(a.lhs);
+  std::vector<ex> vs;
+  vs.reserve(a.rhs.size());
+  for (const expr* e : a.rhs) vs.push_back(tr_expr(*e));
+  size_t calls = 0;
+  for (const ex& v : vs) calls += v.call;
+  code out;
+  int64_t n = int64_t(vs.size());
+  if (calls >= 2) {
+    out += addi(sp, sp, -4 * n);
+    for (int64_t k = 0; k < n; k++) out += std::move(vs[k].c) + sw(t0, 4 * k, sp);
+  } else {
+    for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) + push(t0);
+  }
+  for (stored& s : st) out += pop(t0) + std::move(s.c);
+  return out;
+}
+
+code tr_assign(const Iassign& a) {
+  if (a.rhs.size() == 1)
+    if (const auto* c = std::get_if<Ecall>(&a.rhs[0]->edesc); c && arity(c->f.name) >= 2)
+      return assign_from_call(a, *c);
+  return assign_parallel(a);
+}
+
+// x++ / x-- on a variable or a field (the base evaluated once).
+code tr_step(const expr& e, int64_t delta) {
+  if (std::holds_alternative<Eident>(e.edesc)) {
+    int64_t o = find_binding(&e).offset;
+    return lw(t0, o, fp) + addi(t0, t0, delta) + sw(t0, o, fp);
+  }
+  if (const auto* d = std::get_if<Edot>(&e.edesc)) {
+    ex base = tr_expr(*d->e);
+    int64_t o = field_of(base.ty, d->field.name).offset;
+    return std::move(base.c) + lw(t1, o, t0) + addi(t1, t1, delta) + sw(t1, o, t0);
+  }
+  return {};
+}
+
+// var x1, ..., xk T without values: the zero value of T in every slot.
+code zero_vars(const instr* node, const Ivar& v) {
+  auto first = current_env.get(node);
+  if (!first || v.ids.empty()) return {};
+  bool is_str = v.ty && std::holds_alternative<Tstring>(*v.ty);
+  code c;
+  if (is_str) c += la(t0, str(""));
+  for (size_t k = 0; k < v.ids.size(); k++) c += sw(is_str ? t0 : zero, bindings[*first + k].offset, fp);
+  return c;
+}
+
+// The values of a return with m >= 2 results, into a new block of 4m bytes.
+// With no call among them, the block's address stays in $t3; a lone call of
+// a function with m results copies that function's block onto itself (it
+// leaves the block's address in $t3 too). Otherwise the address is kept on
+// the stack and reloaded into $t3 after each value.
+code return_block(const expr_list& vs, size_t m) {
+  std::vector<ex> xs(vs.size());
+  for (size_t k = vs.size(); k-- > 0;) xs[k] = tr_expr(*vs[k]);
+  bool calls = std::any_of(xs.begin(), xs.end(), [](const ex& x) { return x.call; });
+  const Ecall* lone = vs.size() == 1 ? std::get_if<Ecall>(&vs[0]->edesc) : nullptr;
+  bool safe = !calls || (lone && arity(lone->f.name) == m);
+  code out = li(a0, int64_t(4 * m)) + li(v0, 9) + syscall() + move(t0, v0);
+  out += safe ? move(t3, t0) : push(t0);
+  int64_t i = 0;
+  for (size_t k = 0; k < vs.size(); k++) {
+    const auto* c = std::get_if<Ecall>(&vs[k]->edesc);
+    size_t ar = c ? arity(c->f.name) : 1;
+    out += std::move(xs[k].c);
+    if (!safe) out += lw(t3, 0, sp);
+    if (c && ar >= 2) {
+      // the call's own code has no "li $t0, 0"; copy its block word by word
+      for (size_t j = 0; j < ar; j++) out += lw(t1, int64_t(4 * j), t0) + sw(t1, i + int64_t(4 * j), t3);
+      i += int64_t(4 * ar);
+    } else {
+      out += sw(t0, i, t3);
+      i += 4;
+    }
+  }
+  if (!safe) out += pop(t3);
+  return std::move(out) + move(t0, t3);
+}
+
+code tr_return(const Ireturn& r) {
+  size_t m = current_return_types ? current_return_types->size() : 0;
+  code v;
+  if (m == 1 && r.values.size() == 1) v = std::move(tr_expr(*r.values[0]).c);
+  if (m >= 2) v = return_block(r.values, m);
+  return std::move(v) + end_();
+}
+
+code tr_instr(const instr& i) {
+  return std::visit(overloaded{[](const Iassign& a) { return tr_assign(a); },
+                               [](const Iincr& x) { return tr_step(*x.e, 1); },
+                               [](const Idecr& x) { return tr_step(*x.e, -1); },
+                               [](const Iif& x) {
+                                 std::string le = new_label(), lend = new_label();
+                                 code els = tr_seq(x.else_);
+                                 code thn = tr_seq(x.then_);
+                                 code cond = std::move(tr_expr(*x.cond).c);
+                                 return std::move(cond) + beqz(t0, le) + std::move(thn) + b(lend) + label(le) +
+                                        std::move(els) + label(lend);
+                               },
+                               [](const Ifor& x) {
+                                 std::string lh = new_label(), lx = new_label();
+                                 code body = tr_seq(x.body);
+                                 code cond = std::move(tr_expr(*x.cond).c);
+                                 return label(lh) + std::move(cond) + beqz(t0, lx) + std::move(body) + b(lh) +
+                                        label(lx);
+                               },
+                               [](const Iblock& x) { return tr_seq(x.body); },
+                               [&i](const Ivar& v) { return v.init.empty() ? zero_vars(&i, v) : tr_seq(v.init); },
+                               [](const Ireturn& r) { return tr_return(r); },
+                               [](const Iexpr& x) {
+                                 if (const auto* c = std::get_if<Ecall>(&x.e->edesc)) return call_expr(*c);
+                                 return std::move(tr_expr(*x.e).c);
+                               }},
+                    i.idesc);
+}
+
+// The statements translated last to first, their code in order.
+code tr_seq(const instr_list& l) {
+  std::vector<code> parts(l.size());
+  for (size_t k = l.size(); k-- > 0;) parts[k] = tr_instr(*l[k]);
+  code out;
+  for (code& p : parts) out += std::move(p);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Whole program.
+
+code tr_fun(const func_decl& fd) {
+  int64_t frame = resolver{}.function(fd);
+  current_return_types = &fd.results;
+  code body = tr_seq(fd.body);
+  return label(fun_label(fd.fname.name)) + begin_(frame) + std::move(body) + end_();
+}
+
+code runtime_helpers(builder& b) {
+  std::string t = b.string_const("true");
+  std::string f = b.string_const("false");
+  std::string lf = new_label();
+  return label("print_int") + move(a0, t0) + li(v0, 1) + syscall() + jr(ra) + label("print_string") +
+         move(a0, t0) + li(v0, 4) + syscall() + jr(ra) + label("print_bool") + beqz(t0, lf) + la(a0, t) +
+         li(v0, 4) + syscall() + jr(ra) + label(lf) + la(a0, f) + li(v0, 4) + syscall() + jr(ra);
+}
+
+code runtime() { return label("_start") + jal("main") + li(v0, 10) + syscall(); }
+
+// print.hex: "0x" and the non-zero word in $t0 in lower-case hexadecimal,
+// built backwards in a 12-byte buffer on the stack.
+code hex_routine() {
+  std::string digits = str("0123456789abcdef");
+  std::string loop = new_label();
+  return label("print.hex") + addi(sp, sp, -12) + sb(zero, 11, sp) + addi(a0, sp, 11) + label(loop) +
+         addi(a0, a0, -1) + andi(t1, t0, 15) + la(v0, digits) + add(v0, v0, t1) + lbu(t1, 0, v0) +
+         sb(t1, 0, a0) + srl(t0, t0, 4) + bnez(t0, loop) + li(t1, 'x') + sb(t1, -1, a0) + li(t1, '0') +
+         sb(t1, -2, a0) + addi(a0, a0, -2) + li(v0, 4) + syscall() + addi(sp, sp, 12) + jr(ra);
+}
+
+void register_decls(const std::vector<decl>& decls) {
+  structs.clear();
+  fun_ret_types.clear();
+  for (const decl& d : decls)
+    std::visit(overloaded{[](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
+                          [](const Dstruct& s) {
+                            struct_info& si = structs[s.s.sname.name];
+                            si.size = 4 * int64_t(s.s.fields.size());
+                            si.fields = &s.s.fields;
+                            int64_t off = 0;
+                            for (const auto& [id, t] : s.s.fields) {
+                              si.offsets[id.name] = field_info{off, of_typ(t)};
+                              off += 4;
+                            }
+                          }},
+               d);
+}
+
+// The functions' code in declaration order, translated last to first; of
+// several functions of one name only the last is emitted.
+code tr_ldecl(const std::vector<decl>& decls) {
+  std::unordered_set<std::string_view> seen;
+  std::vector<code> parts(decls.size());
+  for (size_t k = decls.size(); k-- > 0;)
+    if (const auto* f = std::get_if<Dfunc>(&decls[k]))
+      if (seen.insert(f->f.fname.name).second) parts[k] = tr_fun(f->f);
+  code out;
+  for (code& p : parts) out += std::move(p);
+  return out;
+}
+
+struct ctx_guard {
+  explicit ctx_guard(Mips::builder* b) { current_ctx = b; }
+  ~ctx_guard() { current_ctx = nullptr; }
+};
+
+// The names the simulator's assembler takes as instruction or directive
+// names, and so rejects as labels.
+const std::unordered_set<std::string_view>& spim_reserved() {
+  static const std::unordered_set<std::string_view> names = {
+#include "spim_reserved.inc"
+  };
+  return names;
+}
+
+bool generated_like(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string new_label() { return "_label_" + std::to_string(label_counter++); }
+
+std::string fun_label(std::string_view name) {
+  bool clash = name == "print_int" || name == "print_string" || name == "print_bool" || name == "_start" ||
+               generated_like(name, "_label_") || generated_like(name, "__str_");
+  if (name != "main" && (clash || spim_reserved().count(name))) return std::string(name) + ".f";
+  return std::string(name);
+}
+
+Mips::asm_program tr_prog(const std::vector<decl>& decls) {
+  Mips::release_all();
+  Mips::builder b;
+  ctx_guard guard(&b);
+  register_decls(decls);
+  bindings.clear();
+  current_env.clear();
+  hex_used = false;
+  code helpers = runtime_helpers(b);
+  code funs = tr_ldecl(decls);
+  code extra = hex_used ? hex_routine() : code{};
+  b.emit_text(std::move(helpers) + runtime() + std::move(funs) + std::move(extra));
+  return b.to_program();
+}
 
 }  // namespace Compile

@@ -1,19 +1,160 @@
 // MIPS assembly: registers, instruction lines, code values, the builder and
 // the printer.
+//
+// Every line is formatted once, when its constructor runs, into a byte arena
+// owned by the module; a `code` is a chain of byte ranges (segments) of that
+// arena. Concatenation links two chains in constant time and merges the
+// seam when the two ranges touch, so code built in output order collapses
+// into few segments. A `code` is move-only: once concatenated it is empty.
+// Printing walks the chain with a loop, never recursing.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Mips {
 
-// The finished output: the text section and the data section.
-struct asm_program {
-  std::string text;  // placeholder until the code model lands
-  std::string data;
+using reg = std::string_view;
+using label_t = std::string;
+
+inline constexpr reg t0 = "$t0";
+inline constexpr reg t1 = "$t1";
+inline constexpr reg t2 = "$t2";
+inline constexpr reg t3 = "$t3";
+inline constexpr reg a0 = "$a0";
+inline constexpr reg v0 = "$v0";
+inline constexpr reg sp = "$sp";
+inline constexpr reg fp = "$fp";
+inline constexpr reg ra = "$ra";
+inline constexpr reg zero = "$zero";
+
+// A piece of assembly text: no lines (the default, `nop`), or a chain of
+// segments. Move-only.
+class code {
+ public:
+  code() = default;
+  code(code&& o) noexcept : head_(o.head_), tail_(o.tail_) { o.head_ = o.tail_ = none; }
+  code& operator=(code&& o) noexcept {
+    head_ = o.head_;
+    tail_ = o.tail_;
+    o.head_ = o.tail_ = none;
+    return *this;
+  }
+  code(const code&) = delete;
+  code& operator=(const code&) = delete;
+
+  bool empty() const { return head_ == none; }
+  // Appends `o` after this code's lines; `o` becomes empty.
+  code& operator+=(code&& o);
+
+  static constexpr uint32_t none = 0xffffffffu;
+  uint32_t head() const { return head_; }
+
+ private:
+  friend struct code_access;
+  uint32_t head_ = none;
+  uint32_t tail_ = none;
 };
 
-// Writes ".text", the text section, ".data", the data section.
+// a @@ b: the lines of a followed by the lines of b.
+inline code operator+(code&& a, code&& b) {
+  a += std::move(b);
+  return std::move(a);
+}
+
+inline code nop() { return code{}; }
+
+// One line (without its newline); mainly for tests and comments.
+code line_of(std::string_view text);
+
+// ---- instructions and directives, one line each ----
+code li(reg r, int64_t n);
+code la(reg r, std::string_view l);
+code move(reg d, reg s);
+code add(reg d, reg s1, reg s2);
+code addi(reg d, reg s, int64_t n);
+code sub(reg d, reg s1, reg s2);
+code mul(reg d, reg s1, reg s2);
+code div_(reg s1, reg s2);
+code mflo(reg d);
+code mfhi(reg d);
+code slt(reg d, reg s1, reg s2);
+code and_(reg d, reg s1, reg s2);
+code or_(reg d, reg s1, reg s2);
+code seq(reg d, reg s1, reg s2);
+code sne(reg d, reg s1, reg s2);
+code andi(reg d, reg s, int64_t n);
+code srl(reg d, reg s, int64_t n);
+code j(std::string_view l);
+code jal(std::string_view l);
+code jr(reg r);
+code jalr(reg r);
+code b(std::string_view l);
+code beqz(reg r, std::string_view l);
+code bnez(reg r, std::string_view l);
+code bltz(reg r, std::string_view l);
+code bge(reg r1, reg r2, std::string_view l);
+code label(std::string_view l);
+code comment(std::string_view text);
+code lw(reg r, int64_t off, reg base);
+code sw(reg r, int64_t off, reg base);
+code lbu(reg r, int64_t off, reg base);
+code sb(reg r, int64_t off, reg base);
+code syscall();
+code dword(const std::vector<int64_t>& ns);
+code asciiz(std::string_view text);
+// "  .byte n1, n2, ..." with the bytes in decimal.
+code dbyte(std::string_view bytes, bool final_zero);
+
+// addi $sp, $sp, -4; sw r, 0($sp)
+code push(reg r);
+// lw r, 0($sp); addi $sp, $sp, 4
+code pop(reg r);
+
+// ---- strings ----
+// A copy with `"` written `\"`, newline `\n` and tab `\t`.
+std::string escape(std::string_view text);
+// True when `.asciiz` of `escape(text)` prints exactly `text` on SPIM: only
+// printable ASCII other than the backslash, plus newline and tab.
+bool asciiz_safe(std::string_view text);
+// "__<prefix>_<n>" with the process-wide string label counter.
+label_t new_label(std::string_view prefix);
+
+// ---- program and builder ----
+struct asm_program {
+  code text;
+  code data;
+};
+
+class builder {
+ public:
+  builder() { strings_.reserve(17); }
+  void emit_text(code c) { text_ += std::move(c); }
+  void emit_data(code c) { data_ += std::move(c); }
+  // The label of `text` in the data section, registering it on first use.
+  label_t string_const(std::string_view text);
+  // The program as built so far; the builder is left empty.
+  asm_program to_program();
+
+ private:
+  code text_;
+  code data_;
+  std::unordered_map<std::string, label_t> strings_;
+};
+
+// ---- printing ----
+void print_asm(std::FILE* out, const code& c);
+// ".text", the text lines, ".data", the data lines.
 void print_program(std::FILE* out, const asm_program& p);
+std::string to_string(const code& c);
+std::string to_string(const asm_program& p);
+
+// Frees every line made so far. Every existing code becomes invalid; for
+// long-running callers (tests, fuzzers) between whole translations.
+void release_all();
 
 }  // namespace Mips
