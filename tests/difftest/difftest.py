@@ -94,7 +94,7 @@ def run_seed(args, seed, work):
     os.mkdir(d)
     src = os.path.join(d, "p.go")
     with open(src, "w") as f:
-        f.write(gen.generate(seed))
+        f.write(gen.generate(seed, not args.plain_names))
     try:
         g = subprocess.run(["go", "run", "p.go"], cwd=d, stdin=subprocess.DEVNULL,
                            capture_output=True, timeout=120, env=go_env())
@@ -121,6 +121,9 @@ def run_seed(args, seed, work):
         f.write(s.stdout if out is None else out)
     if out is None:
         return "no SPIM banner in its output"
+    err = s.stderr.decode(errors="replace").strip()
+    if err:
+        return "spim reported: " + err[:300]
     if out != g.stdout:
         i = next((i for i, (a, b) in enumerate(zip(out, g.stdout)) if a != b),
                  min(len(out), len(g.stdout)))
@@ -159,6 +162,8 @@ def main():
                     help="directory for failing programs (default ./difftest-failures)")
     ap.add_argument("--stats", action="store_true", help="count the forms the programs use")
     ap.add_argument("--kivc-arg", action="append", default=[])
+    ap.add_argument("--plain-names", action="store_true",
+                    help="no functions named like instructions or labels")
     args = ap.parse_args()
     args.kivc = os.path.abspath(args.kivc)
     seeds = range(args.start, args.start + args.count)

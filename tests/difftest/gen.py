@@ -95,8 +95,9 @@ class Func:
 
 
 class Gen:
-    def __init__(self, seed):
+    def __init__(self, seed, nasty=True):
         self.r = random.Random(seed)
+        self.nasty = nasty
         self.out = []
         self.funcs = []
 
@@ -701,7 +702,8 @@ class Gen:
         return f, body
 
     def program(self):
-        names = self.r.sample(NASTY, 3) + ["f%d" % i for i in range(8)]
+        names = self.r.sample(NASTY, 3) if self.nasty else ["g0", "g1", "g2"]
+        names += ["f%d" % i for i in range(8)]
         self.r.shuffle(names)
         nfun = self.r.randint(2, 7)
         specs = []
@@ -739,8 +741,9 @@ class Gen:
         return "\n".join(lines) + "\n"
 
 
-def generate(seed):
-    return Gen(seed).program()
+def generate(seed, nasty=True):
+    """The program of a seed; nasty=False keeps to plain function names."""
+    return Gen(seed, nasty).program()
 
 
 if __name__ == "__main__":
