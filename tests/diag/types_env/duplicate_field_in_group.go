@@ -1,0 +1,8 @@
+package main
+
+type S struct {
+	x, y, x int
+}
+
+func main() {
+}

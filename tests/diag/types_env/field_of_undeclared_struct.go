@@ -1,0 +1,8 @@
+package main
+
+type S struct {
+	p *T
+}
+
+func main() {
+}

@@ -1,0 +1,9 @@
+package main
+
+type S struct {
+	a *U
+	a int
+}
+
+func main() {
+}

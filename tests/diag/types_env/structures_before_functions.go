@@ -1,0 +1,10 @@
+package main
+
+func main() {
+	-true
+}
+
+type S struct {
+	a int
+	a int
+}

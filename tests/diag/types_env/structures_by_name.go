@@ -1,0 +1,13 @@
+package main
+
+type B struct {
+	x int
+	x int
+}
+
+type A struct {
+	p *Nope
+}
+
+func main() {
+}

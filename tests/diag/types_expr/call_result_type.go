@@ -1,0 +1,9 @@
+package main
+
+func s() string {
+	return "a"
+}
+
+func main() {
+	s() - 1
+}

@@ -1,0 +1,6 @@
+package main
+
+func main() {
+	p := 1
+	p.x
+}

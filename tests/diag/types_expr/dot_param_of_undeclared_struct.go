@@ -1,0 +1,8 @@
+package main
+
+func f(p *T) {
+	p.x
+}
+
+func main() {
+}

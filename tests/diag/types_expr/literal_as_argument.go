@@ -1,0 +1,9 @@
+package main
+
+func f(a int) {
+	a++
+}
+
+func main() {
+	f(4294967296)
+}

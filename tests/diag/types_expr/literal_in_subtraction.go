@@ -1,0 +1,5 @@
+package main
+
+func main() {
+	x := 0 - 2147483648
+}

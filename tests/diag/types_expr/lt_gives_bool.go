@@ -1,0 +1,6 @@
+package main
+
+func main() {
+	b := 1 < 2
+	b + 1
+}

@@ -1,0 +1,7 @@
+package main
+
+type S struct {}
+
+func main() {
+	new(S) + 1
+}

@@ -1,0 +1,12 @@
+package main
+
+func f(a int) {
+	a++
+}
+
+func f() {
+}
+
+func main() {
+	f(1)
+}

@@ -1,0 +1,11 @@
+package main
+
+func f() {
+	-true
+}
+
+func f() {
+}
+
+func main() {
+}

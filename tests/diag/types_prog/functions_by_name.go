@@ -1,0 +1,12 @@
+package main
+
+func b() {
+	-true
+}
+
+func a() {
+	!1
+}
+
+func main() {
+}

@@ -1,0 +1,11 @@
+package main
+
+func f() {
+}
+
+func f() {
+	-true
+}
+
+func main() {
+}

@@ -1,0 +1,9 @@
+package main
+
+func main(a int) {
+	a++
+}
+
+func z() {
+	-true
+}

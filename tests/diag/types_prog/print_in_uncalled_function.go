@@ -1,0 +1,10 @@
+package main
+
+import "fmt"
+
+func main() {
+}
+
+func never() {
+	fmt.Print(1)
+}

@@ -1,0 +1,8 @@
+package main
+
+func g() int {
+}
+
+func main() {
+	g()
+}

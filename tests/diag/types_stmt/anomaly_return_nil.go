@@ -1,0 +1,10 @@
+package main
+
+type S struct {}
+
+func f() *S {
+	return nil
+}
+
+func main() {
+}

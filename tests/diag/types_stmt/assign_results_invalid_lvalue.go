@@ -1,0 +1,10 @@
+package main
+
+func pair() (int, bool) {
+	return 1, true
+}
+
+func main() {
+	a := 1
+	a, 1 = pair()
+}

@@ -1,0 +1,6 @@
+package main
+
+func main() {
+	a, b := 1, 2
+	a, b = 3, true
+}

@@ -1,0 +1,6 @@
+package main
+
+func main() {
+	_ := 5
+	_ + 1
+}

@@ -1,0 +1,9 @@
+package main
+
+func pair() (int, bool) {
+	return 1, true
+}
+
+func main() {
+	a := pair()
+}

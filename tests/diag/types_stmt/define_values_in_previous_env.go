@@ -1,0 +1,7 @@
+package main
+
+func main() {
+	x := 1
+	x, y := "s", x
+	y + x
+}

@@ -1,0 +1,11 @@
+package main
+
+type S struct {
+	x    int
+	next *S
+}
+
+func main() {
+	p := new(S)
+	p.zz = -true
+}

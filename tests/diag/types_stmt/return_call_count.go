@@ -1,0 +1,12 @@
+package main
+
+func pair() (int, bool) {
+	return 1, true
+}
+
+func g() int {
+	return pair()
+}
+
+func main() {
+}

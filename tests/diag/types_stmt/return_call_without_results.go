@@ -1,0 +1,11 @@
+package main
+
+func none() {
+}
+
+func g() int {
+	return none()
+}
+
+func main() {
+}

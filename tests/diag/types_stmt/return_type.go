@@ -1,0 +1,8 @@
+package main
+
+func f() int {
+	return true
+}
+
+func main() {
+}

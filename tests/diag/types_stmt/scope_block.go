@@ -1,0 +1,9 @@
+package main
+
+func main() {
+	{
+		y := 1
+		y++
+	}
+	y++
+}

@@ -1,0 +1,9 @@
+package main
+
+func main() {
+	if true {
+		y := 1
+		y++
+	}
+	y++
+}

@@ -1,0 +1,9 @@
+package main
+
+func main() {
+	for false {
+		y := 1
+		y++
+	}
+	y++
+}

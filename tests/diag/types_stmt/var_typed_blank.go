@@ -1,0 +1,5 @@
+package main
+
+func main() {
+	var _ int = 5
+}

@@ -1,0 +1,5 @@
+package main
+
+func main() {
+	var s string = 1
+}

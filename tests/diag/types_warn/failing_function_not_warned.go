@@ -1,0 +1,9 @@
+package main
+
+func a() {
+	x := 1
+	-true
+}
+
+func main() {
+}

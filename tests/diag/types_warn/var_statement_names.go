@@ -1,0 +1,9 @@
+package main
+
+import "fmt"
+
+func main() {
+	var b, a int
+	var c = 1
+	fmt.Print(1)
+}

@@ -1,0 +1,8 @@
+package main
+
+func f() {
+	x := 1
+}
+
+func main(y int) {
+}
