@@ -549,7 +549,7 @@ class Gen:
         if form == "cond":
             self.emit(d, "%s := 0" % i)
             v = self.declare(i, INT, readonly=True)
-            self.emit(d, "for %s < %d {" % (i, n))
+            self.emit(d, "for %s < %d%s {" % (i, n, self.extra_cond()))
             v.used = True
             self.block(d + 1, depth - 1, loopvar=None)
             self.emit(d + 1, "%s++" % i)
@@ -563,7 +563,7 @@ class Gen:
             self.emit(d, "}")
         else:
             if form == "three":
-                head = "for %s := 0; %s < %d; %s++ {" % (i, i, n, i)
+                head = "for %s := 0; %s < %d%s; %s++ {" % (i, i, n, self.extra_cond(), i)
             elif form == "down":
                 head = "for %s := %d; %s > 0; %s-- {" % (i, n, i, i)
             else:
@@ -578,6 +578,13 @@ class Gen:
             self.scopes.pop()
             self.emit(d, "}")
         self.mult = saved
+
+    def extra_cond(self):
+        """Sometimes a second condition, often a call, joined by && or ||
+        under a bound that keeps the loop finite."""
+        if not self.chance(0.25):
+            return ""
+        return " && " + self.paren(self.bool_expr(2))
 
     def st_block(self, d, depth):
         self.emit(d, "{")
@@ -701,6 +708,23 @@ class Gen:
         f.cost = 60
         return f, body
 
+    def gen_recursive_pair(self, name):
+        """func name(n int, a int) (int, int): two results through the
+        recursion, taken apart and put together again at every level."""
+        f = Func(name, [("n", INT), ("a", INT)], [INT, INT], False)
+        k = self.r.randint(2, 9)
+        body = ["func %s(n int, a int) (int, int) {" % name,
+                "\tif n <= 0 {",
+                "\t\treturn a %% 100, %d" % self.r.randint(0, 9),
+                "\t}",
+                "\tx, y := %s(n-1, (a*%d+1)%%1000)" % (name, k)]
+        if self.chance(0.5):
+            body.append('\tfmt.Print("p", x, " ")')
+        body += ["\treturn (y + %d) %% 1000, (x + y) %% 1000" % self.r.randint(0, 50),
+                 "}", ""]
+        f.cost = 60
+        return f, body
+
     def program(self):
         names = self.r.sample(NASTY, 3) if self.nasty else ["g0", "g1", "g2"]
         names += ["f%d" % i for i in range(8)]
@@ -716,7 +740,8 @@ class Gen:
         texts = {}
         rec_text = []
         if self.chance(0.5):
-            rf, rec_text = self.gen_recursive(names[nfun])
+            make = self.gen_recursive if self.chance(0.5) else self.gen_recursive_pair
+            rf, rec_text = make(names[nfun])
             rf.index = nfun
             rf.recursive = True
             self.funcs.append(rf)
