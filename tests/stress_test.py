@@ -44,9 +44,12 @@ def kivc_run(kivc, work, name, src, *opts, timeout=300):
 
 
 def spim(work, asm, timeout=60):
-    """Runs work/asm on SPIM; returns (program output or None, stderr)."""
-    p = subprocess.run(["spim", "-ldata", "200000000", "-lstack", "100000000", "-file", asm],
-                       cwd=work, stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+    """Runs work/asm on SPIM with room for large programs (by default the text
+    segment holds 16,384 instructions and the static data a few hundred KB);
+    returns (program output or None, stderr), or raises TimeoutExpired."""
+    p = subprocess.run(["spim", "-stext", "100000000", "-sdata", "100000000", "-ldata", "200000000",
+                        "-lstack", "100000000", "-file", asm], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                       timeout=timeout)
     mark = p.stdout.find(b"Loaded: ")
     if mark < 0:
         return None, p.stderr
@@ -131,7 +134,10 @@ def check_large(kivc, work, case):
     if head != b".text\n":
         return f"{name}: the output does not start with .text"
     if expected is not None:
-        out, err = spim(d, name + ".s")
+        try:
+            out, err = spim(d, name + ".s")
+        except subprocess.TimeoutExpired:
+            return f"{name}: SPIM runs for more than a minute"
         if assembler_error(err):
             return f"{name}: SPIM rejects the output: {err[:300]!r}"
         if out != expected:
