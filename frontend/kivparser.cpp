@@ -6,6 +6,10 @@
 // the token after the phrase has been read.
 #include "kivparser.hpp"
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,11 +63,29 @@ bool starts_expr(tok t) {
   }
 }
 
+// The stack the parser lets its recursion use: half of the thread's stack
+// (the later phases recurse over the same depth), at most 2 GiB.
+intptr_t stack_budget() {
+  size_t size = size_t{8} << 20;
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+    void* addr = nullptr;
+    if (pthread_attr_getstack(&attr, &addr, &size) != 0) size = size_t{8} << 20;
+    pthread_attr_destroy(&attr);
+  }
+  return static_cast<intptr_t>(std::min(size / 2, size_t{2} << 30));
+}
+
+intptr_t frame_address() { return reinterpret_cast<intptr_t>(__builtin_frame_address(0)); }
+
 bool starts_type(tok t) { return t == tok::INT1 || t == tok::BOOL || t == tok::STRING1 || t == tok::STAR; }
 
 class parser {
  public:
-  parser(Kivlexer::lexer& lex, node_pool& pool) : lex_(lex), pool_(pool) { read(); }
+  parser(Kivlexer::lexer& lex, node_pool& pool)
+      : lex_(lex), pool_(pool), stack_top_(frame_address()), stack_budget_(stack_budget()) {
+    read();
+  }
 
   // prog: PACKAGE IDENT SEMI [IMPORT STRING SEMI] decl* EOF
   program prog() {
@@ -104,6 +126,12 @@ class parser {
     advance();
   }
   location from(const position& start) const { return location{start, prev_end_}; }
+
+  // Called on every level of nested statements and expressions: input nested
+  // beyond the stack's capacity is an internal failure, not a crash.
+  void guard_depth() const {
+    if (stack_top_ - frame_address() > stack_budget_) throw Kivast::Failure{"nesting too deep"};
+  }
 
   // ---- declarations ----
   // decl: TYPE ident STRUCT BEGIN field_groups END SEMI
@@ -209,7 +237,6 @@ class parser {
   instr_ptr mk_i(location l, instr_desc d) { return pool_.make_instr(std::move(d), l); }
   expr_ptr mk_var(const ident& id) { return pool_.make_expr(Eident{id}, id.loc); }
   expr_ptr mk_bool(location l, bool b) { return pool_.make_expr(Ebool{b}, l); }
-  expr_ptr keep(expr e) { return pool_.make_expr(std::move(e.edesc), e.eloc); }
 
   // bloc: BEGIN seq END, with seq: (instr (SEMI instr)* [SEMI])?
   // Returns the statements and the location from BEGIN to END.
@@ -230,37 +257,47 @@ class parser {
   }
 
   // instr: instr_simple | bloc | instr_if | VAR ... | RETURN expr_list_opt | FOR ...
+  // (each form out of line, so that the frames of nested blocks stay small)
   instr_ptr instr_() {
-    position start = la_start_;
+    guard_depth();
     switch (la_.kind) {
-      case tok::BEGIN: {
-        instr_list body = bloc().first;
-        return mk_i(from(start), Iblock{std::move(body)});
-      }
-      case tok::IF:
-        return instr_if();
-      case tok::VAR:
-        return var_decl();
-      case tok::RETURN: {
-        advance();
-        expr_list values;
-        if (starts_expr(la_.kind)) values = expr_list1();
-        return mk_i(from(start), Ireturn{std::move(values)});
-      }
-      case tok::FOR:
-        return for_loop();
-      default:
-        if (!starts_expr(la_.kind)) fail();
-        expr e = expr_();
-        return simple_rest(start, std::move(e));
+      case tok::BEGIN: return block_stmt();
+      case tok::IF: return instr_if();
+      case tok::VAR: return var_decl();
+      case tok::RETURN: return return_stmt();
+      case tok::FOR: return for_loop();
+      default: return simple_stmt();
     }
   }
 
+  // bloc, as the statement Iblock
+  [[gnu::noinline]] instr_ptr block_stmt() {
+    auto [body, l] = bloc();
+    return mk_i(l, Iblock{std::move(body)});
+  }
+
+  // RETURN expr_list_opt
+  [[gnu::noinline]] instr_ptr return_stmt() {
+    position start = la_start_;
+    advance();
+    expr_list values;
+    if (starts_expr(la_.kind)) values = expr_list1();
+    return mk_i(from(start), Ireturn{std::move(values)});
+  }
+
+  // instr_simple in a statement list
+  [[gnu::noinline]] instr_ptr simple_stmt() {
+    if (!starts_expr(la_.kind)) fail();
+    position start = la_start_;
+    return simple_rest(start, expr_());
+  }
+
   // instr_if: IF expr bloc [ELSE (bloc | instr_if)]
-  instr_ptr instr_if() {
+  [[gnu::noinline]] instr_ptr instr_if() {
+    guard_depth();
     position start = la_start_;
     expect(tok::IF);
-    expr_ptr cond = keep(expr_());
+    expr_ptr cond = expr_();
     instr_list then_ = bloc().first;
     instr_list else_;
     if (la_.kind == tok::ELSE) {
@@ -286,7 +323,7 @@ class parser {
   }
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
-  instr_ptr var_decl() {
+  [[gnu::noinline]] instr_ptr var_decl() {
     position start = la_start_;
     expect(tok::VAR);
     std::vector<ident> ids = idents1();
@@ -302,16 +339,15 @@ class parser {
 
   // instr_simple after its first expression e (starting at `start`):
   //   e | e INCR | e DECR | expr_list1 ASSIGN expr_list1 | expr_list1 DEFINE expr_list1
-  instr_ptr simple_rest(position start, expr e) {
+  [[gnu::noinline]] instr_ptr simple_rest(position start, expr_ptr e) {
     tok k = la_.kind;
     if (k == tok::INCR || k == tok::DECR) {
       advance();
-      expr_ptr target = keep(std::move(e));
-      if (k == tok::INCR) return mk_i(from(start), Iincr{target});
-      return mk_i(from(start), Idecr{target});
+      if (k == tok::INCR) return mk_i(from(start), Iincr{e});
+      return mk_i(from(start), Idecr{e});
     }
-    if (k != tok::COMMA && k != tok::ASSIGN && k != tok::DEFINE) return mk_i(from(start), Iexpr{keep(std::move(e))});
-    expr_list lhs{keep(std::move(e))};
+    if (k != tok::COMMA && k != tok::ASSIGN && k != tok::DEFINE) return mk_i(from(start), Iexpr{e});
+    expr_list lhs{e};
     if (k == tok::COMMA) {
       advance();
       if (starts_expr(la_.kind)) expr_list_more(lhs);
@@ -336,38 +372,41 @@ class parser {
   }
 
   // FOR bloc | FOR expr bloc | FOR [instr_simple] SEMI expr SEMI [instr_simple] bloc
-  instr_ptr for_loop() {
+  [[gnu::noinline]] instr_ptr for_loop() {
     position start = la_start_;
     expect(tok::FOR);
-    if (la_.kind == tok::BEGIN) {
-      instr_list body = bloc().first;
-      location l = from(start);
-      return mk_i(l, Ifor{mk_bool(l, true), std::move(body)});
-    }
+    if (la_.kind == tok::BEGIN) return loop(start, nullptr);
     std::optional<instr_ptr> init;
     if (la_.kind != tok::SEMI) {
       if (!starts_expr(la_.kind)) fail();
       position s = la_start_;
-      expr e = expr_();
-      if (la_.kind == tok::BEGIN) {
-        expr_ptr cond = keep(std::move(e));
-        instr_list body = bloc().first;
-        return mk_i(from(start), Ifor{cond, std::move(body)});
-      }
-      init = simple_rest(s, std::move(e));
+      expr_ptr e = expr_();
+      if (la_.kind == tok::BEGIN) return loop(start, e);
+      init = simple_rest(s, e);
     }
     expect(tok::SEMI);
-    expr_ptr cond = keep(expr_());
+    expr_ptr cond = expr_();
     expect(tok::SEMI);
     std::optional<instr_ptr> post;
     if (la_.kind != tok::BEGIN) {
       if (!starts_expr(la_.kind)) fail();
       position s = la_start_;
-      expr e = expr_();
-      post = simple_rest(s, std::move(e));
+      post = simple_rest(s, expr_());
     }
     auto [b, bloc_loc] = bloc();
+    return three_part(from(start), init, cond, post, std::move(b), bloc_loc);
+  }
+
+  // FOR [cond] bloc, where an absent condition is true at the statement.
+  [[gnu::noinline]] instr_ptr loop(position start, expr_ptr cond) {
+    instr_list body = bloc().first;
     location l = from(start);
+    return mk_i(l, Ifor{cond ? cond : mk_bool(l, true), std::move(body)});
+  }
+
+  // The three-part loop at L: Iblock [init; Ifor cond [Iblock b; post]].
+  [[gnu::noinline]] instr_ptr three_part(location l, std::optional<instr_ptr> init, expr_ptr cond,
+                                         std::optional<instr_ptr> post, instr_list b, location bloc_loc) {
     instr_list body{mk_i(bloc_loc, Iblock{std::move(b)})};
     if (post) body.push_back(*post);
     instr_list outer;
@@ -385,121 +424,128 @@ class parser {
   }
   void expr_list_more(expr_list& list) {
     for (;;) {
-      list.push_back(keep(expr_()));
+      list.push_back(expr_());
       if (la_.kind != tok::COMMA) return;
       advance();
       if (!starts_expr(la_.kind)) return;
     }
   }
 
-  expr expr_() { return binary(1); }
+  expr_ptr expr_() {
+    guard_depth();
+    return binary(1);
+  }
 
   // binary(p): unary (op unary)* over operators of priority >= p, left
   // associative; two comparisons in a row are an error at the second.
-  expr binary(int min_priority) {
-    expr lhs = unary();
+  expr_ptr binary(int min_priority) {
+    expr_ptr lhs = unary();
     for (;;) {
       int p = priority(la_.kind);
       if (p == 0 || p < min_priority) return lhs;
       binop op = binop_of(la_.kind);
       advance();
-      expr rhs = binary(p + 1);
-      location l{lhs.eloc.loc_start, rhs.eloc.loc_end};
-      lhs = expr{Ebinop{op, keep(std::move(lhs)), keep(std::move(rhs))}, l};
+      expr_ptr rhs = binary(p + 1);
+      lhs = pool_.make_expr(Ebinop{op, lhs, rhs}, location{lhs->eloc.loc_start, rhs->eloc.loc_end});
       if (p == comparison_priority && priority(la_.kind) == comparison_priority) fail();
     }
   }
 
   // unary: (MINUS | NOT)* postfix, built from the inside out.
-  expr unary() {
+  expr_ptr unary() {
+    if (la_.kind != tok::MINUS && la_.kind != tok::NOT) return postfix();
     std::vector<std::pair<unop, position>> prefixes;
     while (la_.kind == tok::MINUS || la_.kind == tok::NOT) {
       prefixes.emplace_back(la_.kind == tok::MINUS ? unop::Uneg : unop::Unot, la_start_);
       advance();
     }
-    expr e = postfix();
-    for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it) {
-      location l{it->second, e.eloc.loc_end};
-      e = expr{Eunop{it->first, keep(std::move(e))}, l};
-    }
+    expr_ptr e = postfix();
+    for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it)
+      e = pool_.make_expr(Eunop{it->first, e}, location{it->second, e->eloc.loc_end});
     return e;
   }
 
-  // postfix: primary (DOT ident [LPAR args_opt RPAR])*, the call form only
-  // as fmt.Print (checked once the token after RPAR has been read).
-  expr postfix() {
+  // postfix: primary (DOT ident [LPAR args_opt RPAR])*
+  expr_ptr postfix() {
     position start = la_start_;
-    expr e = primary();
-    while (la_.kind == tok::DOT) {
-      advance();
-      ident field = ident_();
-      if (la_.kind != tok::LPAR) {
-        e = expr{Edot{keep(std::move(e)), std::move(field)}, from(start)};
-        continue;
-      }
-      advance();
-      expr_list args = args_opt();
-      expect(tok::RPAR);
-      const auto* recv = std::get_if<Eident>(&e.edesc);
-      if (!recv || recv->id.name != "fmt" || field.name != "Print") fail();
-      e = expr{Eprint{std::move(args)}, from(start)};
-    }
+    expr_ptr e = primary();
+    while (la_.kind == tok::DOT) e = member(start, e);
     return e;
+  }
+
+  // DOT ident [LPAR args_opt RPAR] after e: a field, or the print call,
+  // checked once the token after RPAR has been read. (Kept out of line, as
+  // are the other leaves, so that the frames of the recursive path stay small.)
+  [[gnu::noinline]] expr_ptr member(position start, expr_ptr e) {
+    advance();
+    ident field = ident_();
+    if (la_.kind != tok::LPAR) return pool_.make_expr(Edot{e, std::move(field)}, from(start));
+    advance();
+    expr_list args = args_opt();
+    expect(tok::RPAR);
+    const auto* recv = std::get_if<Eident>(&e->edesc);
+    if (!recv || recv->id.name != "fmt" || field.name != "Print") fail();
+    return pool_.make_expr(Eprint{std::move(args)}, from(start));
   }
 
   // args_opt: [expr_list1]   -- before RPAR
   expr_list args_opt() { return starts_expr(la_.kind) ? expr_list1() : expr_list{}; }
 
-  // primary: INT | STRING | TRUE | FALSE | NIL | NEW LPAR IDENT RPAR
-  //        | LPAR expr RPAR | ident | ident LPAR args_opt RPAR
-  expr primary() {
-    position start = la_start_;
+  // primary: literal | NEW LPAR IDENT RPAR | LPAR expr RPAR
+  //        | ident | ident LPAR args_opt RPAR
+  expr_ptr primary() {
     switch (la_.kind) {
-      case tok::INT: {
-        int64_t v = la_.value;
-        advance();
-        return expr{Eint{v}, from(start)};
-      }
-      case tok::STRING: {
-        std::string s = std::move(la_.text);
-        advance();
-        return expr{Estring{std::move(s)}, from(start)};
-      }
-      case tok::TRUE: case tok::FALSE: {
-        bool b = la_.kind == tok::TRUE;
-        advance();
-        return expr{Ebool{b}, from(start)};
-      }
-      case tok::NIL:
-        advance();
-        return expr{Enil{}, from(start)};
-      case tok::NEW: {
-        advance();
-        expect(tok::LPAR);
-        std::string name = ident_().name;
-        expect(tok::RPAR);
-        return expr{Enew{std::move(name)}, from(start)};
-      }
-      case tok::LPAR: {
-        advance();
-        expr inner = expr_();
-        expect(tok::RPAR);
-        return expr{std::move(inner.edesc), from(start)};
-      }
-      case tok::IDENT: {
-        ident id = ident_();
-        if (la_.kind != tok::LPAR) {
-          location l = id.loc;
-          return expr{Eident{std::move(id)}, l};
-        }
-        advance();
-        expr_list args = args_opt();
-        expect(tok::RPAR);
-        return expr{Ecall{std::move(id), std::move(args)}, from(start)};
-      }
-      default:
-        fail();
+      case tok::NEW: return new_expr();
+      case tok::LPAR: return parenthesised();
+      case tok::IDENT: return ident_or_call();
+      default: return literal();
     }
+  }
+
+  // literal: INT | STRING | TRUE | FALSE | NIL
+  [[gnu::noinline]] expr_ptr literal() {
+    position start = la_start_;
+    Kivlexer::token t = std::move(la_);
+    switch (t.kind) {
+      case tok::INT: advance(); return pool_.make_expr(Eint{t.value}, from(start));
+      case tok::STRING: advance(); return pool_.make_expr(Estring{std::move(t.text)}, from(start));
+      case tok::TRUE: advance(); return mk_bool(from(start), true);
+      case tok::FALSE: advance(); return mk_bool(from(start), false);
+      case tok::NIL: advance(); return pool_.make_expr(Enil{}, from(start));
+      default: fail();
+    }
+  }
+
+  // NEW LPAR IDENT RPAR
+  [[gnu::noinline]] expr_ptr new_expr() {
+    position start = la_start_;
+    advance();
+    expect(tok::LPAR);
+    std::string name = ident_().name;
+    expect(tok::RPAR);
+    return pool_.make_expr(Enew{std::move(name)}, from(start));
+  }
+
+  // LPAR expr RPAR: the inner description, spanning the parentheses.
+  expr_ptr parenthesised() {
+    position start = la_start_;
+    advance();
+    expr_ptr inner = expr_();
+    expect(tok::RPAR);
+    return copy_at(inner, from(start));
+  }
+
+  [[gnu::noinline]] expr_ptr copy_at(expr_ptr e, location l) { return pool_.make_expr(e->edesc, l); }
+
+  // ident | ident LPAR args_opt RPAR
+  [[gnu::noinline]] expr_ptr ident_or_call() {
+    ident id = ident_();
+    if (la_.kind != tok::LPAR) return mk_var(id);
+    position start = id.loc.loc_start;
+    advance();
+    expr_list args = args_opt();
+    expect(tok::RPAR);
+    return pool_.make_expr(Ecall{std::move(id), std::move(args)}, from(start));
   }
 
   Kivlexer::lexer& lex_;
@@ -507,6 +553,8 @@ class parser {
   Kivlexer::token la_;  // the lookahead: the last token read
   position la_start_, la_end_;
   position prev_end_;  // end of the last accepted token
+  intptr_t stack_top_;     // frame address when parsing began
+  intptr_t stack_budget_;  // bytes of stack the recursion may use
 };
 
 }  // namespace
