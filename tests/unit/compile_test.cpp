@@ -1,0 +1,94 @@
+// The code generator on parsed programs: label numbering orders, function
+// labels, repeated declarations, and trees the type checker would reject.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "codegen/compile.hpp"
+#include "codegen/mips.hpp"
+#include "frontend/kivlexer.hpp"
+#include "frontend/kivparser.hpp"
+
+namespace {
+
+std::string compile(const std::string& body) {
+  std::string src = "package main\nimport \"fmt\"\n" + body;
+  Kivlexer::lexer lex(src);
+  Kivast::program p = Kivparser::prog(lex);
+  return Mips::to_string(Compile::tr_prog(p.decls));
+}
+
+// The numbers of the generated labels defined in `text`, in text order.
+std::vector<int> label_defs(const std::string& text) {
+  std::vector<int> out;
+  std::regex def("\n_label_([0-9]+):");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), def); it != std::sregex_iterator(); ++it)
+    out.push_back(std::stoi((*it)[1]));
+  return out;
+}
+
+TEST(CompileLabels, LaterFunctionsAndStatementsAreNumberedFirst) {
+  std::string s = compile(
+      "func f(c bool) { if c { fmt.Print(1) } }\n"
+      "func main() { if true { if false { } }; for false { } }\n");
+  // In text order: print_bool's label, f's if, main's inner if, outer if,
+  // and loop; main is translated before f, its loop before its if.
+  std::vector<int> defs = label_defs(s);
+  ASSERT_EQ(defs.size(), 9u);
+  int z = defs[0];
+  std::vector<int> want = {z, z + 7, z + 8, z + 5, z + 6, z + 3, z + 4, z + 1, z + 2};
+  EXPECT_EQ(defs, want);
+  EXPECT_NE(s.find("main:\n"), std::string::npos);
+  EXPECT_LT(s.find("\nf:\n"), s.find("\nmain:\n"));
+}
+
+TEST(CompileLabels, FunctionLabelsAvoidSimulatorAndGeneratedNames) {
+  struct row {
+    const char* name;
+    const char* label;
+  };
+  const row rows[] = {{"main", "main"},           {"fib", "fib"},           {"add", "add.f"},
+                      {"b", "b.f"},               {"syscall", "syscall.f"}, {"nop", "nop.f"},
+                      {"print_int", "print_int.f"}, {"_start", "_start.f"}, {"_label_3", "_label_3.f"},
+                      {"__str_12", "__str_12.f"}, {"_label_x", "_label_x"}, {"Add", "Add"}};
+  for (const row& r : rows) EXPECT_EQ(Compile::fun_label(r.name), r.label) << r.name;
+  std::string s = compile("func add() {}\nfunc main() { add() }\n");
+  EXPECT_NE(s.find("\nadd.f:\n"), std::string::npos);
+  EXPECT_NE(s.find("  jal  add.f\n"), std::string::npos);
+}
+
+TEST(CompileProgram, OnlyTheLastOfSeveralFunctionsOfOneNameIsEmitted) {
+  std::string s = compile("func f() { fmt.Print(1) }\nfunc main() { f() }\nfunc f() { fmt.Print(2) }\n");
+  EXPECT_EQ(s.find("\nf:\n"), s.rfind("\nf:\n"));
+  EXPECT_EQ(s.find("li   $t0, 1\n  jal  print_int"), std::string::npos);
+  EXPECT_NE(s.find("li   $t0, 2\n  jal  print_int"), std::string::npos);
+  EXPECT_GT(s.find("\nf:\n"), s.find("\nmain:\n"));
+}
+
+TEST(CompileProgram, DeclarationsWithoutValuesStoreZeroValues) {
+  std::string s = compile("func main() { var a, b int; var s string; fmt.Print(a, b, s) }\n");
+  EXPECT_NE(s.find("  sw   $zero, -4($fp)\n  sw   $zero, -8($fp)\n  la   $t0, __str_"), std::string::npos);
+  EXPECT_NE(s.find("  sw   $t0, -12($fp)\n"), std::string::npos);
+  EXPECT_NE(s.find("  .asciiz \"\"\n"), std::string::npos);
+}
+
+// Programs the type checker rejects still compile (with the fallbacks).
+TEST(CompileProgram, IllTypedTreesCompile) {
+  const char* bodies[] = {
+      "func main() { x = y + 1; fmt.Print(x.f.g, nil.f, new(Q), g()) }\n",
+      "func two() (int, int) { return 1 }\nfunc main() { a := two() + two(); fmt.Print(two(), a) }\n",
+      "func v() {}\nfunc main() { return v(), 1, v() }\nfunc three() (int, int, int) { return v(), v() }\n",
+      "func main() { 3++; f() = 2; a, b := 1; p.q.r++; fmt.Print(fmt.Print(1)) }\n",
+      "type S struct { s string; next *S }\ntype S struct { t int }\nfunc main() { p := new(S); p.s = 1; "
+      "fmt.Print(p, p.next) }\n",
+  };
+  for (const char* b : bodies) {
+    std::string s;
+    EXPECT_NO_THROW(s = compile(b)) << b;
+    EXPECT_EQ(s.substr(0, 6), ".text\n") << b;
+  }
+}
+
+}  // namespace
