@@ -93,8 +93,12 @@ def run_seed(args, seed, work):
     d = os.path.join(work, "s%d" % seed)
     os.mkdir(d)
     src = os.path.join(d, "p.go")
+    try:
+        program = gen.generate(seed, not args.plain_names)
+    except RecursionError:
+        return "generator fault: recursion too deep"
     with open(src, "w") as f:
-        f.write(gen.generate(seed, not args.plain_names))
+        f.write(program)
     try:
         g = subprocess.run(["go", "run", "p.go"], cwd=d, stdin=subprocess.DEVNULL,
                            capture_output=True, timeout=120, env=go_env())

@@ -98,6 +98,7 @@ class Gen:
     def __init__(self, seed, nasty=True):
         self.r = random.Random(seed)
         self.nasty = nasty
+        self.nest = 0  # calls being generated around the current point
         self.out = []
         self.funcs = []
 
@@ -139,6 +140,8 @@ class Gen:
     def callable(self, want=None, mutating_ok=False, nres=None):
         """Functions this one may call within the remaining work budget."""
         mutating_ok = mutating_ok and self.cur.mutating
+        if self.nest >= 3:
+            return []
         res = []
         for f in self.funcs:
             if f.index <= self.cur.index and self.cur.name != "main":
@@ -223,7 +226,9 @@ class Gen:
         args = []
         if f.recursive:
             args, params = [str(self.r.randint(0, 6))], params[1:]
+        self.nest += 1
         args += [self.expr(t, 2) for _, t in params]
+        self.nest -= 1
         return "%s(%s)" % (f.name, ", ".join(args))
 
     def int_expr(self, depth):
