@@ -2,7 +2,9 @@
 // of the keys. Adding a binding yields a new map and leaves the old one as it
 // was; the two share every node off the path to the added key. The nodes form
 // an AVL tree, so adding and finding cost O(log n), and the recursion of
-// adding and iterating is only as deep as the tree's height.
+// adding and iterating is only as deep as the tree's height. Nodes are
+// reference-counted; a map that is given up as it is added to (`std::move(m)
+// .add(...)`) reuses the nodes no other map holds instead of copying them.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +38,8 @@ class Env {
     const node* operator->() const { return n_; }
     const node& operator*() const { return *n_; }
     explicit operator bool() const { return n_ != nullptr; }
+    bool unique() const { return n_->refs == 1; }
+    node& own() const { return *n_; }  // only for a unique node
 
    private:
     node* n_ = nullptr;
@@ -128,12 +132,30 @@ class Env {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
   }
 
-  static link insert(const link& n, std::string_view key, const V& value) {
+  // Adds below n. A node that no other map holds (count 1) is changed in
+  // place, since no one else can see it; a shared node is copied, so every map
+  // that holds it stays as it was.
+  static link insert(link n, std::string_view key, const V& value) {
     if (!n) return make(std::string(key), value, link(), link());
     int c = compare(key, n->key);
-    if (c == 0) return make(n->key, value, n->left, n->right);
-    if (c < 0) return balance(n->key, n->value, insert(n->left, key, value), n->right);
-    return balance(n->key, n->value, n->left, insert(n->right, key, value));
+    if (!n.unique()) {
+      if (c == 0) return make(n->key, value, n->left, n->right);
+      if (c < 0) return balance(n->key, n->value, insert(n->left, key, value), n->right);
+      return balance(n->key, n->value, n->left, insert(n->right, key, value));
+    }
+    node& m = n.own();
+    if (c == 0) {
+      m.value = value;
+      return n;
+    }
+    if (c < 0)
+      m.left = insert(std::move(m.left), key, value);
+    else
+      m.right = insert(std::move(m.right), key, value);
+    int hl = height(m.left), hr = height(m.right);
+    if (hl > hr + 1 || hr > hl + 1) return balance(m.key, m.value, m.left, m.right);
+    m.height = 1 + std::max(hl, hr);
+    return n;
   }
 
   template <class F>
@@ -147,8 +169,10 @@ class Env {
  public:
   Env() = default;
 
-  // The map with key bound to value (replacing an earlier value of key).
-  Env add(std::string_view key, V value) const { return Env(insert(root_, key, value)); }
+  // The map with key bound to value (replacing an earlier value of key). The
+  // second form gives up this map, so the nodes it alone holds are reused.
+  Env add(std::string_view key, V value) const& { return Env(insert(root_, key, value)); }
+  Env add(std::string_view key, V value) && { return Env(insert(std::move(root_), key, value)); }
 
   // The value bound to key, or nullptr.
   const V* find(std::string_view key) const {

@@ -49,13 +49,13 @@ std::string string_of_location(const location& loc) {
 // The env with the pairs added in order, `_` skipped.
 var_env add_env(const std::vector<binding>& bindings, var_env env) {
   for (const auto& [id, t] : bindings)
-    if (id.name != "_") env = env.add(id.name, t);
+    if (id.name != "_") env = std::move(env).add(id.name, t);
   return env;
 }
 
 var_env bind_all(const std::vector<ident>& ids, const results_t& types, var_env env) {
   for (size_t k = 0; k < ids.size(); k++)
-    if (ids[k].name != "_") env = env.add(ids[k].name, types[k]);
+    if (ids[k].name != "_") env = std::move(env).add(ids[k].name, types[k]);
   return env;
 }
 
@@ -92,7 +92,7 @@ class checker {
   void check_fields(const fields_t& fields) const;
   void declare_var(const std::string& name, const location& loc);
   void mark_as_used(const std::string& name) {
-    if (!used_vars.contains(name)) used_vars = used_vars.add(name, true);
+    if (!used_vars.contains(name)) used_vars = std::move(used_vars).add(name, true);
   }
   void warn_unused() const;
   const typ& field_type(const std::string& sname, const ident& f, const location& loc) const;
@@ -115,11 +115,11 @@ class checker {
 
   // ---- statements ----
   var_env check_seq(const instr_list& s, const results_t& results, var_env env);
-  var_env check_instr(const instr& i, const results_t& results, const var_env& env);
+  var_env check_instr(const instr& i, const results_t& results, var_env env);
   void check_lvalue(const expr& l, const typ& found, const location& loc, const var_env& env);
   void check_assign(const Iassign& a, const location& loc, const var_env& env);
-  var_env check_var(const Ivar& v, const location& loc, const results_t& results, const var_env& env);
-  var_env check_untyped_var(const Ivar& v, const location& loc, const results_t& results, const var_env& env);
+  var_env check_var(const Ivar& v, const location& loc, const results_t& results, var_env env);
+  var_env check_untyped_var(const Ivar& v, const location& loc, const results_t& results, var_env env);
   results_t initializer_types(const Ivar& v, const expr_list& values, const location& loc, const var_env& env);
   void check_return(const Ireturn& r, const location& loc, const results_t& results, const var_env& env);
 
@@ -136,9 +136,9 @@ class checker {
 void checker::build_tables(const std::vector<decl>& decls) {
   for (const decl& d : decls) {
     if (const Dfunc* f = std::get_if<Dfunc>(&d))
-      fun_env = fun_env.add(f->f.fname.name, &f->f);
+      fun_env = std::move(fun_env).add(f->f.fname.name, &f->f);
     else
-      struct_env = struct_env.add(std::get<Dstruct>(d).s.sname.name, &std::get<Dstruct>(d).s.fields);
+      struct_env = std::move(struct_env).add(std::get<Dstruct>(d).s.sname.name, &std::get<Dstruct>(d).s.fields);
   }
 }
 
@@ -152,13 +152,13 @@ void checker::check_fields(const fields_t& fields) const {
   Env<bool> seen;
   for (const auto& [id, t] : fields) {
     if (seen.contains(id.name)) error(id.loc, "duplicate field name " + id.name);
-    seen = seen.add(id.name, true);
+    seen = std::move(seen).add(id.name, true);
     check_typ(t);
   }
 }
 
 void checker::declare_var(const std::string& name, const location& loc) {
-  if (name != "_") declared_vars = declared_vars.add(name, &loc);
+  if (name != "_") declared_vars = std::move(declared_vars).add(name, &loc);
 }
 
 void checker::warn_unused() const {
@@ -282,40 +282,41 @@ typ checker::type_of(const Eprint& p, const expr&, const var_env& env) {
 // ---------------------------------------------------------------- statements
 
 var_env checker::check_seq(const instr_list& s, const results_t& results, var_env env) {
-  for (instr_ptr i : s) env = check_instr(*i, results, env);
+  for (instr_ptr i : s) env = check_instr(*i, results, std::move(env));
   return env;
 }
 
-var_env checker::check_instr(const instr& i, const results_t& results, const var_env& env) {
+// Every form but Ivar hands env back; a nested list starts from a copy of it.
+var_env checker::check_instr(const instr& i, const results_t& results, var_env env) {
   const location& loc = i.iloc;
   struct visitor {
     checker& c;
     const location& loc;
     const results_t& results;
-    const var_env& env;
-    var_env operator()(const Iassign& a) const { return c.check_assign(a, loc, env), env; }
-    var_env operator()(const Iincr& x) const { return c.check_expr(*x.e, Tint{}, env), env; }
-    var_env operator()(const Idecr& x) const { return c.check_expr(*x.e, Tint{}, env), env; }
+    var_env& env;
+    var_env operator()(const Iassign& a) const { return c.check_assign(a, loc, env), std::move(env); }
+    var_env operator()(const Iincr& x) const { return c.check_expr(*x.e, Tint{}, env), std::move(env); }
+    var_env operator()(const Idecr& x) const { return c.check_expr(*x.e, Tint{}, env), std::move(env); }
     var_env operator()(const Iif& x) const {
       c.check_expr(*x.cond, Tbool{}, env);
       c.check_seq(x.then_, results, env);
       c.check_seq(x.else_, results, env);
-      return env;
+      return std::move(env);
     }
     var_env operator()(const Ifor& x) const {
       c.check_expr(*x.cond, Tbool{}, env);
       c.check_seq(x.body, results, env);
-      return env;
+      return std::move(env);
     }
-    var_env operator()(const Iblock& x) const { return c.check_seq(x.body, results, env), env; }
-    var_env operator()(const Ivar& v) const { return c.check_var(v, loc, results, env); }
-    var_env operator()(const Ireturn& r) const { return c.check_return(r, loc, results, env), env; }
+    var_env operator()(const Iblock& x) const { return c.check_seq(x.body, results, env), std::move(env); }
+    var_env operator()(const Ivar& v) const { return c.check_var(v, loc, results, std::move(env)); }
+    var_env operator()(const Ireturn& r) const { return c.check_return(r, loc, results, env), std::move(env); }
     var_env operator()(const Iexpr& x) const {
       if (const Ecall* call = as_call(*x.e))
         c.check_call(call->f, call->args, x.e->eloc, env);
       else
         c.type_expr(*x.e, env);
-      return env;
+      return std::move(env);
     }
   };
   return std::visit(visitor{*this, loc, results, env}, i.idesc);
@@ -354,21 +355,21 @@ void checker::check_assign(const Iassign& a, const location& loc, const var_env&
 
 // Every name is declared first. With a written type the names are bound
 // before the initialising assignment is examined.
-var_env checker::check_var(const Ivar& v, const location& loc, const results_t& results, const var_env& env) {
+var_env checker::check_var(const Ivar& v, const location& loc, const results_t& results, var_env env) {
   for (const ident& id : v.ids) declare_var(id.name, id.loc);
-  if (!v.ty) return check_untyped_var(v, loc, results, env);
+  if (!v.ty) return check_untyped_var(v, loc, results, std::move(env));
   check_typ(*v.ty);
-  var_env inner = bind_all(v.ids, results_t(v.ids.size(), *v.ty), env);
+  var_env inner = bind_all(v.ids, results_t(v.ids.size(), *v.ty), std::move(env));
   check_seq(v.init, results, inner);
   return inner;
 }
 
 // Without a type the values are typed in the environment before the statement.
-var_env checker::check_untyped_var(const Ivar& v, const location& loc, const results_t& results,
-                                   const var_env& env) {
+var_env checker::check_untyped_var(const Ivar& v, const location& loc, const results_t& results, var_env env) {
   const Iassign* first = v.init.empty() ? nullptr : std::get_if<Iassign>(&v.init[0]->idesc);
   if (!first) error(loc, "variable declaration without type requires initialization");
-  var_env inner = bind_all(v.ids, initializer_types(v, first->rhs, loc, env), env);
+  results_t types = initializer_types(v, first->rhs, loc, env);
+  var_env inner = bind_all(v.ids, types, std::move(env));
   var_env rest = inner;  // the parser puts nothing after the assignment
   for (size_t k = 1; k < v.init.size(); k++) rest = check_instr(*v.init[k], results, rest);
   return inner;
@@ -481,14 +482,20 @@ void checker::count_prints_seq(const instr_list& s) {
   }
 }
 
-// Tables; structures by name; functions by name; main; the fmt rule.
+// Tables; structures by name; functions by name; main; the fmt rule. The
+// prints of a body are counted right after it is checked, while it is still
+// in the cache: the count is read only after the main check, and every
+// function of fun_env is checked exactly once, so this is the count of a walk
+// made after that check.
 const std::vector<decl>& checker::prog(const program& p) {
   build_tables(p.decls);
   struct_env.iter([this](const std::string&, const fields_t* fields) { check_fields(*fields); });
-  fun_env.iter([this](const std::string&, const func_decl* f) { check_function(*f); });
-  check_main();
   print_count = 0;
-  fun_env.iter([this](const std::string&, const func_decl* f) { count_prints_seq(f->body); });
+  fun_env.iter([this](const std::string&, const func_decl* f) {
+    check_function(*f);
+    count_prints_seq(f->body);
+  });
+  check_main();
   if (p.imports_fmt && print_count == 0)
     error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");
   if (!p.imports_fmt && print_count > 0) error(dummy_loc, "fmt.Print used but import \"fmt\" not declared");

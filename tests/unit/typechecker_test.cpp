@@ -1,8 +1,11 @@
-// The checker's persistent map: old versions stay intact, keys come out in
-// byte order, and the tree stays balanced under sorted insertion.
+// The checker's persistent map: old versions stay intact (also when a map is
+// given up as it is added to, which reuses its unshared nodes), keys come out
+// in byte order, and the tree stays balanced under sorted insertion.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,8 +55,8 @@ TEST(TypecheckerEnv, StaysBalancedAndFindsEveryKey) {
     std::snprintf(buf, sizeof buf, "k%06d", n - 1 - i);
     down = down.add(buf, i);
   }
-  EXPECT_LE(up.height(), 25);  // an AVL tree of 10^5 keys is at most 24 high
-  EXPECT_LE(down.height(), 25);
+  EXPECT_LE(up.height(), 23);  // the most for 10^5 keys in an AVL tree
+  EXPECT_LE(down.height(), 23);
   int count = 0, last = -1;
   bool sorted = true;
   up.iter([&](const std::string&, int v) {
@@ -65,4 +68,34 @@ TEST(TypecheckerEnv, StaysBalancedAndFindsEveryKey) {
   EXPECT_EQ(count, n);
   ASSERT_NE(down.find("k000000"), nullptr);
   EXPECT_EQ(*down.find("k000000"), n - 1);
+}
+
+// Random adds, some on a kept copy and some on a map given up, against a
+// std::map model of every kept version.
+TEST(TypecheckerEnv, KeptVersionsSurviveAddsThatReuseNodes) {
+  std::mt19937 rng(7);
+  Env<int> cur;
+  std::map<std::string, int> model;
+  std::vector<std::pair<Env<int>, std::map<std::string, int>>> kept;
+  for (int step = 0; step < 20000; step++) {
+    std::string key = "k" + std::to_string(rng() % 500);
+    int value = step;
+    unsigned how = rng() % 40;
+    if (how == 0) {
+      kept.emplace_back(cur, model);
+      cur = std::move(cur).add(key, value);
+    } else if (how < 10) {
+      cur = cur.add(key, value);
+    } else {
+      cur = std::move(cur).add(key, value);
+    }
+    model[key] = value;
+  }
+  kept.emplace_back(cur, model);
+  for (const auto& [env, expected] : kept) {
+    std::map<std::string, int> got;
+    env.iter([&](const std::string& k, int v) { got[k] = v; });
+    ASSERT_EQ(got, expected);
+    ASSERT_LE(env.height(), 12);  // the most for 500 keys in an AVL tree
+  }
 }
