@@ -280,4 +280,21 @@ TEST(KivparserTest, LongChainsAreLeftAssociative) {
   EXPECT_EQ(depth, 2000);
 }
 
+
+// Nesting deeper than the stack allows (this test runs on the main thread's
+// ordinary stack) ends in an internal failure, never in a crash; prefix
+// operators are counted in a loop, so any number of them is fine.
+TEST(KivparserTest, NestingBeyondTheStack) {
+  auto parse_repeated = [](const std::string& head, const std::string& unit) {
+    std::string src = "package main\nfunc main() {\n" + head;
+    for (int i = 0; i < 1000000; i++) src += unit;
+    Kivlexer::lexer lex(src);
+    Kivparser::prog(lex);
+  };
+  EXPECT_THROW(parse_repeated("x := ", "("), Kivast::Failure);
+  EXPECT_THROW(parse_repeated("", "{"), Kivast::Failure);
+  EXPECT_THROW(parse_repeated("", "if a {} else "), Kivast::Failure);
+  EXPECT_THROW(parse_repeated("x := ", "- "), Kivparser::Error);
+}
+
 }  // namespace
