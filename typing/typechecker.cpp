@@ -133,18 +133,31 @@ class checker {
 
 // ---------------------------------------------------------------- tables
 
+template <class... F>
+struct overloaded : F... {
+  using F::operator()...;
+};
+
 void checker::build_tables(const std::vector<decl>& decls) {
-  for (const decl& d : decls) {
-    if (const Dfunc* f = std::get_if<Dfunc>(&d))
-      fun_env = std::move(fun_env).add(f->f.fname.name, &f->f);
-    else
-      struct_env = std::move(struct_env).add(std::get<Dstruct>(d).s.sname.name, &std::get<Dstruct>(d).s.fields);
-  }
+  for (const decl& d : decls)
+    std::visit(overloaded{
+                   [this](const Dfunc& f) { fun_env = std::move(fun_env).add(f.f.fname.name, &f.f); },
+                   [this](const Dstruct& s) { struct_env = std::move(struct_env).add(s.s.sname.name, &s.s.fields); },
+               },
+               d);
 }
 
+// Base types are always well formed; a pointer needs its structure declared.
 void checker::check_typ(const typ& t) const {
-  if (const Tptr* p = std::get_if<Tptr>(&t))
-    if (!struct_env.contains(p->name)) error(dummy_loc, "unknown struct type " + p->name);
+  std::visit(overloaded{
+                 [](const Tint&) {},
+                 [](const Tbool&) {},
+                 [](const Tstring&) {},
+                 [this](const Tptr& p) {
+                   if (!struct_env.contains(p.name)) error(dummy_loc, "unknown struct type " + p.name);
+                 },
+             },
+             t);
 }
 
 // Names are tested for repetition before their type is examined.
@@ -294,9 +307,18 @@ var_env checker::check_instr(const instr& i, const results_t& results, var_env e
     const location& loc;
     const results_t& results;
     var_env& env;
-    var_env operator()(const Iassign& a) const { return c.check_assign(a, loc, env), std::move(env); }
-    var_env operator()(const Iincr& x) const { return c.check_expr(*x.e, Tint{}, env), std::move(env); }
-    var_env operator()(const Idecr& x) const { return c.check_expr(*x.e, Tint{}, env), std::move(env); }
+    var_env operator()(const Iassign& a) const {
+      c.check_assign(a, loc, env);
+      return std::move(env);
+    }
+    var_env operator()(const Iincr& x) const {
+      c.check_expr(*x.e, Tint{}, env);
+      return std::move(env);
+    }
+    var_env operator()(const Idecr& x) const {
+      c.check_expr(*x.e, Tint{}, env);
+      return std::move(env);
+    }
     var_env operator()(const Iif& x) const {
       c.check_expr(*x.cond, Tbool{}, env);
       c.check_seq(x.then_, results, env);
@@ -308,9 +330,15 @@ var_env checker::check_instr(const instr& i, const results_t& results, var_env e
       c.check_seq(x.body, results, env);
       return std::move(env);
     }
-    var_env operator()(const Iblock& x) const { return c.check_seq(x.body, results, env), std::move(env); }
+    var_env operator()(const Iblock& x) const {
+      c.check_seq(x.body, results, env);
+      return std::move(env);
+    }
     var_env operator()(const Ivar& v) const { return c.check_var(v, loc, results, std::move(env)); }
-    var_env operator()(const Ireturn& r) const { return c.check_return(r, loc, results, env), std::move(env); }
+    var_env operator()(const Ireturn& r) const {
+      c.check_return(r, loc, results, env);
+      return std::move(env);
+    }
     var_env operator()(const Iexpr& x) const {
       if (const Ecall* call = as_call(*x.e))
         c.check_call(call->f, call->args, x.e->eloc, env);
