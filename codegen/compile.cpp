@@ -186,7 +186,14 @@ class resolver {
       off += 4;
     }
     seq(fd.body);
+    unwind(0);
     return size_;
+  }
+
+  // Forgets the names of the previous program (the keys point into its tree).
+  static void reset() {
+    scopes_.clear();
+    undo_.clear();
   }
 
  private:
@@ -206,6 +213,10 @@ class resolver {
   void seq(const instr_list& l) {
     size_t mark = undo_.size();
     for (const instr* i : l) instr_(*i);
+    unwind(mark);
+  }
+
+  void unwind(size_t mark) {
     while (undo_.size() > mark) {
       scopes_[undo_.back()].pop_back();
       undo_.pop_back();
@@ -282,8 +293,9 @@ class resolver {
   // the values' own types.
   std::vector<sty> init_types(const Iassign& a, size_t n);
 
-  std::unordered_map<std::string_view, std::vector<uint32_t>> scopes_;
-  std::vector<std::string_view> undo_;
+  // Shared by all functions: a name's stack is empty again after each body.
+  static inline std::unordered_map<std::string_view, std::vector<uint32_t>> scopes_;
+  static inline std::vector<std::string_view> undo_;
   int64_t size_ = 0;
 };
 
@@ -357,9 +369,9 @@ code call_expr(const Ecall& c, bool* made_dot = nullptr) {
   code out;
   if (calls >= 2) {
     out += addi(sp, sp, -4 * n);
-    for (int64_t k = 0; k < n; k++) out += std::move(args[k].c) + sw(t0, 4 * k, sp);
+    for (int64_t k = 0; k < n; k++) out += std::move(args[k].c) << sw(t0, 4 * k, sp);
   } else {
-    for (int64_t k = n - 1; k >= 0; k--) out += std::move(args[k].c) + push(t0);
+    for (int64_t k = n - 1; k >= 0; k--) out += std::move(args[k].c) << push(t0);
   }
   out += jal(fun_label(c.f.name));
   if (n > 0) out += addi(sp, sp, 4 * n);
@@ -373,7 +385,7 @@ bool is_string(const sty& t) { return t.k == kind::string_; }
 
 code print_string_const(std::string_view text) {
   std::string l = str(text);
-  return la(t0, l) + jal("print_string");
+  return la(t0, l) << jal("print_string");
 }
 
 // A pointer inside a structure: "<nil>" or "0x" and the address in hex.
@@ -381,7 +393,7 @@ code print_field_pointer() {
   std::string lnil = new_label(), lend = new_label();
   hex_used = true;
   code nil = print_string_const("<nil>");
-  return beqz(t0, lnil) + jal("print.hex") + b(lend) + label(lnil) + std::move(nil) + label(lend);
+  return beqz(t0, lnil) << jal("print.hex") << b(lend) << label(lnil) << std::move(nil) << label(lend);
 }
 
 code print_scalar(const sty& t) {
@@ -411,14 +423,14 @@ code print_struct(std::string_view s) {
       if (!first) fields += print_string_const(" ");
       first = false;
       field_info fi = field_of(sty{kind::ptr, s}, id.name);
-      fields += lw(t0, 0, sp) + lw(t0, fi.offset, t0) + print_scalar(of_typ(ft));
+      fields += lw(t0, 0, sp) << lw(t0, fi.offset, t0) << print_scalar(of_typ(ft));
     }
   }
   code open = print_string_const("&{");
   code close = print_string_const("}");
   code nil = print_string_const("<nil>");
-  return beqz(t0, lnil) + push(t0) + std::move(open) + std::move(fields) + std::move(close) + addi(sp, sp, 4) +
-         b(lend) + label(lnil) + std::move(nil) + label(lend);
+  return beqz(t0, lnil) << push(t0) << std::move(open) << std::move(fields) << std::move(close) << addi(sp, sp, 4) <<
+         b(lend) << label(lnil) << std::move(nil) << label(lend);
 }
 
 // Prints the value in $t0 as Go prints an operand of static type t.
@@ -430,12 +442,12 @@ code print_results(const Ecall& c) {
   const auto& rs = ret_types(c.f.name);
   std::vector<code> parts(rs.size());
   for (size_t k = rs.size(); k-- > 0;) parts[k] = print_value(of_typ(rs[k]));
-  code out = std::move(call) + push(t0);
+  code out = std::move(call) << push(t0);
   for (size_t k = 0; k < rs.size(); k++) {
     if (k > 0 && !is_string(of_typ(rs[k - 1])) && !is_string(of_typ(rs[k]))) out += print_string_const(" ");
-    out += lw(t0, 0, sp) + lw(t0, int64_t(4 * k), t0) + std::move(parts[k]);
+    out += lw(t0, 0, sp) << lw(t0, int64_t(4 * k), t0) << std::move(parts[k]);
   }
-  return std::move(out) + addi(sp, sp, 4);
+  return std::move(out) << addi(sp, sp, 4);
 }
 
 // fmt.Print(args): the operands are translated last to first. A blank goes
@@ -465,13 +477,13 @@ ex aux(const Eprint& p) {
   for (size_t k = 1; k < n; k++) blank[k] = !is_string(as[k - 1].ty) && !is_string(as[k].ty);
   auto sep = [&](size_t k) { return blank[k] ? print_string_const(" ") : code{}; };
   if (!deferred) {
-    for (size_t k = 0; k < n; k++) r.c += sep(k) + std::move(as[k].c) + std::move(prints[k]);
+    for (size_t k = 0; k < n; k++) r.c += sep(k) << std::move(as[k].c) << std::move(prints[k]);
     return r;
   }
   int64_t size = 4 * int64_t(n);
   r.c += addi(sp, sp, -size);
-  for (size_t k = 0; k < n; k++) r.c += std::move(as[k].c) + sw(t0, int64_t(4 * k), sp);
-  for (size_t k = 0; k < n; k++) r.c += sep(k) + lw(t0, int64_t(4 * k), sp) + std::move(prints[k]);
+  for (size_t k = 0; k < n; k++) r.c += std::move(as[k].c) << sw(t0, int64_t(4 * k), sp);
+  for (size_t k = 0; k < n; k++) r.c += sep(k) << lw(t0, int64_t(4 * k), sp) << std::move(prints[k]);
   r.c += addi(sp, sp, size);
   return r;
 }
@@ -488,17 +500,17 @@ code binop_code(binop op) {
     case binop::Bmul:
       return mul(t0, t0, t1);
     case binop::Bdiv:
-      return div_(t0, t1) + mflo(t0);
+      return div_(t0, t1) << mflo(t0);
     case binop::Bmod:
-      return div_(t0, t1) + mfhi(t0);
+      return div_(t0, t1) << mfhi(t0);
     case binop::Blt:
       return slt(t0, t0, t1);
     case binop::Ble:
-      return slt(t0, t1, t0) + seq(t0, t0, zero);
+      return slt(t0, t1, t0) << seq(t0, t0, zero);
     case binop::Bgt:
       return slt(t0, t1, t0);
     case binop::Bge:
-      return slt(t0, t0, t1) + seq(t0, t0, zero);
+      return slt(t0, t0, t1) << seq(t0, t0, zero);
     case binop::Beq:
       return seq(t0, t0, t1);
     case binop::Bneq:
@@ -525,11 +537,11 @@ ex tr_binop(const Ebinop& b) {
   if (logical && (r.call || r.dot)) {
     std::string lend = new_label();
     code test = b.op == binop::Band ? beqz(t0, lend) : bnez(t0, lend);
-    out.c = std::move(l.c) + std::move(test) + std::move(r.c) + label(lend);
+    out.c = std::move(l.c) << std::move(test) << std::move(r.c) << label(lend);
   } else if (l.call && r.call) {
-    out.c = std::move(l.c) + push(t0) + std::move(r.c) + move(t1, t0) + pop(t0) + binop_code(b.op);
+    out.c = std::move(l.c) << push(t0) << std::move(r.c) << move(t1, t0) << pop(t0) << binop_code(b.op);
   } else {
-    out.c = std::move(r.c) + push(t0) + std::move(l.c) + pop(t1) + binop_code(b.op);
+    out.c = std::move(r.c) << push(t0) << std::move(l.c) << pop(t1) << binop_code(b.op);
   }
   return out;
 }
@@ -550,10 +562,10 @@ ex tr_new(const Enew& n) {
     for (const auto& [id, ft] : *si->fields)
       if (std::holds_alternative<Tstring>(ft)) {
         std::string l = str("");
-        init += la(t1, l) + sw(t1, field_of(sty{kind::ptr, n.sname}, id.name).offset, t0);
+        init += la(t1, l) << sw(t1, field_of(sty{kind::ptr, n.sname}, id.name).offset, t0);
       }
   }
-  code c = li(a0, si ? si->size : 0) + li(v0, 9) + syscall() + move(t0, v0) + std::move(init);
+  code c = li(a0, si ? si->size : 0) << li(v0, 9) << syscall() << move(t0, v0) << std::move(init);
   return ex{std::move(c), sty{kind::ptr, n.sname}};
 }
 
@@ -596,10 +608,10 @@ ex tr_expr(const expr& e) {
 // ---------------------------------------------------------------------------
 // Statements.
 
-code end_() { return move(sp, fp) + pop(fp) + pop(ra) + jr(ra); }
+code end_() { return move(sp, fp) << pop(fp) << pop(ra) << jr(ra); }
 
 code begin_(int64_t frame) {
-  code c = push(ra) + push(fp) + move(fp, sp);
+  code c = push(ra) << push(fp) << move(fp, sp);
   if (frame != 0) c += addi(sp, sp, -frame);
   return c;
 }
@@ -615,7 +627,7 @@ stored store_lhs(const expr& e) {
   if (const auto* d = std::get_if<Edot>(&e.edesc)) {
     ex base = tr_expr(*d->e);
     int64_t off = field_of(base.ty, d->field.name).offset;
-    return {push(t0) + std::move(base.c) + pop(t1) + sw(t1, off, t0), base.call};
+    return {push(t0) << std::move(base.c) << pop(t1) << sw(t1, off, t0), base.call};
   }
   return {};
 }
@@ -638,12 +650,12 @@ code assign_from_call(const Iassign& a, const Ecall& c) {
   bool safe = std::none_of(st.begin(), st.end(), [](const stored& s) { return s.call; });
   if (safe) {
     out += move(t3, t0);
-    for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) + std::move(st[k].c);
+    for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) << std::move(st[k].c);
     return out;
   }
   out += push(t0);
-  for (size_t k = 0; k < st.size(); k++) out += lw(t0, 0, sp) + lw(t0, int64_t(4 * k), t0) + std::move(st[k].c);
-  return std::move(out) + addi(sp, sp, 4);
+  for (size_t k = 0; k < st.size(); k++) out += lw(t0, 0, sp) << lw(t0, int64_t(4 * k), t0) << std::move(st[k].c);
+  return std::move(out) << addi(sp, sp, 4);
 }
 
 // x1, ..., xk = e1, ..., em: all values first (pushed last to first, or
@@ -660,11 +672,11 @@ code assign_parallel(const Iassign& a) {
   int64_t n = int64_t(vs.size());
   if (calls >= 2) {
     out += addi(sp, sp, -4 * n);
-    for (int64_t k = 0; k < n; k++) out += std::move(vs[k].c) + sw(t0, 4 * k, sp);
+    for (int64_t k = 0; k < n; k++) out += std::move(vs[k].c) << sw(t0, 4 * k, sp);
   } else {
-    for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) + push(t0);
+    for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) << push(t0);
   }
-  for (stored& s : st) out += pop(t0) + std::move(s.c);
+  for (stored& s : st) out += pop(t0) << std::move(s.c);
   return out;
 }
 
@@ -679,12 +691,12 @@ code tr_assign(const Iassign& a) {
 code tr_step(const expr& e, int64_t delta) {
   if (std::holds_alternative<Eident>(e.edesc)) {
     int64_t o = find_binding(&e).offset;
-    return lw(t0, o, fp) + addi(t0, t0, delta) + sw(t0, o, fp);
+    return lw(t0, o, fp) << addi(t0, t0, delta) << sw(t0, o, fp);
   }
   if (const auto* d = std::get_if<Edot>(&e.edesc)) {
     ex base = tr_expr(*d->e);
     int64_t o = field_of(base.ty, d->field.name).offset;
-    return std::move(base.c) + lw(t1, o, t0) + addi(t1, t1, delta) + sw(t1, o, t0);
+    return std::move(base.c) << lw(t1, o, t0) << addi(t1, t1, delta) << sw(t1, o, t0);
   }
   return {};
 }
@@ -711,7 +723,7 @@ code return_block(const expr_list& vs, size_t m) {
   bool calls = std::any_of(xs.begin(), xs.end(), [](const ex& x) { return x.call; });
   const Ecall* lone = vs.size() == 1 ? std::get_if<Ecall>(&vs[0]->edesc) : nullptr;
   bool safe = !calls || (lone && arity(lone->f.name) == m);
-  code out = li(a0, int64_t(4 * m)) + li(v0, 9) + syscall() + move(t0, v0);
+  code out = li(a0, int64_t(4 * m)) << li(v0, 9) << syscall() << move(t0, v0);
   out += safe ? move(t3, t0) : push(t0);
   int64_t i = 0;
   for (size_t k = 0; k < vs.size(); k++) {
@@ -721,7 +733,7 @@ code return_block(const expr_list& vs, size_t m) {
     if (!safe) out += lw(t3, 0, sp);
     if (c && ar >= 2) {
       // the call's own code has no "li $t0, 0"; copy its block word by word
-      for (size_t j = 0; j < ar; j++) out += lw(t1, int64_t(4 * j), t0) + sw(t1, i + int64_t(4 * j), t3);
+      for (size_t j = 0; j < ar; j++) out += lw(t1, int64_t(4 * j), t0) << sw(t1, i + int64_t(4 * j), t3);
       i += int64_t(4 * ar);
     } else {
       out += sw(t0, i, t3);
@@ -729,7 +741,7 @@ code return_block(const expr_list& vs, size_t m) {
     }
   }
   if (!safe) out += pop(t3);
-  return std::move(out) + move(t0, t3);
+  return std::move(out) << move(t0, t3);
 }
 
 code tr_return(const Ireturn& r) {
@@ -737,7 +749,7 @@ code tr_return(const Ireturn& r) {
   code v;
   if (m == 1 && r.values.size() == 1) v = std::move(tr_expr(*r.values[0]).c);
   if (m >= 2) v = return_block(r.values, m);
-  return std::move(v) + end_();
+  return std::move(v) << end_();
 }
 
 code tr_instr(const instr& i) {
@@ -749,14 +761,14 @@ code tr_instr(const instr& i) {
                                  code els = tr_seq(x.else_);
                                  code thn = tr_seq(x.then_);
                                  code cond = std::move(tr_expr(*x.cond).c);
-                                 return std::move(cond) + beqz(t0, le) + std::move(thn) + b(lend) + label(le) +
-                                        std::move(els) + label(lend);
+                                 return std::move(cond) << beqz(t0, le) << std::move(thn) << b(lend) << label(le) <<
+                                        std::move(els) << label(lend);
                                },
                                [](const Ifor& x) {
                                  std::string lh = new_label(), lx = new_label();
                                  code body = tr_seq(x.body);
                                  code cond = std::move(tr_expr(*x.cond).c);
-                                 return label(lh) + std::move(cond) + beqz(t0, lx) + std::move(body) + b(lh) +
+                                 return label(lh) << std::move(cond) << beqz(t0, lx) << std::move(body) << b(lh) <<
                                         label(lx);
                                },
                                [](const Iblock& x) { return tr_seq(x.body); },
@@ -785,29 +797,29 @@ code tr_fun(const func_decl& fd) {
   int64_t frame = resolver{}.function(fd);
   current_return_types = &fd.results;
   code body = tr_seq(fd.body);
-  return label(fun_label(fd.fname.name)) + begin_(frame) + std::move(body) + end_();
+  return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
 }
 
 code runtime_helpers(builder& b) {
   std::string t = b.string_const("true");
   std::string f = b.string_const("false");
   std::string lf = new_label();
-  return label("print_int") + move(a0, t0) + li(v0, 1) + syscall() + jr(ra) + label("print_string") +
-         move(a0, t0) + li(v0, 4) + syscall() + jr(ra) + label("print_bool") + beqz(t0, lf) + la(a0, t) +
-         li(v0, 4) + syscall() + jr(ra) + label(lf) + la(a0, f) + li(v0, 4) + syscall() + jr(ra);
+  return label("print_int") << move(a0, t0) << li(v0, 1) << syscall() << jr(ra) << label("print_string") <<
+         move(a0, t0) << li(v0, 4) << syscall() << jr(ra) << label("print_bool") << beqz(t0, lf) << la(a0, t) <<
+         li(v0, 4) << syscall() << jr(ra) << label(lf) << la(a0, f) << li(v0, 4) << syscall() << jr(ra);
 }
 
-code runtime() { return label("_start") + jal("main") + li(v0, 10) + syscall(); }
+code runtime() { return label("_start") << jal("main") << li(v0, 10) << syscall(); }
 
 // print.hex: "0x" and the non-zero word in $t0 in lower-case hexadecimal,
 // built backwards in a 12-byte buffer on the stack.
 code hex_routine() {
   std::string digits = str("0123456789abcdef");
   std::string loop = new_label();
-  return label("print.hex") + addi(sp, sp, -12) + sb(zero, 11, sp) + addi(a0, sp, 11) + label(loop) +
-         addi(a0, a0, -1) + andi(t1, t0, 15) + la(v0, digits) + add(v0, v0, t1) + lbu(t1, 0, v0) +
-         sb(t1, 0, a0) + srl(t0, t0, 4) + bnez(t0, loop) + li(t1, 'x') + sb(t1, -1, a0) + li(t1, '0') +
-         sb(t1, -2, a0) + addi(a0, a0, -2) + li(v0, 4) + syscall() + addi(sp, sp, 12) + jr(ra);
+  return label("print.hex") << addi(sp, sp, -12) << sb(zero, 11, sp) << addi(a0, sp, 11) << label(loop) <<
+         addi(a0, a0, -1) << andi(t1, t0, 15) << la(v0, digits) << add(v0, v0, t1) << lbu(t1, 0, v0) <<
+         sb(t1, 0, a0) << srl(t0, t0, 4) << bnez(t0, loop) << li(t1, 'x') << sb(t1, -1, a0) << li(t1, '0') <<
+         sb(t1, -2, a0) << addi(a0, a0, -2) << li(v0, 4) << syscall() << addi(sp, sp, 12) << jr(ra);
 }
 
 void register_decls(const std::vector<decl>& decls) {
@@ -878,11 +890,12 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   register_decls(decls);
   bindings.clear();
   current_env.clear();
+  resolver::reset();
   hex_used = false;
   code helpers = runtime_helpers(b);
   code funs = tr_ldecl(decls);
   code extra = hex_used ? hex_routine() : code{};
-  b.emit_text(std::move(helpers) + runtime() + std::move(funs) + std::move(extra));
+  b.emit_text(std::move(helpers) << runtime() << std::move(funs) << std::move(extra));
   return b.to_program();
 }
 

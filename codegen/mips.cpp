@@ -51,10 +51,10 @@ struct store {
   }
 };
 
-store& st() {
-  static store s;
-  return s;
-}
+// Constant-initialised, so reaching it costs no guard.
+store the_store;
+
+store& st() { return the_store; }
 
 // Formats one line straight into the arena; `finish` adds the newline and
 // makes the one-segment code.
@@ -62,8 +62,12 @@ class line_writer {
  public:
   explicit line_writer(size_t bound) : start_(st().reserve(bound + 1)), p_(start_) {}
   line_writer& put(std::string_view s) {
-    std::memcpy(p_, s.data(), s.size());
-    p_ += s.size();
+    if (s.size() <= 8) {
+      for (char c : s) *p_++ = c;
+    } else {
+      std::memcpy(p_, s.data(), s.size());
+      p_ += s.size();
+    }
     return *this;
   }
   line_writer& put(int64_t n) {
@@ -136,37 +140,80 @@ uint64_t string_counter = 0;
 
 }  // namespace
 
-// Builds codes from segment indices; the only way in to code's fields.
+// Builds codes from arena ranges and walks them; the only way in to
+// code's fields.
 struct code_access {
-  static code single(uint32_t i) {
+  static code range(const char* p, size_t len) {
     code c;
-    c.head_ = c.tail_ = i;
+    c.open_p_ = p;
+    c.open_len_ = uint32_t(len);
     return c;
   }
-  static uint32_t tail(const code& c) { return c.tail_; }
+  // Calls `f(ptr, len)` for every range of `c`, in order, with a loop.
+  template <class F>
+  static void each(const code& c, F f) {
+    store& s = st();
+    for (uint32_t i = c.head_; i != code::none;) {
+      const segment& g = s.seg(i);
+      f(g.p, size_t(g.len));
+      i = g.next;
+    }
+    if (c.open_len_) f(c.open_p_, size_t(c.open_len_));
+  }
 };
 
-code line_writer::make(const char* p, size_t len) { return code_access::single(st().new_seg(p, len)); }
+code line_writer::make(const char* p, size_t len) { return code_access::range(p, len); }
+
+// Moves the trailing range into the segment pool, at the end of the chain.
+void code::flush_open() {
+  if (open_len_ == 0) return;
+  store& s = st();
+  uint32_t i = s.new_seg(open_p_, open_len_);
+  if (head_ == none)
+    head_ = i;
+  else
+    s.seg(tail_).next = i;
+  tail_ = i;
+  open_p_ = nullptr;
+  open_len_ = 0;
+}
 
 code& code::operator+=(code&& o) {
   if (o.empty()) return *this;
   if (empty()) {
-    *this = std::move(o);
+    take(o);
     return *this;
   }
-  store& s = st();
-  segment& t = s.seg(tail_);
-  segment& h = s.seg(o.head_);
-  if (t.p + t.len == h.p) {
-    // The two ranges touch in the arena: one segment covers both.
-    t.len += h.len;
-    t.next = h.next;
-    if (o.head_ != o.tail_) tail_ = o.tail_;
+  if (o.head_ == none) {
+    // `o` is one range: it extends ours when the two touch in the arena.
+    if (open_len_ && open_p_ + open_len_ == o.open_p_) {
+      open_len_ += o.open_len_;
+    } else {
+      flush_open();
+      open_p_ = o.open_p_;
+      open_len_ = o.open_len_;
+    }
   } else {
-    t.next = o.head_;
+    segment& h = st().seg(o.head_);
+    if (open_len_ && open_p_ + open_len_ == h.p) {
+      h.p = open_p_;
+      h.len += open_len_;
+      open_len_ = 0;
+      open_p_ = nullptr;
+    } else {
+      flush_open();
+    }
+    if (head_ == none)
+      head_ = o.head_;
+    else
+      st().seg(tail_).next = o.head_;
     tail_ = o.tail_;
+    open_p_ = o.open_p_;
+    open_len_ = o.open_len_;
   }
   o.head_ = o.tail_ = none;
+  o.open_p_ = nullptr;
+  o.open_len_ = 0;
   return *this;
 }
 
@@ -246,8 +293,8 @@ code dbyte(std::string_view bytes, bool final_zero) {
   return w.finish();
 }
 
-code push(reg r) { return addi(sp, sp, -4) + sw(r, 0, sp); }
-code pop(reg r) { return lw(r, 0, sp) + addi(sp, sp, 4); }
+code push(reg r) { return addi(sp, sp, -4) << sw(r, 0, sp); }
+code pop(reg r) { return lw(r, 0, sp) << addi(sp, sp, 4); }
 
 std::string escape(std::string_view text) {
   std::string out;
@@ -306,30 +353,31 @@ label_t builder::string_const(std::string_view text) {
   auto it = strings_.find(key);
   if (it != strings_.end()) return it->second;
   label_t l = new_label("str");
-  emit_data(label(l) + string_data(text));
+  emit_data(label(l) << string_data(text));
   strings_.emplace(std::move(key), l);
   return l;
 }
 
 asm_program builder::to_program() { return asm_program{std::move(text_), std::move(data_)}; }
 
-namespace {
-
-// Calls `f(ptr, len)` for every segment of `c`, in order, with a loop.
-template <class F>
-void each_segment(const code& c, F f) {
-  store& s = st();
-  for (uint32_t i = c.head(); i != code::none;) {
-    const segment& g = s.seg(i);
-    f(g.p, g.len);
-    i = g.next;
-  }
-}
-
-}  // namespace
-
+// Gathers the segments into large writes.
 void print_asm(std::FILE* out, const code& c) {
-  each_segment(c, [out](const char* p, size_t n) { std::fwrite(p, 1, n, out); });
+  constexpr size_t cap = size_t(1) << 20;
+  std::unique_ptr<char[]> buf(new char[cap]);
+  size_t used = 0;
+  code_access::each(c, [&](const char* p, size_t n) {
+    if (used + n > cap) {
+      std::fwrite(buf.get(), 1, used, out);
+      used = 0;
+    }
+    if (n > cap) {
+      std::fwrite(p, 1, n, out);
+      return;
+    }
+    std::memcpy(buf.get() + used, p, n);
+    used += n;
+  });
+  std::fwrite(buf.get(), 1, used, out);
 }
 
 void print_program(std::FILE* out, const asm_program& p) {
@@ -341,11 +389,13 @@ void print_program(std::FILE* out, const asm_program& p) {
 
 std::string to_string(const code& c) {
   std::string s;
-  each_segment(c, [&s](const char* p, size_t n) { s.append(p, n); });
+  code_access::each(c, [&s](const char* p, size_t n) { s.append(p, n); });
   return s;
 }
 
 std::string to_string(const asm_program& p) { return ".text\n" + to_string(p.text) + ".data\n" + to_string(p.data); }
+
+size_t segment_count() { return st().nsegs; }
 
 void release_all() {
   store& s = st();

@@ -33,35 +33,48 @@ inline constexpr reg ra = "$ra";
 inline constexpr reg zero = "$zero";
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
-// segments. Move-only.
+// segments followed by one trailing range that is not yet in the segment
+// pool (a code made in output order is a single range and costs no
+// segment). Move-only.
 class code {
  public:
   code() = default;
-  code(code&& o) noexcept : head_(o.head_), tail_(o.tail_) { o.head_ = o.tail_ = none; }
+  code(code&& o) noexcept { take(o); }
   code& operator=(code&& o) noexcept {
-    head_ = o.head_;
-    tail_ = o.tail_;
-    o.head_ = o.tail_ = none;
+    take(o);
     return *this;
   }
   code(const code&) = delete;
   code& operator=(const code&) = delete;
 
-  bool empty() const { return head_ == none; }
+  bool empty() const { return head_ == none && open_len_ == 0; }
   // Appends `o` after this code's lines; `o` becomes empty.
   code& operator+=(code&& o);
 
   static constexpr uint32_t none = 0xffffffffu;
-  uint32_t head() const { return head_; }
 
  private:
   friend struct code_access;
+  void take(code& o) {
+    head_ = o.head_;
+    tail_ = o.tail_;
+    open_p_ = o.open_p_;
+    open_len_ = o.open_len_;
+    o.head_ = o.tail_ = none;
+    o.open_p_ = nullptr;
+    o.open_len_ = 0;
+  }
+  void flush_open();
   uint32_t head_ = none;
   uint32_t tail_ = none;
+  const char* open_p_ = nullptr;
+  uint32_t open_len_ = 0;
 };
 
-// a @@ b: the lines of a followed by the lines of b.
-inline code operator+(code&& a, code&& b) {
+// a @@ b: the lines of a followed by the lines of b. The operator is `<<`
+// because its operands are evaluated left to right, so lines written as one
+// expression are made in output order and share one arena range.
+inline code operator<<(code&& a, code&& b) {
   a += std::move(b);
   return std::move(a);
 }
@@ -156,5 +169,7 @@ std::string to_string(const asm_program& p);
 // Frees every line made so far. Every existing code becomes invalid; for
 // long-running callers (tests, fuzzers) between whole translations.
 void release_all();
+// The number of segments made since the last release (for measurements).
+size_t segment_count();
 
 }  // namespace Mips

@@ -63,13 +63,13 @@ TEST(MipsLines, EveryConstructorHasItsLayout) {
 
 TEST(MipsCode, ConcatenationKeepsOrderAndEmptiesItsOperands) {
   code first = label("a");
-  code second = label("b") + label("c");
-  code both = std::move(second) + std::move(first);
+  code second = label("b") << label("c");
+  code both = std::move(second) << std::move(first);
   EXPECT_EQ(text(both), "b:\nc:\na:\n");
   EXPECT_TRUE(first.empty());
   EXPECT_TRUE(second.empty());
-  EXPECT_EQ(text(nop() + nop()), "");
-  EXPECT_EQ(text(nop() + jr(ra) + nop()), "  jr   $ra\n");
+  EXPECT_EQ(text(nop() << nop()), "");
+  EXPECT_EQ(text(nop() << jr(ra) << nop()), "  jr   $ra\n");
 }
 
 TEST(MipsCode, LongChainsInBothDirectionsPrintWithoutRecursion) {
@@ -77,7 +77,7 @@ TEST(MipsCode, LongChainsInBothDirectionsPrintWithoutRecursion) {
   code left, right;
   for (int i = 0; i < n; i++) {
     left += li(t0, i);
-    right = li(t1, i) + std::move(right);
+    right = li(t1, i) << std::move(right);
   }
   std::string l = text(left), r = text(right);
   EXPECT_EQ(l.substr(0, 27), "  li   $t0, 0\n  li   $t0, 1");
@@ -123,7 +123,7 @@ TEST(MipsBuilder, LongUnsafeTextsTakeSixteenBytesPerLine) {
 
 TEST(MipsPrinter, FreshBuilderAndFileOutput) {
   builder b;
-  b.emit_text(label("main") + jr(ra));
+  b.emit_text(label("main") << jr(ra));
   asm_program empty = builder{}.to_program();
   EXPECT_EQ(to_string(empty), ".text\n.data\n");
   asm_program p = b.to_program();
