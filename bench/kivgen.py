@@ -19,6 +19,8 @@ Shapes:
            chains and a long left-associative sum, each `units` deep
 """
 
+import math
+
 HEADER = 'package main\n\nimport "fmt"\n\n'
 
 
@@ -205,15 +207,20 @@ def generate(shape, units):
     return GENERATORS[shape](units)
 
 
+def _units_for(shape, target, measure):
+    """The fewest units whose program measures at least `target`, from a
+    linear fit of two small programs."""
+    a, b = (4, 8) if shape != "deep" else (1000, 2000)
+    ma, mb = measure(generate(shape, a)[0]), measure(generate(shape, b)[0])
+    per_unit = (mb - ma) / (b - a)
+    return max(1, math.ceil(a + (target - ma) / per_unit))
+
+
 def units_for_bytes(shape, target):
-    """The number of units that makes a program of about `target` bytes."""
-    probe = 4 if shape != "deep" else 1000
-    size = len(generate(shape, probe)[0].encode())
-    return max(1, int(probe * target / size))
+    """The number of units that makes a program of at least `target` bytes."""
+    return _units_for(shape, target, lambda s: len(s.encode()))
 
 
 def units_for_lines(shape, target):
-    """The number of units that makes a program of about `target` lines."""
-    probe = 4 if shape != "deep" else 1000
-    lines = generate(shape, probe)[0].count("\n")
-    return max(1, int(probe * target / lines))
+    """The number of units that makes a program of at least `target` lines."""
+    return _units_for(shape, target, lambda s: s.count("\n"))
