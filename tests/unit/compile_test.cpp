@@ -2,7 +2,6 @@
 // labels, repeated declarations, and trees the type checker would reject.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,11 @@ std::string compile(const std::string& body) {
 // The numbers of the generated labels defined in `text`, in text order.
 std::vector<int> label_defs(const std::string& text) {
   std::vector<int> out;
-  std::regex def("\n_label_([0-9]+):");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), def); it != std::sregex_iterator(); ++it)
-    out.push_back(std::stoi((*it)[1]));
+  const std::string mark = "\n_label_";
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    size_t end = text.find('\n', at + 1);
+    if (text[end - 1] == ':') out.push_back(std::stoi(text.substr(at + mark.size())));
+  }
   return out;
 }
 
