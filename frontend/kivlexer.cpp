@@ -1,3 +1,4 @@
+// The scanner: longest match over the bytes of the source, rules in order.
 #include "kivlexer.hpp"
 
 #include <array>
@@ -14,6 +15,10 @@ constexpr std::array<const char*, static_cast<size_t>(tok::EOF_) + 1> names = {
     "DIV",   "MOD",   "EQ",     "NEQ",     "LE",     "LT",     "GE",     "GT",    "AND",    "OR",
     "NOT",   "DEFINE", "ASSIGN", "INCR",   "DECR",   "EOF",
 };
+
+static_assert(std::string_view(names[static_cast<size_t>(tok::NIL)]) == "NIL" &&
+              std::string_view(names[static_cast<size_t>(tok::DECR)]) == "DECR" &&
+              std::string_view(names[static_cast<size_t>(tok::EOF_)]) == "EOF");
 
 struct keyword {
   std::string_view text;
