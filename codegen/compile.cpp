@@ -73,8 +73,8 @@ struct struct_info {
 class node_map {
  public:
   void clear() {
-    keys_.assign(16, nullptr);
-    vals_.assign(16, 0);
+    keys_.assign(4096, nullptr);
+    vals_.assign(4096, 0);
     used_ = 0;
   }
   void put(const void* k, uint32_t v) {
@@ -783,10 +783,8 @@ code tr_instr(const instr& i) {
 
 // The statements translated last to first, their code in order.
 code tr_seq(const instr_list& l) {
-  std::vector<code> parts(l.size());
-  for (size_t k = l.size(); k-- > 0;) parts[k] = tr_instr(*l[k]);
   code out;
-  for (code& p : parts) out += std::move(p);
+  for (size_t k = l.size(); k-- > 0;) out = tr_instr(*l[k]) << std::move(out);
   return out;
 }
 
@@ -844,12 +842,10 @@ void register_decls(const std::vector<decl>& decls) {
 // several functions of one name only the last is emitted.
 code tr_ldecl(const std::vector<decl>& decls) {
   std::unordered_set<std::string_view> seen;
-  std::vector<code> parts(decls.size());
+  code out;
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (seen.insert(f->f.fname.name).second) parts[k] = tr_fun(f->f);
-  code out;
-  for (code& p : parts) out += std::move(p);
+      if (seen.insert(f->f.fname.name).second) out = tr_fun(f->f) << std::move(out);
   return out;
 }
 
