@@ -91,9 +91,7 @@ class checker {
   void check_typ(const typ& t) const;
   void check_fields(const fields_t& fields) const;
   void declare_var(const std::string& name, const location& loc);
-  void mark_as_used(const std::string& name) {
-    if (!used_vars.contains(name)) used_vars = std::move(used_vars).add(name, true);
-  }
+  void mark_as_used(const std::string& name) { used_vars = std::move(used_vars).add(name, true); }
   void warn_unused() const;
   const typ& field_type(const std::string& sname, const ident& f, const location& loc) const;
 
