@@ -97,8 +97,9 @@ void report_loc(const Kivast::position& s, const Kivast::position& e) {
 }
 
 // A message, its newline, and the empty line that ends every diagnostic.
+// Written byte for byte: the byte named by "unknown character : " may be NUL.
 void report_msg(const std::string& m) {
-  std::fputs(m.c_str(), stderr);
+  std::fwrite(m.data(), 1, m.size(), stderr);
   std::fputs("\n\n", stderr);
 }
 

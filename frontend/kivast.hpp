@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,22 +179,49 @@ struct Dstruct {
 };
 using decl = std::variant<Dfunc, Dstruct>;
 
-// Owner of every expression and statement node of one tree. std::deque never
-// moves its elements, so the pointers handed out stay valid.
-class node_pool {
+// Storage for nodes of one kind: fixed-size chunks that never move, so the
+// pointers handed out stay valid; destruction visits the nodes one by one, so
+// it never recurses, whatever the depth of the tree.
+template <class T>
+class chunked_store {
  public:
-  expr_ptr make_expr(expr_desc d, location l) {
-    exprs_.push_back(expr{std::move(d), l});
-    return &exprs_.back();
+  chunked_store() = default;
+  chunked_store(const chunked_store&) = delete;
+  chunked_store& operator=(const chunked_store&) = delete;
+  ~chunked_store() {
+    for (size_t i = 0; i < chunks_.size(); i++) {
+      size_t n = i + 1 < chunks_.size() ? chunk_size : used_;
+      for (size_t k = 0; k < n; k++) chunks_[i][k].~T();
+      ::operator delete(static_cast<void*>(chunks_[i]), std::align_val_t(alignof(T)));
+    }
   }
-  instr_ptr make_instr(instr_desc d, location l) {
-    instrs_.push_back(instr{std::move(d), l});
-    return &instrs_.back();
+  template <class... A>
+  const T* make(A&&... args) {
+    if (chunks_.empty() || used_ == chunk_size) {
+      chunks_.reserve(chunks_.size() + 1);
+      chunks_.push_back(static_cast<T*>(::operator new(sizeof(T) * chunk_size, std::align_val_t(alignof(T)))));
+      used_ = 0;
+    }
+    T* p = new (chunks_.back() + used_) T{std::forward<A>(args)...};
+    used_++;
+    return p;
   }
 
  private:
-  std::deque<expr> exprs_;
-  std::deque<instr> instrs_;
+  static constexpr size_t chunk_size = 1024;
+  std::vector<T*> chunks_;
+  size_t used_ = 0;  // nodes built in the last chunk
+};
+
+// Owner of every expression and statement node of one tree.
+class node_pool {
+ public:
+  expr_ptr make_expr(expr_desc d, location l) { return exprs_.make(std::move(d), l); }
+  instr_ptr make_instr(instr_desc d, location l) { return instrs_.make(std::move(d), l); }
+
+ private:
+  chunked_store<expr> exprs_;
+  chunked_store<instr> instrs_;
 };
 
 struct program {
