@@ -618,7 +618,6 @@ code begin_(int64_t frame) {
 
 struct stored {
   code c;
-  bool call = false;  // the target's base makes a call
 };
 
 // Stores $t0 into a variable or a field; other targets store nothing.
@@ -627,7 +626,7 @@ stored store_lhs(const expr& e) {
   if (const auto* d = std::get_if<Edot>(&e.edesc)) {
     ex base = tr_expr(*d->e);
     int64_t off = field_of(base.ty, d->field.name).offset;
-    return {push(t0) << std::move(base.c) << pop(t1) << sw(t1, off, t0), base.call};
+    return {push(t0) << std::move(base.c) << pop(t1) << sw(t1, off, t0)};
   }
   return {};
 }
@@ -642,30 +641,117 @@ std::vector<stored> store_all(const expr_list& lhs) {
   return st;
 }
 
-// x1, ..., xk = f(...) with f giving several results: the block's address
-// stays in $t3, or on the stack when a target's base makes a call.
-code assign_from_call(const Iassign& a, const Ecall& c) {
-  std::vector<stored> st = store_all(a.lhs);
-  code out = call_expr(c);
-  bool safe = std::none_of(st.begin(), st.end(), [](const stored& s) { return s.call; });
-  if (safe) {
-    out += move(t3, t0);
-    for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) << std::move(st[k].c);
-    return out;
-  }
-  out += push(t0);
-  for (size_t k = 0; k < st.size(); k++) out += lw(t0, 0, sp) << lw(t0, int64_t(4 * k), t0) << std::move(st[k].c);
-  return std::move(out) << addi(sp, sp, 4);
+// What a target's base reads: whether it makes a call, the variables it
+// names and the fields it reaches.
+struct base_reads {
+  bool call = false;
+  std::vector<std::string_view> vars;
+  std::vector<std::string_view> fields;
+};
+
+void collect_reads(const expr& e, base_reads& r) {
+  std::visit(overloaded{[](const Enil&) {}, [](const Eint&) {}, [](const Ebool&) {}, [](const Estring&) {},
+                        [&r](const Eunop& u) { collect_reads(*u.e, r); },
+                        [&r](const Ebinop& b) {
+                          collect_reads(*b.e1, r);
+                          collect_reads(*b.e2, r);
+                        },
+                        [&r](const Eident& x) { r.vars.push_back(x.id.name); },
+                        [&r](const Edot& d) {
+                          r.fields.push_back(d.field.name);
+                          collect_reads(*d.e, r);
+                        },
+                        [](const Enew&) {}, [&r](const Ecall&) { r.call = true; },
+                        [&r](const Eprint&) { r.call = true; }},
+             e.edesc);
 }
 
-// x1, ..., xk = e1, ..., em: all values first (pushed last to first, or
-// stored first to last into a reserved area when two or more make calls),
-// then popped into the targets in order.
-code assign_parallel(const Iassign& a) {
+// Go evaluates the bases of field targets before the values and stores
+// afterwards. The stores evaluate them late instead, which differs only when
+// a base makes a call, or reads a variable or a field that an earlier
+// target of the same statement assigns.
+bool bases_first(const expr_list& lhs) {
+  std::vector<std::string_view> vars, fields;
+  for (const expr* t : lhs) {
+    if (const auto* d = std::get_if<Edot>(&t->edesc)) {
+      base_reads r;
+      collect_reads(*d->e, r);
+      if (r.call) return true;
+      for (auto v : r.vars)
+        if (std::find(vars.begin(), vars.end(), v) != vars.end()) return true;
+      for (auto f : r.fields)
+        if (std::find(fields.begin(), fields.end(), f) != fields.end()) return true;
+      fields.push_back(d->field.name);
+    } else if (const auto* x = std::get_if<Eident>(&t->edesc)) {
+      vars.push_back(x->id.name);
+    }
+  }
+  return false;
+}
+
+// The bases of the field targets, evaluated first to last and pushed
+// (translated last to first, like the targets); `offsets` gets each field
+// target's field offset, and `pushed` the number of bases.
+struct early_bases {
+  code c;
+  std::vector<std::optional<int64_t>> field_off;  // per target: its field's offset
+  int64_t pushed = 0;
+};
+
+early_bases push_bases(const expr_list& lhs) {
+  early_bases eb;
+  eb.field_off.resize(lhs.size());
+  std::vector<code> parts(lhs.size());
+  for (size_t k = lhs.size(); k-- > 0;)
+    if (const auto* d = std::get_if<Edot>(&lhs[k]->edesc)) {
+      ex base = tr_expr(*d->e);
+      eb.field_off[k] = field_of(base.ty, d->field.name).offset;
+      parts[k] = std::move(base.c) << push(t0);
+      eb.pushed++;
+    }
+  for (code& p : parts) eb.c += std::move(p);
+  return eb;
+}
+
+// Stores $t0 into target k whose base, if any, was pushed early; `above`
+// is the number of words on the stack above the last base.
+code store_early(const expr& t, const early_bases& eb, size_t k, int64_t above, int64_t later_bases) {
+  if (std::holds_alternative<Eident>(t.edesc)) return sw(t0, find_binding(&t).offset, fp);
+  if (!eb.field_off[k]) return {};
+  return lw(t1, 4 * (above + later_bases), sp) << sw(t0, *eb.field_off[k], t1);
+}
+
+// The number of field targets after target k.
+int64_t bases_after(const early_bases& eb, size_t k) {
+  int64_t n = 0;
+  for (size_t j = k + 1; j < eb.field_off.size(); j++) n += eb.field_off[j].has_value();
+  return n;
+}
+
+// x1, ..., xk = f(...) with f giving several results: the block's address
+// stays in $t3 while the targets are stored.
+code assign_from_call(const Iassign& a, const Ecall& c) {
+  if (bases_first(a.lhs)) {
+    early_bases eb = push_bases(a.lhs);
+    code out = std::move(eb.c) << call_expr(c) << move(t3, t0);
+    for (size_t k = 0; k < a.lhs.size(); k++)
+      out += lw(t0, int64_t(4 * k), t3) << store_early(*a.lhs[k], eb, k, 0, bases_after(eb, k));
+    if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
+    return out;
+  }
   std::vector<stored> st = store_all(a.lhs);
+  code out = call_expr(c) << move(t3, t0);
+  for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) << std::move(st[k].c);
+  return out;
+}
+
+// The values of a parallel assignment, translated first to last: pushed
+// last to first, or stored first to last into a reserved area when two or
+// more make calls. The first value ends on top of the stack.
+code push_values(const expr_list& rhs) {
   std::vector<ex> vs;
-  vs.reserve(a.rhs.size());
-  for (const expr* e : a.rhs) vs.push_back(tr_expr(*e));
+  vs.reserve(rhs.size());
+  for (const expr* e : rhs) vs.push_back(tr_expr(*e));
   size_t calls = 0;
   for (const ex& v : vs) calls += v.call;
   code out;
@@ -676,6 +762,23 @@ code assign_parallel(const Iassign& a) {
   } else {
     for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) << push(t0);
   }
+  return out;
+}
+
+// x1, ..., xk = e1, ..., em: all values first, then popped into the targets
+// in order.
+code assign_parallel(const Iassign& a) {
+  if (a.lhs.size() == a.rhs.size() && bases_first(a.lhs)) {
+    early_bases eb = push_bases(a.lhs);
+    code out = std::move(eb.c) << push_values(a.rhs);
+    int64_t n = int64_t(a.lhs.size());
+    for (int64_t k = 0; k < n; k++)
+      out += pop(t0) << store_early(*a.lhs[k], eb, size_t(k), n - k - 1, bases_after(eb, size_t(k)));
+    if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
+    return out;
+  }
+  std::vector<stored> st = store_all(a.lhs);
+  code out = push_values(a.rhs);
   for (stored& s : st) out += pop(t0) << std::move(s.c);
   return out;
 }
