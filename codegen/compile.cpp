@@ -452,7 +452,7 @@ code print_results(const Ecall& c) {
 
 // fmt.Print(args): the operands are translated last to first. A blank goes
 // between two operands when neither is a string. When an operand after the
-// first makes a call, all are evaluated (left to right) before printing.
+// first makes a call, all are evaluated before printing.
 ex aux(const Eprint& p) {
   ex r;
   r.ty = sty{kind::int_, {}};
@@ -481,8 +481,12 @@ ex aux(const Eprint& p) {
     return r;
   }
   int64_t size = 4 * int64_t(n);
+  // As Go does: the operands that make calls first, left to right, then
+  // the others.
   r.c += addi(sp, sp, -size);
-  for (size_t k = 0; k < n; k++) r.c += std::move(as[k].c) << sw(t0, int64_t(4 * k), sp);
+  for (int pass = 0; pass < 2; pass++)
+    for (size_t k = 0; k < n; k++)
+      if (as[k].call == (pass == 0)) r.c += std::move(as[k].c) << sw(t0, int64_t(4 * k), sp);
   for (size_t k = 0; k < n; k++) r.c += sep(k) << lw(t0, int64_t(4 * k), sp) << std::move(prints[k]);
   r.c += addi(sp, sp, size);
   return r;
