@@ -356,24 +356,45 @@ bool is_literal(const expr& e, int64_t v) {
 
 using namespace Mips;
 
+// Whether pushing values last to first would read a value before a call
+// that Go makes first: Go makes the calls first, left to right, then reads
+// the other operands.
+bool needs_call_order(const std::vector<ex>& vs) {
+  size_t calls = 0;
+  for (const ex& v : vs) {
+    if (v.call)
+      calls++;
+    else if (v.dot && calls > 0)
+      return true;
+  }
+  return calls >= 2;
+}
+
+// Values into consecutive words, the first on top: pushed last to first,
+// or, when Go's order differs, stored into an area reserved first: the
+// values that make calls (left to right), then the others.
+code push_operands(std::vector<ex>& vs) {
+  int64_t n = int64_t(vs.size());
+  code out;
+  if (!needs_call_order(vs)) {
+    for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) << push(t0);
+    return out;
+  }
+  out += addi(sp, sp, -4 * n);
+  for (int pass = 0; pass < 2; pass++)
+    for (int64_t k = 0; k < n; k++)
+      if (vs[k].call == (pass == 0)) out += std::move(vs[k].c) << sw(t0, 4 * k, sp);
+  return out;
+}
+
 code call_expr(const Ecall& c, bool* made_dot = nullptr) {
   std::vector<ex> args;
   args.reserve(c.args.size());
   for (const expr* a : c.args) args.push_back(tr_expr(*a));
-  size_t calls = 0;
-  for (const ex& a : args) {
-    calls += a.call;
-    if (made_dot && a.dot) *made_dot = true;
-  }
+  if (made_dot)
+    for (const ex& a : args) *made_dot = *made_dot || a.dot;
   int64_t n = int64_t(args.size());
-  code out;
-  if (calls >= 2) {
-    out += addi(sp, sp, -4 * n);
-    for (int64_t k = 0; k < n; k++) out += std::move(args[k].c) << sw(t0, 4 * k, sp);
-  } else {
-    for (int64_t k = n - 1; k >= 0; k--) out += std::move(args[k].c) << push(t0);
-  }
-  out += jal(fun_label(c.f.name));
+  code out = push_operands(args) << jal(fun_label(c.f.name));
   if (n > 0) out += addi(sp, sp, 4 * n);
   return out;
 }
@@ -529,7 +550,8 @@ code binop_code(binop op) {
 
 // a op b: [b]; push; [a]; pop $t1; op. The left operand is translated
 // first. && and || short-circuit when the right operand makes a call or
-// reads a field; when both operands make calls, the left is evaluated first.
+// reads a field; when the left makes a call and the right makes one too or
+// reads a field, the left is evaluated first, as Go does.
 ex tr_binop(const Ebinop& b) {
   ex l = tr_expr(*b.e1);
   ex r = tr_expr(*b.e2);
@@ -542,7 +564,7 @@ ex tr_binop(const Ebinop& b) {
     std::string lend = new_label();
     code test = b.op == binop::Band ? beqz(t0, lend) : bnez(t0, lend);
     out.c = std::move(l.c) << std::move(test) << std::move(r.c) << label(lend);
-  } else if (l.call && r.call) {
+  } else if (l.call && (r.call || r.dot)) {
     out.c = std::move(l.c) << push(t0) << std::move(r.c) << move(t1, t0) << pop(t0) << binop_code(b.op);
   } else {
     out.c = std::move(r.c) << push(t0) << std::move(l.c) << pop(t1) << binop_code(b.op);
@@ -749,24 +771,13 @@ code assign_from_call(const Iassign& a, const Ecall& c) {
   return out;
 }
 
-// The values of a parallel assignment, translated first to last: pushed
-// last to first, or stored first to last into a reserved area when two or
-// more make calls. The first value ends on top of the stack.
+// The values of a parallel assignment, translated first to last; the first
+// ends on top of the stack.
 code push_values(const expr_list& rhs) {
   std::vector<ex> vs;
   vs.reserve(rhs.size());
   for (const expr* e : rhs) vs.push_back(tr_expr(*e));
-  size_t calls = 0;
-  for (const ex& v : vs) calls += v.call;
-  code out;
-  int64_t n = int64_t(vs.size());
-  if (calls >= 2) {
-    out += addi(sp, sp, -4 * n);
-    for (int64_t k = 0; k < n; k++) out += std::move(vs[k].c) << sw(t0, 4 * k, sp);
-  } else {
-    for (int64_t k = n - 1; k >= 0; k--) out += std::move(vs[k].c) << push(t0);
-  }
-  return out;
+  return push_operands(vs);
 }
 
 // x1, ..., xk = e1, ..., em: all values first, then popped into the targets
@@ -832,21 +843,36 @@ code return_block(const expr_list& vs, size_t m) {
   bool safe = !calls || (lone && arity(lone->f.name) == m);
   code out = li(a0, int64_t(4 * m)) << li(v0, 9) << syscall() << move(t0, v0);
   out += safe ? move(t3, t0) : push(t0);
+  // Each value's offset in the block; a call with several results fills
+  // as many words.
+  std::vector<int64_t> offs(vs.size());
+  std::vector<size_t> ars(vs.size(), 1);
   int64_t i = 0;
   for (size_t k = 0; k < vs.size(); k++) {
-    const auto* c = std::get_if<Ecall>(&vs[k]->edesc);
-    size_t ar = c ? arity(c->f.name) : 1;
-    out += std::move(xs[k].c);
-    if (!safe) out += lw(t3, 0, sp);
-    if (c && ar >= 2) {
-      // the call's own code has no "li $t0, 0"; copy its block word by word
-      for (size_t j = 0; j < ar; j++) out += lw(t1, int64_t(4 * j), t0) << sw(t1, i + int64_t(4 * j), t3);
-      i += int64_t(4 * ar);
-    } else {
-      out += sw(t0, i, t3);
-      i += 4;
-    }
+    if (const auto* c = std::get_if<Ecall>(&vs[k]->edesc); c && arity(c->f.name) >= 2) ars[k] = arity(c->f.name);
+    offs[k] = i;
+    i += int64_t(4 * ars[k]);
   }
+  // Go makes the calls first: a field read before a call moves after it.
+  bool calls_first = false, plain_read = false;
+  for (const ex& x : xs) {
+    if (x.call && plain_read) calls_first = true;
+    if (!x.call && x.dot) plain_read = true;
+  }
+  for (int pass = 0; pass < 2; pass++)
+    for (size_t k = 0; k < vs.size(); k++) {
+      if (calls_first && xs[k].call != (pass == 0)) continue;
+      if (!calls_first && pass == 1) break;
+      out += std::move(xs[k].c);
+      if (!safe) out += lw(t3, 0, sp);
+      if (ars[k] >= 2) {
+        // the call leaves its own block's address in $t0: copy it word by word
+        for (size_t j = 0; j < ars[k]; j++)
+          out += lw(t1, int64_t(4 * j), t0) << sw(t1, offs[k] + int64_t(4 * j), t3);
+      } else {
+        out += sw(t0, offs[k], t3);
+      }
+    }
   if (!safe) out += pop(t3);
   return std::move(out) << move(t0, t3);
 }
