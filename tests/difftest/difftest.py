@@ -66,7 +66,8 @@ FORMS = [
     ("-2147483648", r"-2147483648"),
     ("2147483647", r"2147483647"),
     ("string escape", r'"[^"\n]*\\'),
-    ("recursion", r"return \((\w+)\(n-1"),
+    ("recursion", r"\w+\(n-1,"),
+    ("recursion with two results", r"x, y := \w+\(n-1,"),
     ("function named like an instruction or label",
      r"^func (%s)\(" % "|".join(re.escape(n) for n in gen.NASTY)),
 ]
@@ -144,10 +145,10 @@ def keep_failure(work, keep, seed, reason):
         f.write(reason + "\n")
 
 
-def print_stats(seeds):
+def print_stats(seeds, nasty):
     counts = {name: 0 for name, _ in FORMS}
     for seed in seeds:
-        src = gen.generate(seed).replace(gen.PRELUDE, "")
+        src = gen.generate(seed, nasty).replace(gen.PRELUDE, "")
         for name, pattern in FORMS:
             if re.search(pattern, src, re.M):
                 counts[name] += 1
@@ -172,7 +173,7 @@ def main():
     args.kivc = os.path.abspath(args.kivc)
     seeds = range(args.start, args.start + args.count)
     if args.stats:
-        print_stats(seeds)
+        print_stats(seeds, not args.plain_names)
     failed = []
     with tempfile.TemporaryDirectory(prefix="kivc-difftest-") as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
