@@ -73,45 +73,44 @@ struct struct_info {
 class node_map {
  public:
   void clear() {
-    keys_.assign(4096, nullptr);
-    vals_.assign(4096, 0);
+    slots_.assign(4096, entry{});
     used_ = 0;
   }
   void put(const void* k, uint32_t v) {
-    if ((used_ + 1) * 2 > keys_.size()) grow();
-    size_t i = slot(k);
-    if (!keys_[i]) {
-      keys_[i] = k;
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    entry& e = slots_[slot(k)];
+    if (!e.key) {
+      e.key = k;
       used_++;
     }
-    vals_[i] = v;
+    e.val = v;
   }
   std::optional<uint32_t> get(const void* k) const {
-    if (keys_.empty()) return std::nullopt;
-    size_t i = slot(k);
-    if (!keys_[i]) return std::nullopt;
-    return vals_[i];
+    if (slots_.empty()) return std::nullopt;
+    const entry& e = slots_[slot(k)];
+    if (!e.key) return std::nullopt;
+    return e.val;
   }
 
  private:
+  struct entry {
+    const void* key = nullptr;
+    uint32_t val = 0;
+  };
   size_t slot(const void* k) const {
-    size_t mask = keys_.size() - 1;
+    size_t mask = slots_.size() - 1;
     size_t i = (reinterpret_cast<uintptr_t>(k) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (keys_[i] && keys_[i] != k) i = (i + 1) & mask;
+    while (slots_[i].key && slots_[i].key != k) i = (i + 1) & mask;
     return i;
   }
   void grow() {
-    std::vector<const void*> ok = std::move(keys_);
-    std::vector<uint32_t> ov = std::move(vals_);
-    size_t n = ok.empty() ? 16 : ok.size() * 2;
-    keys_.assign(n, nullptr);
-    vals_.assign(n, 0);
+    std::vector<entry> old = std::move(slots_);
+    slots_.assign(old.empty() ? 4096 : old.size() * 2, entry{});
     used_ = 0;
-    for (size_t i = 0; i < ok.size(); i++)
-      if (ok[i]) put(ok[i], ov[i]);
+    for (const entry& e : old)
+      if (e.key) put(e.key, e.val);
   }
-  std::vector<const void*> keys_;
-  std::vector<uint32_t> vals_;
+  std::vector<entry> slots_;
   size_t used_ = 0;
 };
 
