@@ -99,6 +99,7 @@ class Gen:
         self.r = random.Random(seed)
         self.nasty = nasty
         self.nest = 0  # calls being generated around the current point
+        self.edepth = 2
         self.out = []
         self.funcs = []
 
@@ -227,7 +228,7 @@ class Gen:
         if f.recursive:
             args, params = [str(self.r.randint(0, 6))], params[1:]
         self.nest += 1
-        args += [self.expr(t, 2) for _, t in params]
+        args += [self.expr(t, self.edepth) for _, t in params]
         self.nest -= 1
         return "%s(%s)" % (f.name, ", ".join(args))
 
@@ -381,8 +382,8 @@ class Gen:
         if k == "big":
             return self.r.choice(["2147483647", "-2147483648", "-2147483647"])
         if k == INT:
-            return self.int_expr(3)[0] if self.chance(0.3) else self.stored_int(3)
-        return self.expr(k, 2)
+            return self.int_expr(self.edepth + 1)[0] if self.chance(0.3) else self.stored_int(self.edepth + 1)
+        return self.expr(k, self.edepth)
 
     def st_print(self, d):
         fs = self.callable(nres=[1, 2, 3]) if self.chance(0.2) else []
@@ -420,7 +421,7 @@ class Gen:
                 return
         k = self.r.randint(1, 3)
         types = [self.r.choice(TYPES) for _ in range(k)]
-        vals = [self.expr(t, 2) for t in types]
+        vals = [self.expr(t, self.edepth) for t in types]
         form = self.r.choice(["def", "def", "var", "vart"])
         names = []
         for t in types:
@@ -507,7 +508,7 @@ class Gen:
         lhs = self.targets(types)
         if not lhs:
             return self.st_define(d)
-        rhs = [self.expr(t, 2) for t in types]
+        rhs = [self.expr(t, self.edepth) for t in types]
         self.emit(d, "%s = %s" % (", ".join(lhs), ", ".join(rhs)))
 
     @staticmethod
@@ -532,7 +533,7 @@ class Gen:
         self.emit(d, self.call_expr(self.r.choice(fs)))
 
     def st_if(self, d, depth):
-        self.emit(d, "if %s {" % self.bool_expr(2))
+        self.emit(d, "if %s {" % self.bool_expr(self.edepth))
         self.block(d + 1, depth - 1)
         while self.chance(0.4):
             k = self.r.choice(["elif", "else"])
@@ -540,7 +541,7 @@ class Gen:
                 self.emit(d, "} else {")
                 self.block(d + 1, depth - 1)
                 break
-            self.emit(d, "} else if %s {" % self.bool_expr(2))
+            self.emit(d, "} else if %s {" % self.bool_expr(self.edepth))
             self.block(d + 1, depth - 1)
         self.emit(d, "}")
 
@@ -589,7 +590,7 @@ class Gen:
         under a bound that keeps the loop finite."""
         if not self.chance(0.25):
             return ""
-        return " && " + self.paren(self.bool_expr(2))
+        return " && " + self.paren(self.bool_expr(self.edepth))
 
     def st_block(self, d, depth):
         self.emit(d, "{")
@@ -646,7 +647,7 @@ class Gen:
         if fs and self.chance(0.3):
             self.emit(d, "return " + self.call_expr(self.r.choice(fs)))
             return
-        self.emit(d, "return " + ", ".join(self.expr(t, 2) for t in res))
+        self.emit(d, "return " + ", ".join(self.expr(t, self.edepth) for t in res))
 
     # ---- functions and program -------------------------------------------
     def gen_function(self, f, budget):
@@ -732,12 +733,17 @@ class Gen:
 
     def program(self):
         names = self.r.sample(NASTY, 3) if self.nasty else ["g0", "g1", "g2"]
-        names += ["f%d" % i for i in range(8)]
+        names += ["f%d" % i for i in range(12)]
         self.r.shuffle(names)
-        nfun = self.r.randint(2, 7)
+        # Most programs are small; some have deep expressions and many
+        # functions with many parameters.
+        big = self.chance(0.2)
+        self.edepth = self.r.choice([3, 4]) if big else 2
+        nfun = self.r.randint(6, 10) if big else self.r.randint(2, 7)
+        nparams = 6 if big else 4
         specs = []
         for i in range(nfun):
-            params = [("a%d" % j, self.r.choice(TYPES)) for j in range(self.r.randint(0, 4))]
+            params = [("a%d" % j, self.r.choice(TYPES)) for j in range(self.r.randint(0, nparams))]
             results = [self.r.choice(TYPES) for _ in range(self.r.choice([0, 1, 1, 1, 2, 2, 3]))]
             specs.append(Func(names[i], params, results, self.chance(0.4)))
         for i, f in enumerate(specs):
