@@ -15,9 +15,14 @@ jobs="${2:-1}"
 build="${KIVC_FUZZ_BUILD:-/tmp/build-fuzz}"
 work="${KIVC_FUZZ_DIR:-/tmp/kivc-fuzz}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DKIVC_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target fuzz_pipeline >/dev/null
+mkdir -p "$build"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DCMAKE_CXX_COMPILER=clang++ -DKIVC_FUZZ=ON -DBUILD_TESTING=OFF &&
+       cmake --build "$build" --target fuzz_pipeline; } >"$build/fuzz-build.log" 2>&1; then
+  tail -n 40 "$build/fuzz-build.log"
+  echo "fuzz: the fuzz target does not build with clang++ (log: $build/fuzz-build.log)" >&2
+  exit 1
+fi
 fuzzer="$build/tests/fuzz/fuzz_pipeline"
 
 mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts" "$work/logs"
