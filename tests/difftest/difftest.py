@@ -5,7 +5,8 @@ parallel, and compares the two outputs byte for byte. Failing programs are
 kept, with both outputs and the assembly, in the --keep directory.
 
 Usage: difftest.py KIVC [--count N] [--start SEED] [--jobs J] [--keep DIR]
-                        [--stats] [--kivc-arg ARG ...]
+                        [--order safe|free|mixed] [--plain-names] [--stats]
+                        [--kivc-arg ARG ...]
 Prints one line per failure and then "N passed, N failed"."""
 import argparse
 import concurrent.futures
@@ -89,13 +90,18 @@ def go_env():
     return env
 
 
+def program_of(args, seed):
+    free = args.order == "free" or (args.order == "mixed" and seed % 2 == 0)
+    return gen.generate(seed, not args.plain_names, free)
+
+
 def run_seed(args, seed, work):
     """Returns None when both outputs agree, otherwise a short reason."""
     d = os.path.join(work, "s%d" % seed)
     os.mkdir(d)
     src = os.path.join(d, "p.go")
     try:
-        program = gen.generate(seed, not args.plain_names)
+        program = program_of(args, seed)
     except RecursionError:
         return "generator fault: recursion too deep"
     with open(src, "w") as f:
@@ -145,10 +151,10 @@ def keep_failure(work, keep, seed, reason):
         f.write(reason + "\n")
 
 
-def print_stats(seeds, nasty):
+def print_stats(args, seeds):
     counts = {name: 0 for name, _ in FORMS}
     for seed in seeds:
-        src = gen.generate(seed, nasty).replace(gen.PRELUDE, "")
+        src = program_of(args, seed).replace(gen.PRELUDE, "")
         for name, pattern in FORMS:
             if re.search(pattern, src, re.M):
                 counts[name] += 1
@@ -167,13 +173,18 @@ def main():
                     help="directory for failing programs (default ./difftest-failures)")
     ap.add_argument("--stats", action="store_true", help="count the forms the programs use")
     ap.add_argument("--kivc-arg", action="append", default=[])
+    ap.add_argument("--order", choices=["safe", "free", "mixed"], default="mixed",
+                    help="safe: heap-writing calls only where Go fixes every read "
+                    "around them; free: also inside expressions and beside field "
+                    "targets (gc reads fields after the calls); mixed (default): "
+                    "free for even seeds")
     ap.add_argument("--plain-names", action="store_true",
                     help="no functions named like instructions or labels")
     args = ap.parse_args()
     args.kivc = os.path.abspath(args.kivc)
     seeds = range(args.start, args.start + args.count)
     if args.stats:
-        print_stats(seeds, not args.plain_names)
+        print_stats(args, seeds)
     failed = []
     with tempfile.TemporaryDirectory(prefix="kivc-difftest-") as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

@@ -9,9 +9,11 @@ acyclic apart from recursions on a decreasing counter, and an estimate of the
 work done keeps every run short. Pointers are never nil where they are
 dereferenced, and structures holding pointers are never printed whole (Go
 would print addresses). Functions that write heap fields ("mutating") are
-called only where Go fixes the order of every read around them.
+called only where Go fixes the order of every read around them, unless the
+free mode lets them into expressions too (there gc makes the calls before it
+reads the fields beside them).
 
-Usage: gen.py SEED  -- writes the program of that seed to standard output."""
+Usage: gen.py SEED [free]  -- writes the program of that seed to standard output."""
 import random
 import sys
 
@@ -95,9 +97,9 @@ class Func:
 
 
 class Gen:
-    def __init__(self, seed, nasty=True):
+    def __init__(self, seed, nasty=True, free=False):
         self.r = random.Random(seed)
-        self.nasty = nasty
+        self.nasty, self.free = nasty, free
         self.nest = 0  # calls being generated around the current point
         self.edepth = 2
         self.out = []
@@ -140,7 +142,7 @@ class Gen:
 
     def callable(self, want=None, mutating_ok=False, nres=None):
         """Functions this one may call within the remaining work budget."""
-        mutating_ok = mutating_ok and self.cur.mutating
+        mutating_ok = (mutating_ok or self.free) and self.cur.mutating
         if self.nest >= 3:
             return []
         res = []
@@ -488,7 +490,9 @@ class Gen:
         if not all(ts):
             return None
         texts = [v.name + path for v, path in ts]
-        if len(set(texts)) < len(texts) or not self.separate(texts, types):
+        if len(set(texts)) < len(texts):
+            return None
+        if not self.free and not self.separate(texts, types):
             return None
         for v, path in ts:
             if path:
@@ -500,7 +504,7 @@ class Gen:
             fs = self.callable(mutating_ok=True, nres=[2, 3] if self.chance(0.7) else [1])
             if fs:
                 f = self.r.choice(fs)
-                lhs = self.targets(f.results, allow_fields=not f.mutating)
+                lhs = self.targets(f.results, allow_fields=self.free or not f.mutating)
                 if lhs:
                     self.emit(d, "%s = %s" % (", ".join(lhs), self.call_expr(f)))
                     return
@@ -777,10 +781,13 @@ class Gen:
         return "\n".join(lines) + "\n"
 
 
-def generate(seed, nasty=True):
-    """The program of a seed; nasty=False keeps to plain function names."""
-    return Gen(seed, nasty).program()
+def generate(seed, nasty=True, free=False):
+    """The program of a seed; nasty=False keeps to plain function names;
+    free=True also lets functions that write the heap be called inside
+    expressions and beside field targets, where the result depends on the
+    order in which Go reads fields around calls (gc: calls first)."""
+    return Gen(seed, nasty, free).program()
 
 
 if __name__ == "__main__":
-    sys.stdout.write(generate(int(sys.argv[1])))
+    sys.stdout.write(generate(int(sys.argv[1]), True, sys.argv[2:] == ["free"]))
