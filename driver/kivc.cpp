@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -146,7 +147,11 @@ int compile(const std::string& source) {
     if (type_only) return 0;
     Mips::asm_program asm_prog = Compile::tr_prog(decls);
     write_output(asm_prog);
-    return 0;
+    // Done: the process ends here, without taking the tree and the code
+    // apart node by node (the system reclaims the memory at once).
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
   } catch (const Kivlexer::Error& e) {
     report_loc(lex.start_p(), lex.end_p());
     report_msg("lexical error: " + e.msg);
