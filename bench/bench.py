@@ -4,7 +4,8 @@
 For each size (1x, 3x and 10x a base of at least 300,000 lines by default) it
 generates one program (bench/kivgen.py: valid Go and valid kivc), compiles it
 with both compilers in the same run and prints the wall time and peak memory
-(RSS) of each, the ratio of the times, kivc's source throughput, the size of
+(RSS) of each, and their CPU time (user + system: on a loaded machine it
+varies less than the wall time), the ratio of the wall times, kivc's source throughput, the size of
 the .s written and the ratio of kivc's peak memory to it, then the growth of
 kivc's time and memory from the smallest to the largest size, and each target
 with its verdict.
@@ -32,8 +33,9 @@ TARGET_GROWTH = 11.0   # kivc's time from 1x to 10x within this factor
 
 
 def measure(cmd, cwd, timeout):
-    """Runs cmd; returns (exit code, wall seconds, peak RSS in bytes, stderr).
-    The peak RSS is the child's own ru_maxrss, taken with wait4."""
+    """Runs cmd; returns (exit code, wall seconds, peak RSS in bytes, stderr,
+    CPU seconds). The peak RSS and the CPU time (user + system) are the
+    child's own rusage, taken with wait4."""
     start = time.perf_counter()
     with open(os.devnull, "wb") as null, tempfile.TemporaryFile() as errf:
         p = subprocess.Popen(cmd, cwd=cwd, stdin=subprocess.DEVNULL, stdout=null, stderr=errf)
@@ -45,13 +47,13 @@ def measure(cmd, cwd, timeout):
             if time.perf_counter() > deadline:
                 p.kill()
                 os.wait4(p.pid, 0)
-                return None, time.perf_counter() - start, 0, b"timeout"
+                return None, time.perf_counter() - start, 0, b"timeout", 0.0
             time.sleep(0.002)
         wall = time.perf_counter() - start
         p.returncode = os.waitstatus_to_exitcode(status)
         errf.seek(0)
         err = errf.read()
-    return p.returncode, wall, ru.ru_maxrss * 1024, err
+    return p.returncode, wall, ru.ru_maxrss * 1024, err, ru.ru_utime + ru.ru_stime
 
 
 def mb(n):
@@ -69,20 +71,20 @@ def run_size(args, shape, units, factor, work):
     row = {"factor": factor, "lines": lines, "bytes": size}
     best = None
     for _ in range(args.repeat):
-        rc, wall, rss, err = measure([args.kivc, name], work, args.timeout)
+        rc, wall, rss, err, cpu = measure([args.kivc, name], work, args.timeout)
         if rc != 0:
             row["kivc_error"] = f"exit {rc}: {err.decode(errors='replace').strip()[:200]}"
             break
         if best is None or wall < best[0]:
-            best = (wall, rss)
+            best = (wall, rss, cpu)
     if best:
-        row["kivc_time"], row["kivc_rss"] = best
+        row["kivc_time"], row["kivc_rss"], row["kivc_cpu"] = best
         row["asm_bytes"] = os.path.getsize(path[:-3] + ".s")
     if not args.no_go:
-        rc, wall, rss, err = measure(["go", "tool", "compile", "-o", name[:-3] + ".o", name],
-                                            work, args.go_timeout)
+        rc, wall, rss, err, cpu = measure(["go", "tool", "compile", "-o", name[:-3] + ".o", name],
+                                          work, args.go_timeout)
         if rc == 0:
-            row["go_time"], row["go_rss"] = wall, rss
+            row["go_time"], row["go_rss"], row["go_cpu"] = wall, rss, cpu
         else:
             row["go_error"] = f"exit {rc}: {err.decode(errors='replace').strip()[:200]}"
     if not args.keep:
@@ -95,21 +97,21 @@ def run_size(args, shape, units, factor, work):
 def fmt_row(r):
     cells = [f"{r['factor']}x", f"{r['lines']:>9}", f"{mb(r['bytes']):8.2f}"]
     if "kivc_time" in r:
-        cells += [f"{r['kivc_time']:8.3f}", f"{mb(r['kivc_rss']):8.1f}",
+        cells += [f"{r['kivc_time']:8.3f}", f"{r['kivc_cpu']:7.2f}", f"{mb(r['kivc_rss']):8.1f}",
                   f"{mb(r['bytes']) / r['kivc_time']:7.1f}", f"{mb(r['asm_bytes']):8.1f}",
                   f"{r['kivc_rss'] / r['asm_bytes']:6.2f}"]
     else:
-        cells += ["       -"] * 5 + ["     -"]
+        cells += ["       -", "      -"] + ["       -"] * 4 + ["     -"]
     if "go_time" in r:
-        cells += [f"{r['go_time']:8.3f}", f"{mb(r['go_rss']):8.1f}"]
+        cells += [f"{r['go_time']:8.3f}", f"{r['go_cpu']:7.2f}", f"{mb(r['go_rss']):8.1f}"]
         cells.append(f"{r['go_time'] / r['kivc_time']:8.1f}" if "kivc_time" in r else "       -")
     else:
-        cells += ["       -"] * 3
+        cells += ["       -", "      -", "       -", "       -"]
     return " ".join(cells)
 
 
-HEAD = ("size     lines     MB   kivc s  kivc MB   MB/s    .s MB  mem/.s"
-        "     go s    go MB  go/kivc")
+HEAD = ("size     lines     MB   kivc s  cpu s  kivc MB   MB/s    .s MB  mem/.s"
+        "     go s  cpu s    go MB  go/kivc")
 
 
 def verdict(ok):
