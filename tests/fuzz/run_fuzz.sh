@@ -32,6 +32,21 @@ find "$root/tests" "$root/examples" -type f \( -name '*.go' -o -path '*/fuzz/reg
   while IFS= read -r -d '' f; do
     cp "$f" "$work/seeds/$(sha1sum "$f" | cut -c1-40)"
   done
+# small programs of every shape of the benchmark's generator,
+python3 - "$root/bench" "$work/seeds" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import kivgen
+for shape, units in (("many", 3), ("huge", 20), ("lits", 1), ("deep", 30)):
+    with open(f"{sys.argv[2]}/gen_{shape}", "w") as f:
+        f.write(kivgen.generate(shape, units)[0])
+with open(f"{sys.argv[2]}/gen_longstr", "w") as f:
+    f.write(kivgen.gen_longstr(3, 200)[0])
+PY
+# and 50 random well-typed programs of the differential tester.
+for seed in $(seq 1 50); do
+  python3 "$root/tests/difftest/gen.py" "$seed" >"$work/seeds/difftest_$seed" 2>/dev/null || rm -f "$work/seeds/difftest_$seed"
+done
 before=$(ls "$work/artifacts" | wc -l)
 
 opts=(-max_total_time="$secs" -dict="$root/tests/fuzz/kivc.dict" -timeout=20
