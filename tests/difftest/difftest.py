@@ -16,62 +16,55 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen  # noqa: E402
 
 SPIM = ["spim", "-ldata", "200000000", "-file"]
+# SPIM's text segment holds 64 KB of code by default; a larger program runs
+# off its end (an endless stream of "Bad instruction address" exceptions)
+# unless the segment is made larger.
+TEXT_END = b"[Bad instruction address]"
+SPIM_BIG = ["spim", "-stext", "16000000", "-ldata", "200000000", "-file"]
 
-# Source forms counted by --stats: what the generated programs exercise.
-FORMS = [
-    ("for without condition", r"\bfor \{"),
-    ("for with condition only", r"\bfor [a-z]\w* < \d+ \{"),
-    ("three-part for", r"\bfor \w+ := "),
-    ("for with empty init", r"\bfor ; "),
-    ("for without post", r"\bfor \w+ := [^;]*;[^;]*; \{"),
-    ("loop variable redeclared in body", r"\b(i\d+) := \1 \* 2"),
-    ("if", r"\bif "),
-    ("else if", r"\} else if "),
-    ("else", r"\} else \{"),
-    ("nested block", r"^\t+\{$"),
-    ("return of several values", r"\breturn [^\n(]*,"),
-    ("return of a call", r"\breturn \w+\("),
-    (":= declaration", r":= "),
-    ("several names in :=", r"\w+, \w+[\w, ]* := "),
-    ("var with type and value", r"\bvar [\w, ]+ (int|bool|string|\*P|\*Node) = "),
-    ("var without type", r"\bvar [\w, ]+ = "),
-    ("var without value (zero value)", r"\bvar [\w, ]+ (int|bool|string|\*P|\*Node)$"),
-    ("blank name", r"\b_[,\s]"),
-    ("assignment", r"[\w.] = "),
-    ("parallel assignment", r"^\s*[\w.]+, [\w., ]+ = "),
-    ("assignment from a call with several results", r"^\s*[\w.]+, [\w., ]+ = \w+\([^\n]*\)$"),
-    ("++/-- on a variable", r"^\s*\w+(\+\+|--)$"),
-    ("++/-- on a field", r"^\s*\w+\.[\w.]+(\+\+|--)$"),
-    ("field assignment", r"^\s*\w+\.[\w.]+[, \w.]* = "),
-    ("call statement", r"^\s*\w+\([^\n]*\)$"),
-    ("print", r"fmt\.Print\("),
-    ("print of a single call", r"fmt\.Print\(\w+\([^\n]*\)\)$"),
-    ("print of nil", r"fmt\.Print\([^\n]*\bnil\b"),
-    ("print of a *S", r"fmt\.Print\([^\n]*(new\(|mkP)"),
-    ("&&", r"&&"),
-    ("||", r"\|\|"),
-    ("!", r"![^=]"),
-    ("unary minus", r"-[\w(]"),
-    ("/", r" / "),
-    ("%", r" % "),
-    ("*", r"\) \* |\w \* "),
-    ("comparison", r" (<|<=|>|>=|==|!=) "),
-    ("new", r"\bnew\("),
-    ("field of a field", r"\w+\.(next|pt)\.\w+"),
-    ("field of a call", r"\)\.\w+"),
-    ("-2147483648", r"-2147483648"),
-    ("2147483647", r"2147483647"),
-    ("string escape", r'"[^"\n]*\\'),
-    ("recursion", r"\w+\(n-1,"),
-    ("recursion with two results", r"x, y := \w+\(n-1,"),
-    ("function named like an instruction or label",
-     r"^func (%s)\(" % "|".join(re.escape(n) for n in gen.NASTY)),
-]
+
+def run_spim(d, timeout=60):
+    """SPIM's run of p.s (stdout, start of stderr), retried with a larger text
+    segment when the code does not fit in the default one. Raises
+    TimeoutExpired."""
+    out, err = spim_until(SPIM, d, timeout)
+    if TEXT_END in out[:65536]:
+        out, err = spim_until(SPIM_BIG, d, timeout)
+    return out, err
+
+
+def spim_until(cmd, d, timeout):
+    """Runs SPIM, stopping it early when it runs off the text segment."""
+    with tempfile.TemporaryFile() as errf:
+        p = subprocess.Popen(cmd + ["p.s"], cwd=d, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=errf)
+        timer = threading.Timer(timeout, p.kill)
+        timer.start()
+        chunks, size = [], 0
+        try:
+            while True:
+                chunk = p.stdout.read1(65536)
+                if not chunk:
+                    break
+                chunks.append(chunk)
+                size += len(chunk)
+                if size <= 65536 and TEXT_END in b"".join(chunks):
+                    p.kill()
+                    break
+            p.wait()
+        finally:
+            expired = not timer.is_alive()
+            timer.cancel()
+        if expired and p.returncode != 0:
+            raise subprocess.TimeoutExpired(cmd, timeout)
+        errf.seek(0)
+        return b"".join(chunks), errf.read(4096)
 
 
 def spim_output(stdout):
@@ -123,16 +116,15 @@ def run_seed(args, seed, work):
     if k.returncode != 0:
         return "kivc exited with %d: %s" % (k.returncode, k.stderr.decode(errors="replace")[:300])
     try:
-        s = subprocess.run(SPIM + ["p.s"], cwd=d, stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=60)
+        stdout, stderr = run_spim(d)
     except subprocess.TimeoutExpired:
         return "spim timed out"
-    out = spim_output(s.stdout)
+    out = spim_output(stdout)
     with open(os.path.join(d, "kivc.out"), "wb") as f:
-        f.write(s.stdout if out is None else out)
+        f.write(stdout if out is None else out)
     if out is None:
         return "no SPIM banner in its output"
-    err = s.stderr.decode(errors="replace").strip()
+    err = stderr.decode(errors="replace").strip()
     if err:
         return "spim reported: " + err[:300]
     if out != g.stdout:
