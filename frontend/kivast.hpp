@@ -7,11 +7,15 @@
 // is released safely.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -19,13 +23,14 @@
 namespace Kivast {
 
 // A point in the source. The file name of every position is empty (the lexer is
-// never given one), so it is not stored; `file_name()` returns it.
+// never given one), so it is not stored; `file_name()` returns it. Offsets fit
+// in 32 bits: the lexer refuses a source of 2 GiB or more.
 struct position {
-  int64_t line = 1;        // counted from 1
-  int64_t line_start = 0;  // byte offset of the first byte of that line
-  int64_t offset = 0;      // byte offset of the point
+  int32_t line = 1;        // counted from 1
+  int32_t line_start = 0;  // byte offset of the first byte of that line
+  int32_t offset = 0;      // byte offset of the point
   static const char* file_name() { return ""; }
-  int64_t column() const { return offset - line_start; }
+  int32_t column() const { return offset - line_start; }
   bool operator==(const position&) const = default;
 };
 
@@ -62,9 +67,29 @@ struct ident {
 enum class unop { Uneg, Unot };
 enum class binop { Badd, Bsub, Bmul, Bdiv, Bmod, Blt, Ble, Bgt, Bge, Beq, Bneq, Band, Bor };
 
+// A list of node pointers, stored in the node pool of its tree: a read-only
+// view with the reading interface of a vector.
+template <class T>
+class node_list {
+ public:
+  node_list() = default;
+  node_list(const T* data, size_t size) : data_(data), size_(size) {}
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+  const T& operator[](size_t k) const { return data_[k]; }
+  const T& front() const { return data_[0]; }
+  const T& back() const { return data_[size_ - 1]; }
+
+ private:
+  const T* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 struct expr;
 using expr_ptr = const expr*;
-using expr_list = std::vector<expr_ptr>;
+using expr_list = node_list<expr_ptr>;
 
 struct Enil {};
 struct Eint {
@@ -113,7 +138,7 @@ struct expr {
 // ---- statements ----
 struct instr;
 using instr_ptr = const instr*;
-using instr_list = std::vector<instr_ptr>;
+using instr_list = node_list<instr_ptr>;
 
 struct Iassign {
   expr_list lhs;
@@ -195,14 +220,16 @@ class chunked_store {
       ::operator delete(static_cast<void*>(chunks_[i]), std::align_val_t(alignof(T)));
     }
   }
-  template <class... A>
-  const T* make(A&&... args) {
+  // Builds T{d, l} in place: given one alternative, the description is made
+  // right in the node.
+  template <class D, class L>
+  const T* make(D&& d, const L& l) {
     if (chunks_.empty() || used_ == chunk_size) {
       chunks_.reserve(chunks_.size() + 1);
       chunks_.push_back(static_cast<T*>(::operator new(sizeof(T) * chunk_size, std::align_val_t(alignof(T)))));
       used_ = 0;
     }
-    T* p = new (chunks_.back() + used_) T{std::forward<A>(args)...};
+    T* p = new (chunks_.back() + used_) T{std::forward<D>(d), l};
     used_++;
     return p;
   }
@@ -213,15 +240,58 @@ class chunked_store {
   size_t used_ = 0;  // nodes built in the last chunk
 };
 
-// Owner of every expression and statement node of one tree.
+// Storage for the node lists: pointers copied into large blocks, a list that
+// does not fit in what remains of the current block starting a new one (a
+// very long list gets a block of its own). Pointers need no destruction.
+class list_store {
+ public:
+  template <class T>
+  node_list<T> copy(const T* items, size_t n) {
+    static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+    if (n == 0) return {};
+    size_t bytes = n * sizeof(T);
+    bytes += (alignof(std::max_align_t) - bytes % alignof(std::max_align_t)) % alignof(std::max_align_t);
+    if (bytes > left_) grow(bytes);
+    std::byte* out = next_;
+    std::memcpy(out, items, n * sizeof(T));  // starts the lifetime of the T
+    next_ += bytes;
+    left_ -= bytes;
+    return node_list<T>(std::launder(reinterpret_cast<const T*>(out)), n);
+  }
+
+ private:
+  static constexpr size_t block_size = 64 * 1024;  // in bytes
+  void grow(size_t bytes) {
+    size_t size = std::max(bytes, block_size);
+    blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));
+    next_ = blocks_.back().get();
+    left_ = size;
+  }
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  size_t left_ = 0;  // free bytes at next_
+};
+
+// Owner of every expression and statement node of one tree, and of their lists.
 class node_pool {
  public:
-  expr_ptr make_expr(expr_desc d, location l) { return exprs_.make(std::move(d), l); }
-  instr_ptr make_instr(instr_desc d, location l) { return instrs_.make(std::move(d), l); }
+  template <class D>
+  expr_ptr make_expr(D&& d, const location& l) {
+    return exprs_.make(std::forward<D>(d), l);
+  }
+  template <class D>
+  instr_ptr make_instr(D&& d, const location& l) {
+    return instrs_.make(std::forward<D>(d), l);
+  }
+  template <class T>
+  node_list<T> make_list(const T* items, size_t n) {
+    return lists_.copy(items, n);
+  }
 
  private:
   chunked_store<expr> exprs_;
   chunked_store<instr> instrs_;
+  list_store lists_;
 };
 
 struct program {

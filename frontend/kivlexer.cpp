@@ -2,6 +2,7 @@
 #include "kivlexer.hpp"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace Kivlexer {
@@ -33,10 +34,33 @@ constexpr keyword keywords[] = {
     {"nil", tok::NIL},
 };
 
-tok keyword_or_ident(std::string_view text) {
+// The keyword table hashed on the first, second and last bytes and the
+// length of a word of 2 to 7 bytes: every keyword has its own slot, so one
+// comparison settles a word.
+constexpr size_t slot_of(std::string_view text) {
+  auto b = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(text[k])); };
+  return (b(0) + b(1) + b(text.size() - 1) + text.size()) & 63;
+}
+
+struct keyword_slots {
+  keyword slot[64] = {};
+  constexpr keyword_slots() {
+    for (const keyword& k : keywords) slot[slot_of(k.text)] = k;
+  }
+};
+constexpr keyword_slots keyword_table;
+
+constexpr bool slots_distinct() {
   for (const keyword& k : keywords)
-    if (k.text == text) return k.kind;
-  return tok::IDENT;
+    if (keyword_table.slot[slot_of(k.text)].text != k.text) return false;
+  return true;
+}
+static_assert(slots_distinct());
+
+tok keyword_or_ident(std::string_view text) {
+  if (text.size() < 2 || text.size() > 7) return tok::IDENT;
+  const keyword& k = keyword_table.slot[slot_of(text)];
+  return k.text == text ? k.kind : tok::IDENT;
 }
 
 // The tokens after which a line end (or the end of input) yields a SEMI.
@@ -52,8 +76,17 @@ bool allows_semi(tok t) {
   }
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// The bytes that may continue an identifier, as a table.
+struct word_bytes {
+  bool in[256] = {};
+  constexpr word_bytes() {
+    for (int c = 0; c < 256; c++) in[c] = is_letter(static_cast<char>(c)) || is_digit(static_cast<char>(c));
+  }
+};
+constexpr word_bytes word_byte;
 
 int hex_value(char c) {
   if (is_digit(c)) return c - '0';
@@ -91,18 +124,19 @@ lexer::lexer(std::string_view src) : src_(src) {}
 // Ends the current lexeme after `len` bytes and returns its token; the
 // token decides whether a following line end inserts a SEMI.
 token lexer::finish(tok kind, int64_t len) {
-  cur_.offset += len;
+  cur_.offset += static_cast<int32_t>(len);
   insert_semi_ = allows_semi(kind);
   return token{kind, {}, 0};
 }
 
 // Ends the current lexeme at `end_offset` (same line) and raises `msg`.
 void lexer::fail_at(int64_t end_offset, std::string msg) {
-  cur_.offset = end_offset;
+  cur_.offset = static_cast<int32_t>(end_offset);
   throw Error{std::move(msg)};
 }
 
 token lexer::next() {
+  if (src_.size() > static_cast<size_t>(INT32_MAX)) throw Kivast::Failure{"source too large"};
   for (;;) {
     start_ = cur_;
     if (at_end(cur_.offset)) {
@@ -164,7 +198,7 @@ void lexer::skip_block_comment() {
 // "//" up to, not including, the next newline or the end of input.
 void lexer::skip_line_comment() {
   size_t nl = src_.find('\n', static_cast<size_t>(cur_.offset));
-  cur_.offset = nl == std::string_view::npos ? static_cast<int64_t>(src_.size()) : static_cast<int64_t>(nl);
+  cur_.offset = static_cast<int32_t>(nl == std::string_view::npos ? src_.size() : nl);
 }
 
 // '"' ( plain byte | escape )* '"', where a plain byte is neither '"', '\\'
@@ -259,12 +293,12 @@ token lexer::number() {
 
 // [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
 token lexer::word() {
-  int64_t i = cur_.offset;
-  while (!at_end(i) && (is_letter(byte(i)) || is_digit(byte(i)))) i++;
-  std::string_view text = src_.substr(static_cast<size_t>(cur_.offset), static_cast<size_t>(i - cur_.offset));
+  size_t from = static_cast<size_t>(cur_.offset), i = from + 1;
+  while (i < src_.size() && word_byte.in[static_cast<unsigned char>(src_[i])]) i++;
+  std::string_view text(src_.data() + from, i - from);
   tok kind = keyword_or_ident(text);
-  token t = finish(kind, i - cur_.offset);
-  if (kind == tok::IDENT) t.text = std::string(text);
+  token t = finish(kind, static_cast<int64_t>(i - from));
+  if (kind == tok::IDENT) t.text.assign(text);
   return t;
 }
 

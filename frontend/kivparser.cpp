@@ -233,9 +233,32 @@ class parser {
     return Tstring{};
   }
 
+  // ---- lists ----
+  // The items pushed on `stack` since it had `base` of them, copied into the
+  // pool as one list. Lists nest, so each one is complete before the
+  // enclosing one pushes again.
+  template <class T>
+  node_list<T> take(std::vector<T>& stack, size_t base) {
+    node_list<T> l = pool_.make_list(stack.data() + base, stack.size() - base);
+    stack.resize(base);
+    return l;
+  }
+  // The first n of `items` as a list in the pool.
+  template <class T, size_t N>
+  node_list<T> list_of(const T (&items)[N], size_t n = N) {
+    return pool_.make_list(items, n);
+  }
+
   // ---- statements ----
-  instr_ptr mk_i(location l, instr_desc d) { return pool_.make_instr(std::move(d), l); }
+  template <class D>
+  instr_ptr mk_i(location l, D&& d) {
+    return pool_.make_instr(std::forward<D>(d), l);
+  }
   expr_ptr mk_var(const ident& id) { return pool_.make_expr(Eident{id}, id.loc); }
+  expr_ptr mk_var(ident&& id) {
+    location l = id.loc;
+    return pool_.make_expr(Eident{std::move(id)}, l);
+  }
   expr_ptr mk_bool(location l, bool b) { return pool_.make_expr(Ebool{b}, l); }
 
   // bloc: BEGIN seq END, with seq: (instr (SEMI instr)* [SEMI])?
@@ -243,17 +266,17 @@ class parser {
   std::pair<instr_list, location> bloc() {
     position start = la_start_;
     expect(tok::BEGIN);
-    instr_list body;
+    size_t base = instrs_.size();
     if (la_.kind != tok::END) {
       for (;;) {
-        body.push_back(instr_());
+        instrs_.push_back(instr_());
         if (la_.kind != tok::SEMI) break;
         advance();
         if (la_.kind == tok::END) break;
       }
     }
     expect(tok::END);
-    return {std::move(body), from(start)};
+    return {take(instrs_, base), from(start)};
   }
 
   // instr: instr_simple | bloc | instr_if | VAR ... | RETURN expr_list_opt | FOR ...
@@ -273,7 +296,7 @@ class parser {
   // bloc, as the statement Iblock
   [[gnu::noinline]] instr_ptr block_stmt() {
     auto [body, l] = bloc();
-    return mk_i(l, Iblock{std::move(body)});
+    return mk_i(l, Iblock{body});
   }
 
   // RETURN expr_list_opt
@@ -282,7 +305,7 @@ class parser {
     advance();
     expr_list values;
     if (starts_expr(la_.kind)) values = expr_list1();
-    return mk_i(from(start), Ireturn{std::move(values)});
+    return mk_i(from(start), Ireturn{values});
   }
 
   // instr_simple in a statement list
@@ -302,12 +325,14 @@ class parser {
     instr_list else_;
     if (la_.kind == tok::ELSE) {
       advance();
-      if (la_.kind == tok::IF)
-        else_.push_back(instr_if());
-      else
+      if (la_.kind == tok::IF) {
+        instr_ptr chained[] = {instr_if()};
+        else_ = list_of(chained);
+      } else {
         else_ = bloc().first;
+      }
     }
-    return mk_i(from(start), Iif{cond, std::move(then_), std::move(else_)});
+    return mk_i(from(start), Iif{cond, then_, else_});
   }
 
   // The Ivar of a declaration located at L, with its initialising Iassign.
@@ -315,11 +340,12 @@ class parser {
                         std::optional<expr_list> values) {
     instr_list init;
     if (values) {
-      expr_list targets;
-      for (const ident& id : ids) targets.push_back(mk_var(id));
-      init.push_back(mk_i(l, Iassign{std::move(targets), std::move(*values)}));
+      size_t base = exprs_.size();
+      for (const ident& id : ids) exprs_.push_back(mk_var(id));
+      instr_ptr assign[] = {mk_i(l, Iassign{take(exprs_, base), *values})};
+      init = list_of(assign);
     }
-    return mk_i(l, Ivar{std::move(ids), std::move(ty), std::move(init)});
+    return mk_i(l, Ivar{std::move(ids), std::move(ty), init});
   }
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
@@ -347,17 +373,19 @@ class parser {
       return mk_i(from(start), Idecr{e});
     }
     if (k != tok::COMMA && k != tok::ASSIGN && k != tok::DEFINE) return mk_i(from(start), Iexpr{e});
-    expr_list lhs{e};
+    size_t base = exprs_.size();
+    exprs_.push_back(e);
     if (k == tok::COMMA) {
       advance();
-      if (starts_expr(la_.kind)) expr_list_more(lhs);
+      if (starts_expr(la_.kind)) expr_list_more();
     }
+    expr_list lhs = take(exprs_, base);
     k = la_.kind;
     if (k != tok::ASSIGN && k != tok::DEFINE) fail();
     advance();
     expr_list rhs = expr_list1();
-    if (k == tok::ASSIGN) return mk_i(from(start), Iassign{std::move(lhs), std::move(rhs)});
-    return declaration(from(start), only_vars(lhs), std::nullopt, std::move(rhs));
+    if (k == tok::ASSIGN) return mk_i(from(start), Iassign{lhs, rhs});
+    return declaration(from(start), only_vars(lhs), std::nullopt, rhs);
   }
 
   // The names of a := target list; any other target is an error.
@@ -401,30 +429,29 @@ class parser {
   [[gnu::noinline]] instr_ptr loop(position start, expr_ptr cond) {
     instr_list body = bloc().first;
     location l = from(start);
-    return mk_i(l, Ifor{cond ? cond : mk_bool(l, true), std::move(body)});
+    return mk_i(l, Ifor{cond ? cond : mk_bool(l, true), body});
   }
 
   // The three-part loop at L: Iblock [init; Ifor cond [Iblock b; post]].
   [[gnu::noinline]] instr_ptr three_part(location l, std::optional<instr_ptr> init, expr_ptr cond,
                                          std::optional<instr_ptr> post, instr_list b, location bloc_loc) {
-    instr_list body{mk_i(bloc_loc, Iblock{std::move(b)})};
-    if (post) body.push_back(*post);
-    instr_list outer;
-    if (init) outer.push_back(*init);
-    outer.push_back(mk_i(l, Ifor{cond, std::move(body)}));
-    return mk_i(l, Iblock{std::move(outer)});
+    instr_ptr body[] = {mk_i(bloc_loc, Iblock{b}), post ? *post : nullptr};
+    instr_ptr loop = mk_i(l, Ifor{cond, list_of(body, post ? 2 : 1)});
+    instr_ptr outer[] = {init ? *init : loop, loop};
+    return mk_i(l, Iblock{list_of(outer, init ? 2 : 1)});
   }
 
   // ---- expressions ----
   // expr_list1: expr (COMMA expr)* [COMMA]
   expr_list expr_list1() {
-    expr_list list;
-    expr_list_more(list);
-    return list;
+    size_t base = exprs_.size();
+    expr_list_more();
+    return take(exprs_, base);
   }
-  void expr_list_more(expr_list& list) {
+  // expr (COMMA expr)* [COMMA], pushed on the expression stack
+  void expr_list_more() {
     for (;;) {
-      list.push_back(expr_());
+      exprs_.push_back(expr_());
       if (la_.kind != tok::COMMA) return;
       advance();
       if (!starts_expr(la_.kind)) return;
@@ -485,7 +512,7 @@ class parser {
     expect(tok::RPAR);
     const auto* recv = std::get_if<Eident>(&e->edesc);
     if (!recv || recv->id.name != "fmt" || field.name != "Print") fail();
-    return pool_.make_expr(Eprint{std::move(args)}, from(start));
+    return pool_.make_expr(Eprint{args}, from(start));
   }
 
   // args_opt: [expr_list1]   -- before RPAR
@@ -540,17 +567,19 @@ class parser {
   // ident | ident LPAR args_opt RPAR
   [[gnu::noinline]] expr_ptr ident_or_call() {
     ident id = ident_();
-    if (la_.kind != tok::LPAR) return mk_var(id);
+    if (la_.kind != tok::LPAR) return mk_var(std::move(id));
     position start = id.loc.loc_start;
     advance();
     expr_list args = args_opt();
     expect(tok::RPAR);
-    return pool_.make_expr(Ecall{std::move(id), std::move(args)}, from(start));
+    return pool_.make_expr(Ecall{std::move(id), args}, from(start));
   }
 
   Kivlexer::lexer& lex_;
   node_pool& pool_;
   Kivlexer::token la_;  // the lookahead: the last token read
+  std::vector<expr_ptr> exprs_;    // items of the expression lists being read
+  std::vector<instr_ptr> instrs_;  // items of the statement lists being read
   position la_start_, la_end_;
   position prev_end_;  // end of the last accepted token
   intptr_t stack_top_;     // frame address when parsing began
