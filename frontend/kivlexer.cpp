@@ -206,22 +206,21 @@ void lexer::skip_line_comment() {
 // unterminated literal; the newline is then part of the lexeme but no line
 // is counted.
 token lexer::string_literal() {
-  std::string value;
+  std::string& value = string_value_;
+  value.clear();
   int64_t i = cur_.offset + 1;
   for (;;) {
+    int64_t plain = i;  // a run of plain bytes is copied at once
+    while (!at_end(i) && byte(i) != '"' && byte(i) != '\\' && byte(i) != '\n') i++;
+    value.append(src_.data() + plain, static_cast<size_t>(i - plain));
     if (at_end(i)) fail_at(i, "unterminated string literal");
     char c = byte(i);
     if (c == '"') break;
     if (c == '\n') fail_at(i + 1, "unterminated string literal");
-    if (c == '\\') {
-      i = escape(i, value);
-    } else {
-      value.push_back(c);
-      i++;
-    }
+    i = escape(i, value);
   }
   token t = finish(tok::STRING, i + 1 - cur_.offset);
-  t.text = std::move(value);
+  t.text = value;
   return t;
 }
 
@@ -281,7 +280,7 @@ token lexer::number() {
   const uint64_t limit = 9223372036854775807ULL;
   while (!at_end(i) && is_digit(byte(i))) {
     uint64_t d = static_cast<uint64_t>(byte(i) - '0');
-    if (v > (limit - d) / 10) too_large = true;
+    if (v > limit / 10 || (v == limit / 10 && d > limit % 10)) too_large = true;  // v * 10 + d > limit
     if (!too_large) v = v * 10 + d;
     i++;
   }
@@ -298,7 +297,7 @@ token lexer::word() {
   std::string_view text(src_.data() + from, i - from);
   tok kind = keyword_or_ident(text);
   token t = finish(kind, static_cast<int64_t>(i - from));
-  if (kind == tok::IDENT) t.text.assign(text);
+  if (kind == tok::IDENT) t.text = text;
   return t;
 }
 

@@ -24,9 +24,11 @@ enum class tok {
 // The token's name as the grammar writes it ("IDENT", "SEMI", "EOF", ...).
 const char* tok_name(tok t);
 
+// IDENT: `text` is the identifier, a view of the source; STRING: the decoded
+// bytes, a view of the lexer's buffer, valid until the next call of next().
 struct token {
   tok kind = tok::EOF_;
-  std::string text;   // IDENT: the identifier; STRING: the decoded bytes
+  std::string_view text;
   int64_t value = 0;  // INT: the literal's value
 };
 
@@ -66,6 +68,7 @@ class lexer {
   Kivast::position start_;
   Kivast::position cur_;
   bool insert_semi_ = false;  // a line end here yields SEMI
+  std::string string_value_;  // the bytes of the last string literal
 };
 
 }  // namespace Kivlexer

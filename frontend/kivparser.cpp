@@ -97,7 +97,7 @@ class parser {
     if (la_.kind == tok::IMPORT) {
       advance();
       if (la_.kind != tok::STRING) fail();
-      path = std::move(la_.text);
+      path = la_.text;
       advance();
       expect(tok::SEMI);
       p.imports_fmt = true;
@@ -162,7 +162,7 @@ class parser {
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
     position start = la_start_;
-    std::string name = std::move(la_.text);
+    std::string name(la_.text);
     advance();
     return ident{from(start), std::move(name)};
   }
@@ -532,15 +532,22 @@ class parser {
   // literal: INT | STRING | TRUE | FALSE | NIL
   [[gnu::noinline]] expr_ptr literal() {
     position start = la_start_;
-    Kivlexer::token t = std::move(la_);
+    Kivlexer::token t = la_;
     switch (t.kind) {
       case tok::INT: advance(); return pool_.make_expr(Eint{t.value}, from(start));
-      case tok::STRING: advance(); return pool_.make_expr(Estring{std::move(t.text)}, from(start));
+      case tok::STRING: return string_literal(start);
       case tok::TRUE: advance(); return mk_bool(from(start), true);
       case tok::FALSE: advance(); return mk_bool(from(start), false);
       case tok::NIL: advance(); return pool_.make_expr(Enil{}, from(start));
       default: fail();
     }
+  }
+
+  // STRING: its bytes are taken before the next token replaces them.
+  expr_ptr string_literal(position start) {
+    std::string value(la_.text);
+    advance();
+    return pool_.make_expr(Estring{std::move(value)}, from(start));
   }
 
   // NEW LPAR IDENT RPAR

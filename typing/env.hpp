@@ -5,6 +5,8 @@
 // adding and iterating is only as deep as the tree's height. Nodes are
 // reference-counted; a map that is given up as it is added to (`std::move(m)
 // .add(...)`) reuses the nodes no other map holds instead of copying them.
+// The keys are copied into the map (std::string), or, with Key =
+// std::string_view, only referred to: their bytes must then outlive the map.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +19,7 @@
 
 namespace Typechecker {
 
-template <class V>
+template <class V, class Key = std::string>
 class Env {
   struct node;
 
@@ -52,7 +54,7 @@ class Env {
   };
 
   struct node {
-    std::string key;
+    Key key;
     V value;
     link left, right;
     int height;
@@ -74,7 +76,7 @@ class Env {
     static thread_local pool p;
     return p;
   }
-  static node* new_node(const std::string& key, const V& value, const link& l, const link& r, int h) {
+  static node* new_node(const Key& key, const V& value, const link& l, const link& r, int h) {
     pool& p = nodes();
     if (!p.free_list) {
       constexpr size_t chunk = 1024;
@@ -102,13 +104,13 @@ class Env {
 
   static int height(const link& n) { return n ? n->height : 0; }
 
-  static link make(const std::string& key, const V& value, const link& l, const link& r) {
+  static link make(const Key& key, const V& value, const link& l, const link& r) {
     return link(new_node(key, value, l, r, 1 + std::max(height(l), height(r))));
   }
 
   // A node made of (key, value) over l and r, whose heights differ by at most
   // two, rebalanced by one single or double rotation.
-  static link balance(const std::string& key, const V& value, const link& l, const link& r) {
+  static link balance(const Key& key, const V& value, const link& l, const link& r) {
     int hl = height(l), hr = height(r);
     if (hl > hr + 1) {
       if (height(l->left) >= height(l->right)) return make(l->key, l->value, l->left, make(key, value, l->right, r));
@@ -136,7 +138,7 @@ class Env {
   // place, since no one else can see it; a shared node is copied, so every map
   // that holds it stays as it was.
   static link insert(link n, std::string_view key, const V& value) {
-    if (!n) return make(std::string(key), value, link(), link());
+    if (!n) return make(Key(key), value, link(), link());
     int c = compare(key, n->key);
     if (!n.unique()) {
       if (c == 0) return make(n->key, value, n->left, n->right);

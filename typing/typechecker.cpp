@@ -17,7 +17,11 @@ namespace {
 
 using namespace Kivast;
 
-using var_env = Env<typ>;
+// The maps of the checker are keyed by views of the names in the tree, which
+// outlives them.
+template <class V>
+using name_env = Env<V, std::string_view>;
+using var_env = name_env<typ>;
 using results_t = std::vector<typ>;
 using fields_t = std::vector<binding>;
 
@@ -80,10 +84,10 @@ class checker {
   const std::vector<decl>& prog(const program& p);
 
  private:
-  Env<const func_decl*> fun_env;
-  Env<const fields_t*> struct_env;
-  Env<const location*> declared_vars;  // locations of identifiers in the tree
-  Env<bool> used_vars;
+  name_env<const func_decl*> fun_env;
+  name_env<const fields_t*> struct_env;
+  name_env<const location*> declared_vars;  // locations of identifiers in the tree
+  name_env<bool> used_vars;
   int64_t print_count = 0;
 
   // ---- tables, types, bookkeeping ----
@@ -160,7 +164,7 @@ void checker::check_typ(const typ& t) const {
 
 // Names are tested for repetition before their type is examined.
 void checker::check_fields(const fields_t& fields) const {
-  Env<bool> seen;
+  name_env<bool> seen;
   for (const auto& [id, t] : fields) {
     if (seen.contains(id.name)) error(id.loc, "duplicate field name " + id.name);
     seen = std::move(seen).add(id.name, true);
@@ -173,9 +177,10 @@ void checker::declare_var(const std::string& name, const location& loc) {
 }
 
 void checker::warn_unused() const {
-  declared_vars.iter([this](const std::string& name, const location* loc) {
+  declared_vars.iter([this](std::string_view name, const location* loc) {
     if (used_vars.contains(name)) return;
-    std::string line = "Warning: " + string_of_location(*loc) + ": variable '" + name + "' declared but not used\n";
+    std::string line = "Warning: " + string_of_location(*loc) + ": variable '";
+    line.append(name).append("' declared but not used\n");
     std::fputs(line.c_str(), stderr);
   });
 }
@@ -515,9 +520,9 @@ void checker::count_prints_seq(const instr_list& s) {
 // made after that check.
 const std::vector<decl>& checker::prog(const program& p) {
   build_tables(p.decls);
-  struct_env.iter([this](const std::string&, const fields_t* fields) { check_fields(*fields); });
+  struct_env.iter([this](std::string_view, const fields_t* fields) { check_fields(*fields); });
   print_count = 0;
-  fun_env.iter([this](const std::string&, const func_decl* f) {
+  fun_env.iter([this](std::string_view, const func_decl* f) {
     check_function(*f);
     count_prints_seq(f->body);
   });

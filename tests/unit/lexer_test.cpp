@@ -26,7 +26,7 @@ std::string lex_all(std::string_view src, bool spans = false) {
     try {
       Kivlexer::token t = lex.next();
       out += Kivlexer::tok_name(t.kind);
-      if (t.kind == tok::IDENT || t.kind == tok::STRING) out += "(" + t.text + ")";
+      if (t.kind == tok::IDENT || t.kind == tok::STRING) out.append("(").append(t.text).append(")");
       if (t.kind == tok::INT) out += "(" + std::to_string(t.value) + ")";
       if (spans) out += "@" + at(lex.start_p()) + "-" + at(lex.end_p());
       if (t.kind == tok::EOF_) return out;
