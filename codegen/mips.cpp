@@ -34,13 +34,16 @@ struct store {
 
   // Room for at least n bytes at `cur`.
   char* reserve(size_t n) {
-    if (n > room) {
-      size_t sz = n > block_size ? n : block_size;
-      blocks.emplace_back(new char[sz]);
-      cur = blocks.back().get();
-      room = sz;
-    }
+    if (n > room) [[unlikely]]
+      new_block(n);
     return cur;
+  }
+
+  [[gnu::noinline]] void new_block(size_t n) {
+    size_t sz = n > block_size ? n : block_size;
+    blocks.emplace_back(new char[sz]);
+    cur = blocks.back().get();
+    room = sz;
   }
 
   uint32_t new_seg(const char* p, size_t len) {
@@ -57,21 +60,53 @@ store the_store;
 store& st() { return the_store; }
 
 // Formats one line straight into the arena; `finish` adds the newline and
-// makes the one-segment code.
+// makes the one-segment code. The constructor reserves `bound` bytes beyond
+// the line's own (every writer below stays within it).
 class line_writer {
  public:
   explicit line_writer(size_t bound) : start_(st().reserve(bound + 1)), p_(start_) {}
   line_writer& put(std::string_view s) {
-    if (s.size() <= 8) {
-      for (char c : s) *p_++ = c;
-    } else {
-      std::memcpy(p_, s.data(), s.size());
-      p_ += s.size();
-    }
+    std::memcpy(p_, s.data(), s.size());
+    p_ += s.size();
     return *this;
   }
+  // A register: almost always three characters ("$t0").
+  line_writer& reg(std::string_view r) {
+    if (r.size() == 3) {
+      std::memcpy(p_, r.data(), 3);
+      p_ += 3;
+      return *this;
+    }
+    return put(r);
+  }
+  // The seven characters before the operands ("  lw   "): a literal of
+  // eight bytes with its NUL, copied whole and overwritten afterwards.
+  line_writer& prefix(const char (&pre)[8]) {
+    std::memcpy(p_, pre, 8);
+    p_ += 7;
+    return *this;
+  }
+  line_writer& ch(char c) {
+    *p_++ = c;
+    return *this;
+  }
+  line_writer& comma() {
+    std::memcpy(p_, ", ", 2);
+    p_ += 2;
+    return *this;
+  }
+  // Frame offsets and steps are small: those of up to three digits are
+  // written by hand.
   line_writer& put(int64_t n) {
-    p_ = std::to_chars(p_, p_ + 24, n).ptr;
+    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    if (u >= 1000) {
+      p_ = std::to_chars(p_, p_ + 24, n).ptr;
+      return *this;
+    }
+    if (n < 0) *p_++ = '-';
+    if (u >= 100) *p_++ = char('0' + u / 100);
+    if (u >= 10) *p_++ = char('0' + u / 10 % 10);
+    *p_++ = char('0' + u % 10);
     return *this;
   }
   code finish() {
@@ -89,51 +124,43 @@ class line_writer {
 };
 
 constexpr size_t int_room = 24;
+// Room for a line of registers and one integer, prefix and commas included.
+constexpr size_t reg_line_room = 7 + 3 * 5 + 6 + int_room + 2 + 8;
 
-// "  op   a, b, c": mnemonic padded to five characters, then the operands.
-code op3(std::string_view op, std::string_view a, std::string_view b, std::string_view c) {
-  line_writer w(8 + op.size() + a.size() + b.size() + c.size() + 4);
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(a).put(", ").put(b).put(", ").put(c).finish();
+using prefix_t = const char (&)[8];
+
+// "  op   a, b, c": the mnemonic padded to five characters, then the operands.
+code op3(prefix_t op, reg a, reg b, std::string_view c) {
+  line_writer w(reg_line_room + c.size());
+  return w.prefix(op).reg(a).comma().reg(b).comma().reg(c).finish();
 }
 
-code op2(std::string_view op, std::string_view a, std::string_view b) {
-  line_writer w(8 + op.size() + a.size() + b.size() + 2);
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(a).put(", ").put(b).finish();
+code op2(prefix_t op, reg a, std::string_view b) {
+  line_writer w(reg_line_room + b.size());
+  return w.prefix(op).reg(a).comma().reg(b).finish();
 }
 
-code op1(std::string_view op, std::string_view a) {
-  line_writer w(8 + op.size() + a.size());
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(a).finish();
+code op1(prefix_t op, std::string_view a) {
+  line_writer w(reg_line_room + a.size());
+  return w.prefix(op).reg(a).finish();
 }
 
 // "  op   r, n"
-code op_ri(std::string_view op, reg r, int64_t n) {
-  line_writer w(8 + r.size() + 2 + int_room);
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(r).put(", ").put(n).finish();
+code op_ri(prefix_t op, reg r, int64_t n) {
+  line_writer w(reg_line_room);
+  return w.prefix(op).reg(r).comma().put(n).finish();
 }
 
 // "  op   d, s, n"
-code op_rri(std::string_view op, reg d, reg s, int64_t n) {
-  line_writer w(8 + d.size() + s.size() + 4 + int_room);
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(d).put(", ").put(s).put(", ").put(n).finish();
+code op_rri(prefix_t op, reg d, reg s, int64_t n) {
+  line_writer w(reg_line_room);
+  return w.prefix(op).reg(d).comma().reg(s).comma().put(n).finish();
 }
 
 // "  op   r, off(base)"
-code op_mem(std::string_view op, reg r, int64_t off, reg base) {
-  line_writer w(8 + r.size() + base.size() + 4 + int_room);
-  w.put("  ").put(op);
-  for (size_t i = op.size(); i < 5; i++) w.put(" ");
-  return w.put(r).put(", ").put(off).put("(").put(base).put(")").finish();
+code op_mem(prefix_t op, reg r, int64_t off, reg base) {
+  line_writer w(reg_line_room);
+  return w.prefix(op).reg(r).comma().put(off).ch('(').reg(base).ch(')').finish();
 }
 
 uint64_t string_counter = 0;
@@ -178,7 +205,7 @@ void code::flush_open() {
   open_len_ = 0;
 }
 
-code& code::operator+=(code&& o) {
+code& code::append(code& o) {
   if (o.empty()) return *this;
   if (empty()) {
     take(o);
@@ -222,35 +249,35 @@ code line_of(std::string_view text) {
   return w.put(text).finish();
 }
 
-code li(reg r, int64_t n) { return op_ri("li", r, n); }
-code la(reg r, std::string_view l) { return op2("la", r, l); }
-code move(reg d, reg s) { return op2("move", d, s); }
-code add(reg d, reg s1, reg s2) { return op3("add", d, s1, s2); }
-code addi(reg d, reg s, int64_t n) { return op_rri("addi", d, s, n); }
-code sub(reg d, reg s1, reg s2) { return op3("sub", d, s1, s2); }
-code mul(reg d, reg s1, reg s2) { return op3("mul", d, s1, s2); }
-code div_(reg s1, reg s2) { return op2("div", s1, s2); }
-code mflo(reg d) { return op1("mflo", d); }
-code mfhi(reg d) { return op1("mfhi", d); }
-code slt(reg d, reg s1, reg s2) { return op3("slt", d, s1, s2); }
-code and_(reg d, reg s1, reg s2) { return op3("and", d, s1, s2); }
-code or_(reg d, reg s1, reg s2) { return op3("or", d, s1, s2); }
-code seq(reg d, reg s1, reg s2) { return op3("seq", d, s1, s2); }
-code sne(reg d, reg s1, reg s2) { return op3("sne", d, s1, s2); }
-code andi(reg d, reg s, int64_t n) { return op_rri("andi", d, s, n); }
-code srl(reg d, reg s, int64_t n) { return op_rri("srl", d, s, n); }
-code j(std::string_view l) { return op1("j", l); }
-code jal(std::string_view l) { return op1("jal", l); }
-code jr(reg r) { return op1("jr", r); }
+code li(reg r, int64_t n) { return op_ri("  li   ", r, n); }
+code la(reg r, std::string_view l) { return op2("  la   ", r, l); }
+code move(reg d, reg s) { return op2("  move ", d, s); }
+code add(reg d, reg s1, reg s2) { return op3("  add  ", d, s1, s2); }
+code addi(reg d, reg s, int64_t n) { return op_rri("  addi ", d, s, n); }
+code sub(reg d, reg s1, reg s2) { return op3("  sub  ", d, s1, s2); }
+code mul(reg d, reg s1, reg s2) { return op3("  mul  ", d, s1, s2); }
+code div_(reg s1, reg s2) { return op2("  div  ", s1, s2); }
+code mflo(reg d) { return op1("  mflo ", d); }
+code mfhi(reg d) { return op1("  mfhi ", d); }
+code slt(reg d, reg s1, reg s2) { return op3("  slt  ", d, s1, s2); }
+code and_(reg d, reg s1, reg s2) { return op3("  and  ", d, s1, s2); }
+code or_(reg d, reg s1, reg s2) { return op3("  or   ", d, s1, s2); }
+code seq(reg d, reg s1, reg s2) { return op3("  seq  ", d, s1, s2); }
+code sne(reg d, reg s1, reg s2) { return op3("  sne  ", d, s1, s2); }
+code andi(reg d, reg s, int64_t n) { return op_rri("  andi ", d, s, n); }
+code srl(reg d, reg s, int64_t n) { return op_rri("  srl  ", d, s, n); }
+code j(std::string_view l) { return op1("  j    ", l); }
+code jal(std::string_view l) { return op1("  jal  ", l); }
+code jr(reg r) { return op1("  jr   ", r); }
 code jalr(reg r) {
   line_writer w(9 + r.size());
   return w.put("  jalr  ").put(r).finish();
 }
-code b(std::string_view l) { return op1("b", l); }
-code beqz(reg r, std::string_view l) { return op2("beqz", r, l); }
-code bnez(reg r, std::string_view l) { return op2("bnez", r, l); }
-code bltz(reg r, std::string_view l) { return op2("bltz", r, l); }
-code bge(reg r1, reg r2, std::string_view l) { return op3("bge", r1, r2, l); }
+code b(std::string_view l) { return op1("  b    ", l); }
+code beqz(reg r, std::string_view l) { return op2("  beqz ", r, l); }
+code bnez(reg r, std::string_view l) { return op2("  bnez ", r, l); }
+code bltz(reg r, std::string_view l) { return op2("  bltz ", r, l); }
+code bge(reg r1, reg r2, std::string_view l) { return op3("  bge  ", r1, r2, l); }
 code label(std::string_view l) {
   line_writer w(l.size() + 1);
   return w.put(l).put(":").finish();
@@ -259,10 +286,10 @@ code comment(std::string_view text) {
   line_writer w(text.size() + 4);
   return w.put("  # ").put(text).finish();
 }
-code lw(reg r, int64_t off, reg base) { return op_mem("lw", r, off, base); }
-code sw(reg r, int64_t off, reg base) { return op_mem("sw", r, off, base); }
-code lbu(reg r, int64_t off, reg base) { return op_mem("lbu", r, off, base); }
-code sb(reg r, int64_t off, reg base) { return op_mem("sb", r, off, base); }
+code lw(reg r, int64_t off, reg base) { return op_mem("  lw   ", r, off, base); }
+code sw(reg r, int64_t off, reg base) { return op_mem("  sw   ", r, off, base); }
+code lbu(reg r, int64_t off, reg base) { return op_mem("  lbu  ", r, off, base); }
+code sb(reg r, int64_t off, reg base) { return op_mem("  sb   ", r, off, base); }
 code syscall() { return line_of("  syscall"); }
 
 code dword(const std::vector<int64_t>& ns) {

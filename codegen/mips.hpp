@@ -48,8 +48,17 @@ class code {
   code& operator=(const code&) = delete;
 
   bool empty() const { return head_ == none && open_len_ == 0; }
-  // Appends `o` after this code's lines; `o` becomes empty.
-  code& operator+=(code&& o);
+  // Appends `o` after this code's lines; `o` becomes empty. Inline for the
+  // usual case, one range that continues ours in the arena.
+  code& operator+=(code&& o) {
+    if (o.head_ == none && open_len_ && open_p_ + open_len_ == o.open_p_) {
+      open_len_ += o.open_len_;
+      o.open_p_ = nullptr;
+      o.open_len_ = 0;
+      return *this;
+    }
+    return append(o);
+  }
 
   static constexpr uint32_t none = 0xffffffffu;
 
@@ -65,6 +74,7 @@ class code {
     o.open_len_ = 0;
   }
   void flush_open();
+  code& append(code& o);
   uint32_t head_ = none;
   uint32_t tail_ = none;
   const char* open_p_ = nullptr;
