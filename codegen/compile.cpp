@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,20 +68,26 @@ struct struct_info {
   const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
 };
 
-// Open-addressing map from a node's address to a binding index. One map per
-// translation: nodes of all functions are distinct, so it is never cleared
-// while a program is translated.
+// Open-addressing map from a node's address to a binding index, for the
+// function being translated. Each function starts a new generation: entries
+// of older ones count as empty, so starting costs nothing and the table
+// keeps the size of the largest function.
 class node_map {
  public:
   void clear() {
     slots_.assign(4096, entry{});
+    gen_ = 1;
     used_ = 0;
+  }
+  void next_function() {
+    used_ = 0;
+    if (++gen_ == 0) clear();
   }
   void put(const void* k, uint32_t v) {
     if ((used_ + 1) * 2 > slots_.size()) grow();
     entry& e = slots_[slot(k)];
-    if (!e.key) {
-      e.key = k;
+    if (e.gen != gen_) {
+      e = entry{k, 0, gen_};
       used_++;
     }
     e.val = v;
@@ -88,7 +95,7 @@ class node_map {
   std::optional<uint32_t> get(const void* k) const {
     if (slots_.empty()) return std::nullopt;
     const entry& e = slots_[slot(k)];
-    if (!e.key) return std::nullopt;
+    if (e.gen != gen_) return std::nullopt;
     return e.val;
   }
 
@@ -96,11 +103,12 @@ class node_map {
   struct entry {
     const void* key = nullptr;
     uint32_t val = 0;
+    uint32_t gen = 0;
   };
   size_t slot(const void* k) const {
     size_t mask = slots_.size() - 1;
     size_t i = (reinterpret_cast<uintptr_t>(k) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i].key && slots_[i].key != k) i = (i + 1) & mask;
+    while (slots_[i].gen == gen_ && slots_[i].key != k) i = (i + 1) & mask;
     return i;
   }
   void grow() {
@@ -108,9 +116,10 @@ class node_map {
     slots_.assign(old.empty() ? 4096 : old.size() * 2, entry{});
     used_ = 0;
     for (const entry& e : old)
-      if (e.key) put(e.key, e.val);
+      if (e.gen == gen_) put(e.key, e.val);
   }
   std::vector<entry> slots_;
+  uint32_t gen_ = 1;
   size_t used_ = 0;
 };
 
@@ -122,7 +131,7 @@ Mips::builder* current_ctx = nullptr;
 str_map<struct_info> structs;
 str_map<const std::vector<typ>*> fun_ret_types;
 const std::vector<typ>* current_return_types = nullptr;
-std::vector<binding> bindings;  // every declaration of the translation
+std::vector<binding> bindings;  // every declaration of the current function
 node_map current_env;           // Eident node -> its declaration; Ivar node -> its first one
 bool hex_used = false;          // some field pointer is printed
 
@@ -311,6 +320,28 @@ struct ex {
 
 ex tr_expr(const expr& e);
 
+// A stack shared by the recursive translation, so that the few values of
+// one node need no allocation: a user pushes its values, reads them as a
+// span once all are pushed (inner users have popped theirs by then) and
+// pops them when it ends.
+template <class T>
+class scratch {
+ public:
+  explicit scratch(std::vector<T>& s) : s_(s), base_(s.size()) {}
+  scratch(const scratch&) = delete;
+  scratch& operator=(const scratch&) = delete;
+  ~scratch() { s_.resize(base_); }
+  void push(T v) { s_.push_back(std::move(v)); }
+  std::span<T> items() { return {s_.data() + base_, s_.size() - base_}; }
+
+ private:
+  std::vector<T>& s_;
+  size_t base_;
+};
+
+std::vector<ex> ex_stack;
+std::vector<code> code_stack;
+
 // The static type of an expression whose identifiers are resolved (used for
 // the types of `:=`); the same rules as the translation.
 sty infer_expr_type(const expr& e);
@@ -358,7 +389,7 @@ using namespace Mips;
 // Whether pushing values last to first would read a value before a call
 // that Go makes first: Go makes the calls first, left to right, then reads
 // the other operands.
-bool needs_call_order(const std::vector<ex>& vs) {
+bool needs_call_order(std::span<const ex> vs) {
   size_t calls = 0;
   for (const ex& v : vs) {
     if (v.call)
@@ -372,7 +403,7 @@ bool needs_call_order(const std::vector<ex>& vs) {
 // Values into consecutive words, the first on top: pushed last to first,
 // or, when Go's order differs, stored into an area reserved first: the
 // values that make calls (left to right), then the others.
-code push_operands(std::vector<ex>& vs) {
+code push_operands(std::span<ex> vs) {
   int64_t n = int64_t(vs.size());
   code out;
   if (!needs_call_order(vs)) {
@@ -387,9 +418,9 @@ code push_operands(std::vector<ex>& vs) {
 }
 
 code call_expr(const Ecall& c, bool* made_dot = nullptr) {
-  std::vector<ex> args;
-  args.reserve(c.args.size());
-  for (const expr* a : c.args) args.push_back(tr_expr(*a));
+  scratch<ex> pushed(ex_stack);
+  for (const expr* a : c.args) pushed.push(tr_expr(*a));
+  std::span<ex> args = pushed.items();
   if (made_dot)
     for (const ex& a : args) *made_dot = *made_dot || a.dot;
   int64_t n = int64_t(args.size());
@@ -659,11 +690,9 @@ stored store_lhs(const expr& e) {
 code tr_seq(const instr_list& l);
 
 // Targets are translated last to first, as the values' code needs them
-// afterwards in order.
-std::vector<stored> store_all(const expr_list& lhs) {
-  std::vector<stored> st(lhs.size());
-  for (size_t k = lhs.size(); k-- > 0;) st[k] = store_lhs(*lhs[k]);
-  return st;
+// afterwards in order: `st` receives the stores of the last target first.
+void store_all(const expr_list& lhs, scratch<code>& st) {
+  for (size_t k = lhs.size(); k-- > 0;) st.push(std::move(store_lhs(*lhs[k]).c));
 }
 
 // What a target's base reads: whether it makes a call, the variables it
@@ -691,11 +720,28 @@ void collect_reads(const expr& e, base_reads& r) {
              e.edesc);
 }
 
+// Whether evaluating e makes a call (or prints).
+bool makes_call(const expr& e) {
+  return std::visit(overloaded{[](const Enil&) { return false; }, [](const Eint&) { return false; },
+                               [](const Ebool&) { return false; }, [](const Estring&) { return false; },
+                               [](const Eunop& u) { return makes_call(*u.e); },
+                               [](const Ebinop& b) { return makes_call(*b.e1) || makes_call(*b.e2); },
+                               [](const Eident&) { return false; }, [](const Edot& d) { return makes_call(*d.e); },
+                               [](const Enew&) { return false; }, [](const Ecall&) { return true; },
+                               [](const Eprint&) { return true; }},
+                    e.edesc);
+}
+
 // Go evaluates the bases of field targets before the values and stores
 // afterwards. The stores evaluate them late instead, which differs only when
 // a base makes a call, or reads a variable or a field that an earlier
 // target of the same statement assigns.
 bool bases_first(const expr_list& lhs) {
+  if (lhs.size() == 1) {
+    // no earlier target: only a call in the base counts
+    const auto* d = std::get_if<Edot>(&lhs[0]->edesc);
+    return d && makes_call(*d->e);
+  }
   std::vector<std::string_view> vars, fields;
   for (const expr* t : lhs) {
     if (const auto* d = std::get_if<Edot>(&t->edesc)) {
@@ -764,19 +810,21 @@ code assign_from_call(const Iassign& a, const Ecall& c) {
     if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
     return out;
   }
-  std::vector<stored> st = store_all(a.lhs);
+  scratch<code> st(code_stack);
+  store_all(a.lhs, st);
   code out = call_expr(c) << move(t3, t0);
-  for (size_t k = 0; k < st.size(); k++) out += lw(t0, int64_t(4 * k), t3) << std::move(st[k].c);
+  std::span<code> stores = st.items();
+  for (size_t k = 0; k < stores.size(); k++)
+    out += lw(t0, int64_t(4 * k), t3) << std::move(stores[stores.size() - 1 - k]);
   return out;
 }
 
 // The values of a parallel assignment, translated first to last; the first
 // ends on top of the stack.
 code push_values(const expr_list& rhs) {
-  std::vector<ex> vs;
-  vs.reserve(rhs.size());
-  for (const expr* e : rhs) vs.push_back(tr_expr(*e));
-  return push_operands(vs);
+  scratch<ex> vs(ex_stack);
+  for (const expr* e : rhs) vs.push(tr_expr(*e));
+  return push_operands(vs.items());
 }
 
 // x1, ..., xk = e1, ..., em: all values first, then popped into the targets
@@ -791,9 +839,11 @@ code assign_parallel(const Iassign& a) {
     if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
     return out;
   }
-  std::vector<stored> st = store_all(a.lhs);
+  scratch<code> st(code_stack);
+  store_all(a.lhs, st);
   code out = push_values(a.rhs);
-  for (stored& s : st) out += pop(t0) << std::move(s.c);
+  std::span<code> stores = st.items();
+  for (size_t k = stores.size(); k-- > 0;) out += pop(t0) << std::move(stores[k]);
   return out;
 }
 
@@ -924,6 +974,8 @@ code tr_seq(const instr_list& l) {
 // Whole program.
 
 code tr_fun(const func_decl& fd) {
+  bindings.clear();
+  current_env.next_function();
   int64_t frame = resolver{}.function(fd);
   current_return_types = &fd.results;
   code body = tr_seq(fd.body);
@@ -1019,6 +1071,8 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   bindings.clear();
   current_env.clear();
   resolver::reset();
+  ex_stack.clear();
+  code_stack.clear();
   hex_used = false;
   code helpers = runtime_helpers(b);
   code funs = tr_ldecl(decls);
