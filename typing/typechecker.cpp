@@ -139,6 +139,8 @@ template <class... F>
 struct overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+overloaded(F...) -> overloaded<F...>;  // clang 14 does not deduce aggregates
 
 void checker::build_tables(const std::vector<decl>& decls) {
   for (const decl& d : decls)
