@@ -5,8 +5,11 @@
 // never changes it.
 #include "typechecker.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "env.hpp"
@@ -22,6 +25,91 @@ using namespace Kivast;
 template <class V>
 using name_env = Env<V, std::string_view>;
 using var_env = name_env<typ>;
+
+// Byte-wise order and equality of names, as unsigned bytes; names are short,
+// so a plain loop beats a library call.
+bool name_less(std::string_view a, std::string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; i++)
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  return a.size() < b.size();
+}
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// A set of names: open addressing over a power-of-two table, kept at most
+// half full.
+class name_set {
+ public:
+  void insert(std::string_view name) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    std::string_view& s = slots_[slot(name)];
+    if (s.data()) return;
+    s = name;
+    count_++;
+  }
+  bool contains(std::string_view name) const { return !slots_.empty() && slots_[slot(name)].data(); }
+
+ private:
+  static size_t hash(std::string_view name) {
+    size_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+  }
+  // The index of the slot of name, or of the free one where it would go.
+  size_t slot(std::string_view name) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t k = hash(name) & mask;; k = (k + 1) & mask)
+      if (!slots_[k].data() || same_name(slots_[k], name)) return k;
+  }
+  void grow() {
+    std::vector<std::string_view> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : 2 * old.size(), std::string_view());
+    for (std::string_view s : old)
+      if (s.data()) slots_[slot(s)] = s;
+  }
+  std::vector<std::string_view> slots_;  // an empty view (null data) is a free slot
+  size_t count_ = 0;
+};
+
+// A map from names to values filled once and then only read: the pairs sorted
+// by name in byte order, a later pair replacing an earlier one of its name.
+template <class V>
+class name_table {
+ public:
+  void add(std::string_view name, V value) { items_.emplace_back(name, value); }
+
+  // Ends the filling: sorts, and keeps the last pair of every name.
+  void seal() {
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const item& a, const item& b) { return name_less(a.first, b.first); });
+    size_t kept = 0;
+    for (size_t k = 0; k < items_.size(); k++)
+      if (k + 1 == items_.size() || !same_name(items_[k + 1].first, items_[k].first)) items_[kept++] = items_[k];
+    items_.resize(kept);
+  }
+
+  const V* find(std::string_view name) const {
+    auto it = std::lower_bound(items_.begin(), items_.end(), name,
+                               [](const item& a, std::string_view n) { return name_less(a.first, n); });
+    return it != items_.end() && same_name(it->first, name) ? &it->second : nullptr;
+  }
+  bool contains(std::string_view name) const { return find(name) != nullptr; }
+
+  // Calls f(name, value) in increasing order of names.
+  template <class F>
+  void iter(F f) const {
+    for (const auto& [name, value] : items_) f(name, value);
+  }
+
+ private:
+  using item = std::pair<std::string_view, V>;
+  std::vector<item> items_;
+};
 using results_t = std::vector<typ>;
 using fields_t = std::vector<binding>;
 
@@ -84,10 +172,10 @@ class checker {
   const std::vector<decl>& prog(const program& p);
 
  private:
-  name_env<const func_decl*> fun_env;
-  name_env<const fields_t*> struct_env;
-  name_env<const location*> declared_vars;  // locations of identifiers in the tree
-  name_env<bool> used_vars;
+  name_table<const func_decl*> fun_env;
+  name_table<const fields_t*> struct_env;
+  name_table<const location*> declared_vars;  // locations of identifiers in the tree
+  name_set used_vars;
   int64_t print_count = 0;
 
   // ---- tables, types, bookkeeping ----
@@ -95,8 +183,8 @@ class checker {
   void check_typ(const typ& t) const;
   void check_fields(const fields_t& fields) const;
   void declare_var(const std::string& name, const location& loc);
-  void mark_as_used(const std::string& name) { used_vars = std::move(used_vars).add(name, true); }
-  void warn_unused() const;
+  void mark_as_used(const std::string& name) { used_vars.insert(name); }
+  void warn_unused();
   const typ& field_type(const std::string& sname, const ident& f, const location& loc) const;
 
   // ---- expressions ----
@@ -145,10 +233,12 @@ overloaded(F...) -> overloaded<F...>;  // clang 14 does not deduce aggregates
 void checker::build_tables(const std::vector<decl>& decls) {
   for (const decl& d : decls)
     std::visit(overloaded{
-                   [this](const Dfunc& f) { fun_env = std::move(fun_env).add(f.f.fname.name, &f.f); },
-                   [this](const Dstruct& s) { struct_env = std::move(struct_env).add(s.s.sname.name, &s.s.fields); },
+                   [this](const Dfunc& f) { fun_env.add(f.f.fname.name, &f.f); },
+                   [this](const Dstruct& s) { struct_env.add(s.s.sname.name, &s.s.fields); },
                },
                d);
+  fun_env.seal();
+  struct_env.seal();
 }
 
 // Base types are always well formed; a pointer needs its structure declared.
@@ -175,10 +265,13 @@ void checker::check_fields(const fields_t& fields) const {
 }
 
 void checker::declare_var(const std::string& name, const location& loc) {
-  if (name != "_") declared_vars = std::move(declared_vars).add(name, &loc);
+  if (name != "_") declared_vars.add(name, &loc);
 }
 
-void checker::warn_unused() const {
+// Every name declared in the function and never read, in increasing order of
+// names, at its last declaration.
+void checker::warn_unused() {
+  declared_vars.seal();
   declared_vars.iter([this](std::string_view name, const location* loc) {
     if (used_vars.contains(name)) return;
     std::string line = "Warning: " + string_of_location(*loc) + ": variable '";
@@ -192,7 +285,7 @@ const typ& checker::field_type(const std::string& sname, const ident& f, const l
   const fields_t* const* fields = struct_env.find(sname);
   if (!fields) error(loc, "unknown struct type " + sname);
   for (const auto& [id, t] : **fields)
-    if (id.name == f.name) return t;
+    if (same_name(id.name, f.name)) return t;
   error(loc, "unknown field " + f.name);
 }
 
@@ -392,7 +485,9 @@ var_env checker::check_var(const Ivar& v, const location& loc, const results_t& 
   for (const ident& id : v.ids) declare_var(id.name, id.loc);
   if (!v.ty) return check_untyped_var(v, loc, results, std::move(env));
   check_typ(*v.ty);
-  var_env inner = bind_all(v.ids, results_t(v.ids.size(), *v.ty), std::move(env));
+  var_env inner = std::move(env);
+  for (const ident& id : v.ids)
+    if (id.name != "_") inner = std::move(inner).add(id.name, *v.ty);
   check_seq(v.init, results, inner);
   return inner;
 }
