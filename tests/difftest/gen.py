@@ -745,12 +745,12 @@ class Gen:
         self.edepth = self.r.choice([3, 4]) if big else 2
         nfun = self.r.randint(6, 10) if big else self.r.randint(2, 7)
         nparams = 6 if big else 4
-        specs = []
+        protos = []
         for i in range(nfun):
             params = [("a%d" % j, self.r.choice(TYPES)) for j in range(self.r.randint(0, nparams))]
             results = [self.r.choice(TYPES) for _ in range(self.r.choice([0, 1, 1, 1, 2, 2, 3]))]
-            specs.append(Func(names[i], params, results, self.chance(0.4)))
-        for i, f in enumerate(specs):
+            protos.append(Func(names[i], params, results, self.chance(0.4)))
+        for i, f in enumerate(protos):
             f.index = i
         texts = {}
         rec_text = []
@@ -761,7 +761,7 @@ class Gen:
             rf.recursive = True
             self.funcs.append(rf)
         # Callees come after their callers: translate from the last one.
-        for f in reversed(specs):
+        for f in reversed(protos):
             texts[f.name] = self.gen_function(f, 150)
             self.funcs.append(f)
         main = Func("main", [], [], True)
@@ -773,7 +773,7 @@ class Gen:
         main_text[-2:-2] = calls
         self.out = []
         lines = [PRELUDE]
-        order = list(specs)
+        order = list(protos)
         self.r.shuffle(order)
         for f in order:
             lines += texts[f.name]
