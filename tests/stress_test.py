@@ -258,7 +258,7 @@ def check_regression(kivc, work, path):
 
 def main():
     kivc = os.path.abspath(sys.argv[1])
-    scale = 0.1 if "asan" in kivc else 1.0
+    scale = 0.25 if "asan" in kivc else 1.0
     reg_dir = os.path.join(HERE, "fuzz", "regressions")
     regressions = sorted(os.path.join(reg_dir, f) for f in os.listdir(reg_dir)) if os.path.isdir(reg_dir) else []
     jobs = [(check_large, c) for c in large_cases(scale)]
