@@ -59,58 +59,87 @@ store the_store;
 
 store& st() { return the_store; }
 
-// Formats one line straight into the arena; `finish` adds the newline and
-// makes the one-segment code. The constructor reserves `bound` bytes beyond
-// the line's own (every writer below stays within it).
+// ---- the line encoding ----
+// The arena holds lines encoded, not as text: a line is its layout's number
+// (one byte) followed by its operands: a register is its number (one byte),
+// a string its length (LEB128) and its bytes, an integer LEB128 of its
+// zigzag form, a list its length and its elements. A typical instruction
+// takes four bytes instead of about twenty.
+
+// The operands of a layout, in order (R register, S string, I integer).
+// Shapes from S on have a string or a list.
+enum class shape : uint8_t { R, RR, RRR, RI, RRI, MEM, NONE, S, RS, RRS, LABEL, WORD, BYTE, BYTE0 };
+
+// A layout: the text before the operands (padded, so it is copied whole)
+// and the operands' shape.
+struct layout {
+  char prefix[16];
+  uint8_t len;
+  shape sh;
+};
+
+enum lay : uint8_t {
+  L_li, L_la, L_move, L_add, L_addi, L_sub, L_mul, L_div, L_mflo, L_mfhi, L_slt, L_and, L_or, L_seq, L_sne,
+  L_andi, L_srl, L_j, L_jal, L_jr, L_jalr, L_b, L_beqz, L_bnez, L_bltz, L_bge, L_label, L_comment, L_lw,
+  L_sw, L_lbu, L_sb, L_syscall, L_word, L_asciiz, L_byte, L_byte0, L_text,
+};
+
+constexpr layout lo(const char* p, shape sh) {
+  layout l{{}, 0, sh};
+  while (p[l.len]) {
+    l.prefix[l.len] = p[l.len];
+    l.len++;
+  }
+  return l;
+}
+
+constexpr layout layouts[] = {
+    lo("  li   ", shape::RI),    lo("  la   ", shape::RS),    lo("  move ", shape::RR),     lo("  add  ", shape::RRR),
+    lo("  addi ", shape::RRI),   lo("  sub  ", shape::RRR),   lo("  mul  ", shape::RRR),    lo("  div  ", shape::RR),
+    lo("  mflo ", shape::R),     lo("  mfhi ", shape::R),     lo("  slt  ", shape::RRR),    lo("  and  ", shape::RRR),
+    lo("  or   ", shape::RRR),   lo("  seq  ", shape::RRR),   lo("  sne  ", shape::RRR),    lo("  andi ", shape::RRI),
+    lo("  srl  ", shape::RRI),   lo("  j    ", shape::S),     lo("  jal  ", shape::S),      lo("  jr   ", shape::R),
+    lo("  jalr  ", shape::R),    lo("  b    ", shape::S),     lo("  beqz ", shape::RS),     lo("  bnez ", shape::RS),
+    lo("  bltz ", shape::RS),    lo("  bge  ", shape::RRS),   lo("", shape::LABEL),         lo("  # ", shape::S),
+    lo("  lw   ", shape::MEM),   lo("  sw   ", shape::MEM),   lo("  lbu  ", shape::MEM),    lo("  sb   ", shape::MEM),
+    lo("  syscall", shape::NONE), lo("  .word ", shape::WORD), lo("  .asciiz ", shape::S), lo("  .byte ", shape::BYTE),
+    lo("  .byte ", shape::BYTE0), lo("", shape::S),
+};
+static_assert(sizeof layouts / sizeof layouts[0] == L_text + 1);
+
+// Register names, padded so that they are copied whole.
+struct reg_name {
+  char text[8];
+  uint8_t len;
+};
+constexpr reg_name reg_names[] = {{"$t0", 3}, {"$t1", 3}, {"$t2", 3}, {"$t3", 3}, {"$a0", 3},
+                                  {"$v0", 3}, {"$sp", 3}, {"$fp", 3}, {"$ra", 3}, {"$zero", 5}};
+
+// Writes one encoded line straight into the arena; `finish` makes the
+// one-range code. `bound` is an upper bound of the operands' encoded size.
 class line_writer {
  public:
-  explicit line_writer(size_t bound) : start_(st().reserve(bound + 1)), p_(start_) {}
-  line_writer& put(std::string_view s) {
+  line_writer(lay l, size_t bound) : start_(st().reserve(bound + 1)), p_(start_) { *p_++ = char(l); }
+  line_writer& r(reg x) {
+    *p_++ = char(x.num);
+    return *this;
+  }
+  line_writer& str(std::string_view s) {
+    uint_(s.size());
     std::memcpy(p_, s.data(), s.size());
     p_ += s.size();
     return *this;
   }
-  // A register: almost always three characters ("$t0").
-  line_writer& reg(std::string_view r) {
-    if (r.size() == 3) {
-      std::memcpy(p_, r.data(), 3);
-      p_ += 3;
-      return *this;
+  line_writer& int_(int64_t n) { return uint_((uint64_t(n) << 1) ^ uint64_t(n >> 63)); }
+  line_writer& uint_(uint64_t u) {
+    while (u >= 0x80) {
+      *p_++ = char(u | 0x80);
+      u >>= 7;
     }
-    return put(r);
-  }
-  // The seven characters before the operands ("  lw   "): a literal of
-  // eight bytes with its NUL, copied whole and overwritten afterwards.
-  line_writer& prefix(const char (&pre)[8]) {
-    std::memcpy(p_, pre, 8);
-    p_ += 7;
-    return *this;
-  }
-  line_writer& ch(char c) {
-    *p_++ = c;
-    return *this;
-  }
-  line_writer& comma() {
-    std::memcpy(p_, ", ", 2);
-    p_ += 2;
-    return *this;
-  }
-  // Frame offsets and steps are small: those of up to three digits are
-  // written by hand.
-  line_writer& put(int64_t n) {
-    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
-    if (u >= 1000) {
-      p_ = std::to_chars(p_, p_ + 24, n).ptr;
-      return *this;
-    }
-    if (n < 0) *p_++ = '-';
-    if (u >= 100) *p_++ = char('0' + u / 100);
-    if (u >= 10) *p_++ = char('0' + u / 10 % 10);
-    *p_++ = char('0' + u % 10);
+    *p_++ = char(u);
     return *this;
   }
   code finish() {
-    *p_++ = '\n';
     size_t len = size_t(p_ - start_);
     st().cur += len;
     st().room -= len;
@@ -123,45 +152,250 @@ class line_writer {
   char* p_;
 };
 
-constexpr size_t int_room = 24;
-// Room for a line of registers and one integer, prefix and commas included.
-constexpr size_t reg_line_room = 7 + 3 * 5 + 6 + int_room + 2 + 8;
+// Bounds of encoded operands.
+constexpr size_t int_room = 10;
+constexpr size_t regs_room = 3;
 
-using prefix_t = const char (&)[8];
-
-// "  op   a, b, c": the mnemonic padded to five characters, then the operands.
-code op3(prefix_t op, reg a, reg b, std::string_view c) {
-  line_writer w(reg_line_room + c.size());
-  return w.prefix(op).reg(a).comma().reg(b).comma().reg(c).finish();
+code line_s(lay l, std::string_view a) { return line_writer(l, int_room + a.size()).str(a).finish(); }
+code line_r(lay l, reg a) { return line_writer(l, regs_room).r(a).finish(); }
+code line_rr(lay l, reg a, reg b) { return line_writer(l, regs_room).r(a).r(b).finish(); }
+code line_rs(lay l, reg a, std::string_view b) {
+  return line_writer(l, regs_room + int_room + b.size()).r(a).str(b).finish();
+}
+code line_rrr(lay l, reg a, reg b, reg c) { return line_writer(l, regs_room).r(a).r(b).r(c).finish(); }
+code line_rrs(lay l, reg a, reg b, std::string_view c) {
+  return line_writer(l, regs_room + int_room + c.size()).r(a).r(b).str(c).finish();
+}
+code line_ri(lay l, reg a, int64_t n) { return line_writer(l, regs_room + int_room).r(a).int_(n).finish(); }
+code line_rri(lay l, reg a, reg b, int64_t n) {
+  return line_writer(l, regs_room + int_room).r(a).r(b).int_(n).finish();
+}
+code line_mem(lay l, reg a, int64_t off, reg base) {
+  return line_writer(l, regs_room + int_room).r(a).int_(off).r(base).finish();
 }
 
-code op2(prefix_t op, reg a, std::string_view b) {
-  line_writer w(reg_line_room + b.size());
-  return w.prefix(op).reg(a).comma().reg(b).finish();
-}
+// ---- printing the encoding ----
 
-code op1(prefix_t op, std::string_view a) {
-  line_writer w(reg_line_room + a.size());
-  return w.prefix(op).reg(a).finish();
-}
+// Where decoded text goes: a buffer flushed to a file, or a string. `room(n)`
+// gives n contiguous bytes, `commit(p)` ends the bytes written up to p.
+class sink {
+ public:
+  static constexpr size_t cap = size_t(1) << 20;
+  static constexpr size_t line_room = 128;  // a line without long texts
+  explicit sink(std::FILE* f) : file_(f), buf_(new char[cap]) {}
+  explicit sink(std::string* s) : str_(s), buf_(new char[cap]) {}
+  sink(const sink&) = delete;
+  sink& operator=(const sink&) = delete;
+  ~sink() { flush(); }
+  char* room(size_t n) {
+    if (cap - used_ < n) flush();
+    return buf_.get() + used_;
+  }
+  void commit(char* p) { used_ = size_t(p - buf_.get()); }
+  // The end of the buffer.
+  char* limit() { return buf_.get() + cap; }
+  void put(const char* p, size_t n) {
+    if (n > cap / 2) {
+      flush();
+      write(p, n);
+      return;
+    }
+    char* d = room(n);
+    std::memcpy(d, p, n);
+    commit(d + n);
+  }
 
-// "  op   r, n"
-code op_ri(prefix_t op, reg r, int64_t n) {
-  line_writer w(reg_line_room);
-  return w.prefix(op).reg(r).comma().put(n).finish();
-}
+ private:
+  void flush() {
+    write(buf_.get(), used_);
+    used_ = 0;
+  }
+  void write(const char* p, size_t n) {
+    if (n == 0) return;
+    if (file_)
+      std::fwrite(p, 1, n, file_);
+    else
+      str_->append(p, n);
+  }
+  std::FILE* file_ = nullptr;
+  std::string* str_ = nullptr;
+  std::unique_ptr<char[]> buf_;
+  size_t used_ = 0;
+};
 
-// "  op   d, s, n"
-code op_rri(prefix_t op, reg d, reg s, int64_t n) {
-  line_writer w(reg_line_room);
-  return w.prefix(op).reg(d).comma().reg(s).comma().put(n).finish();
-}
+// Reads the encoding of one range and writes its text. The position in the
+// encoding and in the sink's room are kept in locals across a whole range.
+class decoder {
+ public:
+  decoder(const char* p, size_t n, sink& out)
+      : p_(reinterpret_cast<const unsigned char*>(p)), end_(p_ + n), out_(out) {}
 
-// "  op   r, off(base)"
-code op_mem(prefix_t op, reg r, int64_t off, reg base) {
-  line_writer w(reg_line_room);
-  return w.prefix(op).reg(r).comma().put(off).ch('(').reg(base).ch(')').finish();
-}
+  void run() {
+    const unsigned char* p = p_;
+    char* w = out_.room(sink::line_room);
+    char* limit = out_.limit();
+    while (p < end_) {
+      if (size_t(limit - w) < sink::line_room) {
+        out_.commit(w);
+        w = out_.room(sink::line_room);
+        limit = out_.limit();
+      }
+      const layout& l = layouts[*p++];
+      if (l.sh >= shape::S) {
+        // strings and lists may leave the room: the slow path
+        p_ = p;
+        w = line_slow(l, w);
+        p = p_;
+        limit = out_.limit();
+        continue;
+      }
+      std::memcpy(w, l.prefix, sizeof l.prefix);
+      w += l.len;
+      switch (l.sh) {
+        case shape::R:
+          w = r(p, w);
+          break;
+        case shape::RR:
+          w = r(p, comma(r(p, w)));
+          break;
+        case shape::RRR:
+          w = r(p, comma(r(p, comma(r(p, w)))));
+          break;
+        case shape::RI:
+          w = i(p, comma(r(p, w)));
+          break;
+        case shape::RRI:
+          w = i(p, comma(r(p, comma(r(p, w)))));
+          break;
+        case shape::MEM:
+          w = i(p, comma(r(p, w)));
+          *w++ = '(';
+          w = r(p, w);
+          *w++ = ')';
+          break;
+        case shape::NONE:
+          break;
+        default:
+          break;
+      }
+      *w++ = '\n';
+    }
+    out_.commit(w);
+  }
+
+ private:
+  static uint64_t uint_(const unsigned char*& p) {
+    uint64_t u = *p++;
+    if (u < 0x80) return u;
+    u &= 0x7f;
+    for (int shift = 7;; shift += 7) {
+      unsigned char c = *p++;
+      u |= uint64_t(c & 0x7f) << shift;
+      if (c < 0x80) return u;
+    }
+  }
+  static int64_t int_(const unsigned char*& p) {
+    uint64_t z = uint_(p);
+    return int64_t(z >> 1) ^ -int64_t(z & 1);
+  }
+
+  // Frame offsets and steps are small: those of up to three digits are
+  // written by hand.
+  static char* decimal(char* w, int64_t n) {
+    uint64_t u = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    if (u >= 1000) return std::to_chars(w, w + 24, n).ptr;
+    if (n < 0) *w++ = '-';
+    if (u >= 100) *w++ = char('0' + u / 100);
+    if (u >= 10) *w++ = char('0' + u / 10 % 10);
+    *w++ = char('0' + u % 10);
+    return w;
+  }
+
+  static char* r(const unsigned char*& p, char* w) {
+    const reg_name& n = reg_names[*p++];
+    std::memcpy(w, n.text, 8);
+    return w + n.len;
+  }
+  static char* comma(char* w) {
+    std::memcpy(w, ", ", 2);
+    return w + 2;
+  }
+  static char* i(const unsigned char*& p, char* w) { return decimal(w, int_(p)); }
+
+  // A string operand; a long one goes to the sink directly, after which the
+  // line continues in fresh room.
+  char* str(char* w) {
+    size_t len = size_t(uint_(p_));
+    const char* t = reinterpret_cast<const char*>(p_);
+    p_ += len;
+    if (len <= 24) {
+      std::memcpy(w, t, len);
+      return w + len;
+    }
+    out_.commit(w);
+    out_.put(t, len);
+    return out_.room(sink::line_room);
+  }
+
+  // n list elements separated by ", ", each in fresh room.
+  template <class F>
+  char* list(char* w, size_t n, F element) {
+    for (size_t k = 0; k < n; k++) {
+      if (k > 0) w = comma(w);
+      w = element(w);
+      out_.commit(w);
+      w = out_.room(sink::line_room);
+    }
+    return w;
+  }
+  char* bytes(char* w, bool final_zero) {
+    size_t n = size_t(uint_(p_));
+    w = list(w, n, [this](char* d) { return decimal(d, *p_++); });
+    if (final_zero) {
+      if (n > 0) w = comma(w);
+      *w++ = '0';
+    }
+    return w;
+  }
+
+  // A line with a string or a list, from p_; returns the end of its text.
+  char* line_slow(const layout& l, char* w) {
+    std::memcpy(w, l.prefix, sizeof l.prefix);
+    w += l.len;
+    switch (l.sh) {
+      case shape::S:
+        w = str(w);
+        break;
+      case shape::RS:
+        w = comma(r(p_, w));
+        w = str(w);
+        break;
+      case shape::RRS:
+        w = comma(r(p_, comma(r(p_, w))));
+        w = str(w);
+        break;
+      case shape::LABEL:
+        w = str(w);
+        *w++ = ':';
+        break;
+      case shape::WORD:
+        w = list(w, size_t(uint_(p_)), [this](char* d) { return i(p_, d); });
+        break;
+      case shape::BYTE:
+      case shape::BYTE0:
+        w = bytes(w, l.sh == shape::BYTE0);
+        break;
+      default:
+        break;
+    }
+    *w++ = '\n';
+    return w;
+  }
+
+  const unsigned char* p_;
+  const unsigned char* end_;
+  sink& out_;
+};
 
 uint64_t string_counter = 0;
 
@@ -244,80 +478,54 @@ code& code::append(code& o) {
   return *this;
 }
 
-code line_of(std::string_view text) {
-  line_writer w(text.size());
-  return w.put(text).finish();
-}
+code line_of(std::string_view text) { return line_s(L_text, text); }
 
-code li(reg r, int64_t n) { return op_ri("  li   ", r, n); }
-code la(reg r, std::string_view l) { return op2("  la   ", r, l); }
-code move(reg d, reg s) { return op2("  move ", d, s); }
-code add(reg d, reg s1, reg s2) { return op3("  add  ", d, s1, s2); }
-code addi(reg d, reg s, int64_t n) { return op_rri("  addi ", d, s, n); }
-code sub(reg d, reg s1, reg s2) { return op3("  sub  ", d, s1, s2); }
-code mul(reg d, reg s1, reg s2) { return op3("  mul  ", d, s1, s2); }
-code div_(reg s1, reg s2) { return op2("  div  ", s1, s2); }
-code mflo(reg d) { return op1("  mflo ", d); }
-code mfhi(reg d) { return op1("  mfhi ", d); }
-code slt(reg d, reg s1, reg s2) { return op3("  slt  ", d, s1, s2); }
-code and_(reg d, reg s1, reg s2) { return op3("  and  ", d, s1, s2); }
-code or_(reg d, reg s1, reg s2) { return op3("  or   ", d, s1, s2); }
-code seq(reg d, reg s1, reg s2) { return op3("  seq  ", d, s1, s2); }
-code sne(reg d, reg s1, reg s2) { return op3("  sne  ", d, s1, s2); }
-code andi(reg d, reg s, int64_t n) { return op_rri("  andi ", d, s, n); }
-code srl(reg d, reg s, int64_t n) { return op_rri("  srl  ", d, s, n); }
-code j(std::string_view l) { return op1("  j    ", l); }
-code jal(std::string_view l) { return op1("  jal  ", l); }
-code jr(reg r) { return op1("  jr   ", r); }
-code jalr(reg r) {
-  line_writer w(9 + r.size());
-  return w.put("  jalr  ").put(r).finish();
-}
-code b(std::string_view l) { return op1("  b    ", l); }
-code beqz(reg r, std::string_view l) { return op2("  beqz ", r, l); }
-code bnez(reg r, std::string_view l) { return op2("  bnez ", r, l); }
-code bltz(reg r, std::string_view l) { return op2("  bltz ", r, l); }
-code bge(reg r1, reg r2, std::string_view l) { return op3("  bge  ", r1, r2, l); }
-code label(std::string_view l) {
-  line_writer w(l.size() + 1);
-  return w.put(l).put(":").finish();
-}
-code comment(std::string_view text) {
-  line_writer w(text.size() + 4);
-  return w.put("  # ").put(text).finish();
-}
-code lw(reg r, int64_t off, reg base) { return op_mem("  lw   ", r, off, base); }
-code sw(reg r, int64_t off, reg base) { return op_mem("  sw   ", r, off, base); }
-code lbu(reg r, int64_t off, reg base) { return op_mem("  lbu  ", r, off, base); }
-code sb(reg r, int64_t off, reg base) { return op_mem("  sb   ", r, off, base); }
-code syscall() { return line_of("  syscall"); }
+code li(reg r, int64_t n) { return line_ri(L_li, r, n); }
+code la(reg r, std::string_view l) { return line_rs(L_la, r, l); }
+code move(reg d, reg s) { return line_rr(L_move, d, s); }
+code add(reg d, reg s1, reg s2) { return line_rrr(L_add, d, s1, s2); }
+code addi(reg d, reg s, int64_t n) { return line_rri(L_addi, d, s, n); }
+code sub(reg d, reg s1, reg s2) { return line_rrr(L_sub, d, s1, s2); }
+code mul(reg d, reg s1, reg s2) { return line_rrr(L_mul, d, s1, s2); }
+code div_(reg s1, reg s2) { return line_rr(L_div, s1, s2); }
+code mflo(reg d) { return line_r(L_mflo, d); }
+code mfhi(reg d) { return line_r(L_mfhi, d); }
+code slt(reg d, reg s1, reg s2) { return line_rrr(L_slt, d, s1, s2); }
+code and_(reg d, reg s1, reg s2) { return line_rrr(L_and, d, s1, s2); }
+code or_(reg d, reg s1, reg s2) { return line_rrr(L_or, d, s1, s2); }
+code seq(reg d, reg s1, reg s2) { return line_rrr(L_seq, d, s1, s2); }
+code sne(reg d, reg s1, reg s2) { return line_rrr(L_sne, d, s1, s2); }
+code andi(reg d, reg s, int64_t n) { return line_rri(L_andi, d, s, n); }
+code srl(reg d, reg s, int64_t n) { return line_rri(L_srl, d, s, n); }
+code j(std::string_view l) { return line_s(L_j, l); }
+code jal(std::string_view l) { return line_s(L_jal, l); }
+code jr(reg r) { return line_r(L_jr, r); }
+code jalr(reg r) { return line_r(L_jalr, r); }
+code b(std::string_view l) { return line_s(L_b, l); }
+code beqz(reg r, std::string_view l) { return line_rs(L_beqz, r, l); }
+code bnez(reg r, std::string_view l) { return line_rs(L_bnez, r, l); }
+code bltz(reg r, std::string_view l) { return line_rs(L_bltz, r, l); }
+code bge(reg r1, reg r2, std::string_view l) { return line_rrs(L_bge, r1, r2, l); }
+code label(std::string_view l) { return line_s(L_label, l); }
+code comment(std::string_view text) { return line_s(L_comment, text); }
+code lw(reg r, int64_t off, reg base) { return line_mem(L_lw, r, off, base); }
+code sw(reg r, int64_t off, reg base) { return line_mem(L_sw, r, off, base); }
+code lbu(reg r, int64_t off, reg base) { return line_mem(L_lbu, r, off, base); }
+code sb(reg r, int64_t off, reg base) { return line_mem(L_sb, r, off, base); }
+code syscall() { return line_writer(L_syscall, 0).finish(); }
 
 code dword(const std::vector<int64_t>& ns) {
-  line_writer w(8 + ns.size() * (int_room + 2));
-  w.put("  .word ");
-  for (size_t i = 0; i < ns.size(); i++) {
-    if (i > 0) w.put(", ");
-    w.put(ns[i]);
-  }
+  line_writer w(L_word, int_room * (1 + ns.size()));
+  w.uint_(ns.size());
+  for (int64_t n : ns) w.int_(n);
   return w.finish();
 }
 
-code asciiz(std::string_view text) {
-  line_writer w(10 + text.size());
-  return w.put("  .asciiz ").put(text).finish();
-}
+code asciiz(std::string_view text) { return line_s(L_asciiz, text); }
 
 code dbyte(std::string_view bytes, bool final_zero) {
-  line_writer w(8 + (bytes.size() + 1) * 5);
-  w.put("  .byte ");
-  bool first = true;
-  for (unsigned char c : bytes) {
-    if (!first) w.put(", ");
-    w.put(int64_t(c));
-    first = false;
-  }
-  if (final_zero) w.put(first ? "0" : ", 0");
-  return w.finish();
+  line_writer w(final_zero ? L_byte0 : L_byte, int_room + bytes.size());
+  return w.str(bytes).finish();
 }
 
 code push(reg r) { return addi(sp, sp, -4) << sw(r, 0, sp); }
@@ -387,24 +595,10 @@ label_t builder::string_const(std::string_view text) {
 
 asm_program builder::to_program() { return asm_program{std::move(text_), std::move(data_)}; }
 
-// Gathers the segments into large writes.
+// The text of every range, in order, into large writes.
 void print_asm(std::FILE* out, const code& c) {
-  constexpr size_t cap = size_t(1) << 20;
-  std::unique_ptr<char[]> buf(new char[cap]);
-  size_t used = 0;
-  code_access::each(c, [&](const char* p, size_t n) {
-    if (used + n > cap) {
-      std::fwrite(buf.get(), 1, used, out);
-      used = 0;
-    }
-    if (n > cap) {
-      std::fwrite(p, 1, n, out);
-      return;
-    }
-    std::memcpy(buf.get() + used, p, n);
-    used += n;
-  });
-  std::fwrite(buf.get(), 1, used, out);
+  sink s(out);
+  code_access::each(c, [&s](const char* p, size_t n) { decoder(p, n, s).run(); });
 }
 
 void print_program(std::FILE* out, const asm_program& p) {
@@ -416,7 +610,10 @@ void print_program(std::FILE* out, const asm_program& p) {
 
 std::string to_string(const code& c) {
   std::string s;
-  code_access::each(c, [&s](const char* p, size_t n) { s.append(p, n); });
+  {
+    sink out(&s);
+    code_access::each(c, [&out](const char* p, size_t n) { decoder(p, n, out).run(); });
+  }
   return s;
 }
 

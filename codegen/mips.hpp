@@ -1,11 +1,12 @@
 // MIPS assembly: registers, instruction lines, code values, the builder and
 // the printer.
 //
-// Every line is formatted once, when its constructor runs, into a byte arena
-// owned by the module; a `code` is a chain of byte ranges (segments) of that
-// arena. Concatenation links two chains in constant time and merges the
-// seam when the two ranges touch, so code built in output order collapses
-// into few segments. A `code` is move-only: once concatenated it is empty.
+// Every line is encoded once, when its constructor runs, into a byte arena
+// owned by the module (a few bytes per instruction; the printer writes the
+// text); a `code` is a chain of byte ranges (segments) of that arena.
+// Concatenation links two chains in constant time and merges the seam when
+// the two ranges touch, so code built in output order collapses into few
+// segments. A `code` is move-only: once concatenated it is empty.
 // Printing walks the chain with a loop, never recursing.
 #pragma once
 
@@ -18,19 +19,22 @@
 
 namespace Mips {
 
-using reg = std::string_view;
+// A register, by its number in the printer's table of names.
+struct reg {
+  uint8_t num;
+};
 using label_t = std::string;
 
-inline constexpr reg t0 = "$t0";
-inline constexpr reg t1 = "$t1";
-inline constexpr reg t2 = "$t2";
-inline constexpr reg t3 = "$t3";
-inline constexpr reg a0 = "$a0";
-inline constexpr reg v0 = "$v0";
-inline constexpr reg sp = "$sp";
-inline constexpr reg fp = "$fp";
-inline constexpr reg ra = "$ra";
-inline constexpr reg zero = "$zero";
+inline constexpr reg t0{0};
+inline constexpr reg t1{1};
+inline constexpr reg t2{2};
+inline constexpr reg t3{3};
+inline constexpr reg a0{4};
+inline constexpr reg v0{5};
+inline constexpr reg sp{6};
+inline constexpr reg fp{7};
+inline constexpr reg ra{8};
+inline constexpr reg zero{9};
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
 // segments followed by one trailing range that is not yet in the segment
