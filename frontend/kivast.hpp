@@ -15,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -40,6 +41,33 @@ struct location {
   bool operator==(const location&) const = default;
 };
 
+// The bytes of a name, kept in the node pool of its tree (or in static
+// storage): a view that compares, converts and concatenates like a string.
+class name_ref {
+ public:
+  constexpr name_ref() = default;
+  constexpr name_ref(const char* data, size_t size) : data_(data), size_(size) {}
+  constexpr explicit name_ref(const char* text) : name_ref(std::string_view(text)) {}
+  constexpr explicit name_ref(std::string_view text) : data_(text.data()), size_(text.size()) {}
+  constexpr std::string_view view() const { return {data_, size_}; }
+  constexpr operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(data_, size_); }
+  constexpr const char* data() const { return data_; }
+  constexpr size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+
+  friend constexpr bool operator==(name_ref a, name_ref b) { return a.view() == b.view(); }
+  friend constexpr bool operator==(name_ref a, std::string_view b) { return a.view() == b; }
+  friend constexpr bool operator==(name_ref a, const char* b) { return a.view() == b; }
+  friend bool operator==(name_ref a, const std::string& b) { return a.view() == b; }
+  friend std::string operator+(std::string a, name_ref b) { return a.append(b.data_, b.size_); }
+  friend std::string operator+(name_ref a, std::string_view b) { return std::string(a).append(b); }
+
+ private:
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 // ---- types ----
 struct Tint {
   bool operator==(const Tint&) const = default;
@@ -51,7 +79,7 @@ struct Tstring {
   bool operator==(const Tstring&) const = default;
 };
 struct Tptr {
-  std::string name;  // the structure's name
+  name_ref name;  // the structure's name
   bool operator==(const Tptr&) const = default;
 };
 using typ = std::variant<Tint, Tbool, Tstring, Tptr>;
@@ -60,7 +88,7 @@ std::string typ_to_string(const typ& t);
 
 struct ident {
   location loc;
-  std::string name;
+  name_ref name;
 };
 
 // ---- expressions ----
@@ -118,7 +146,7 @@ struct Edot {
   ident field;
 };
 struct Enew {
-  std::string sname;
+  name_ref sname;
 };
 struct Ecall {
   ident f;
@@ -163,7 +191,7 @@ struct Iblock {
   instr_list body;
 };
 struct Ivar {
-  std::vector<ident> ids;
+  node_list<ident> ids;
   std::optional<typ> ty;
   instr_list init;
 };
@@ -240,23 +268,26 @@ class chunked_store {
   size_t used_ = 0;  // nodes built in the last chunk
 };
 
-// Storage for the node lists: pointers copied into large blocks, a list that
-// does not fit in what remains of the current block starting a new one (a
-// very long list gets a block of its own). Pointers need no destruction.
+// Storage for the node lists and names: items copied into large blocks, a
+// list that does not fit in what remains of the current block starting a new
+// one (a very long list gets a block of its own). The items are trivially
+// copyable and need no destruction.
 class list_store {
  public:
   template <class T>
-  node_list<T> copy(const T* items, size_t n) {
+  const T* copy(const T* items, size_t n) {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
-    if (n == 0) return {};
+    size_t pad = static_cast<size_t>(-reinterpret_cast<uintptr_t>(next_)) & (alignof(T) - 1);
     size_t bytes = n * sizeof(T);
-    bytes += (alignof(std::max_align_t) - bytes % alignof(std::max_align_t)) % alignof(std::max_align_t);
-    if (bytes > left_) grow(bytes);
-    std::byte* out = next_;
-    std::memcpy(out, items, n * sizeof(T));  // starts the lifetime of the T
-    next_ += bytes;
-    left_ -= bytes;
-    return node_list<T>(std::launder(reinterpret_cast<const T*>(out)), n);
+    if (pad + bytes > left_) {
+      grow(bytes);
+      pad = 0;
+    }
+    std::byte* out = next_ + pad;
+    std::memcpy(out, items, bytes);  // starts the lifetime of the T
+    next_ = out + bytes;
+    left_ -= pad + bytes;
+    return std::launder(reinterpret_cast<const T*>(out));
   }
 
  private:
@@ -285,13 +316,18 @@ class node_pool {
   }
   template <class T>
   node_list<T> make_list(const T* items, size_t n) {
-    return lists_.copy(items, n);
+    return n == 0 ? node_list<T>() : node_list<T>(lists_.copy(items, n), n);
+  }
+  // A name whose bytes live as long as the pool.
+  name_ref make_name(std::string_view text) {
+    return text.empty() ? name_ref() : name_ref(names_.copy(text.data(), text.size()), text.size());
   }
 
  private:
   chunked_store<expr> exprs_;
   chunked_store<instr> instrs_;
   list_store lists_;
+  list_store names_;
 };
 
 struct program {

@@ -91,7 +91,7 @@ class parser {
   program prog() {
     program p;
     expect(tok::PACKAGE);
-    std::string name = ident_().name;
+    name_ref name = ident_().name;
     expect(tok::SEMI);
     std::string path = "fmt";
     if (la_.kind == tok::IMPORT) {
@@ -162,9 +162,9 @@ class parser {
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
     position start = la_start_;
-    std::string name(la_.text);
+    name_ref name = pool_.make_name(la_.text);
     advance();
-    return ident{from(start), std::move(name)};
+    return ident{from(start), name};
   }
 
   // idents1: ident (COMMA ident)*
@@ -345,7 +345,7 @@ class parser {
       instr_ptr assign[] = {mk_i(l, Iassign{take(exprs_, base), *values})};
       init = list_of(assign);
     }
-    return mk_i(l, Ivar{std::move(ids), std::move(ty), init});
+    return mk_i(l, Ivar{pool_.make_list(ids.data(), ids.size()), ty, init});
   }
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
@@ -555,9 +555,9 @@ class parser {
     position start = la_start_;
     advance();
     expect(tok::LPAR);
-    std::string name = ident_().name;
+    name_ref name = ident_().name;
     expect(tok::RPAR);
-    return pool_.make_expr(Enew{std::move(name)}, from(start));
+    return pool_.make_expr(Enew{name}, from(start));
   }
 
   // LPAR expr RPAR: the inner description, spanning the parentheses.

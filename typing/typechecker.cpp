@@ -118,7 +118,7 @@ constexpr position dummy_pos{0, 0, -1};
 constexpr location dummy_loc{dummy_pos, dummy_pos};
 
 // The type of `nil`: a pointer to a structure named `_`.
-const typ nil_type = Tptr{"_"};
+const typ nil_type = Tptr{name_ref("_")};
 
 [[noreturn]] void error(const location& loc, std::string msg) { throw Error{loc, std::move(msg)}; }
 
@@ -145,7 +145,7 @@ var_env add_env(const std::vector<binding>& bindings, var_env env) {
   return env;
 }
 
-var_env bind_all(const std::vector<ident>& ids, const results_t& types, var_env env) {
+var_env bind_all(const node_list<ident>& ids, const results_t& types, var_env env) {
   for (size_t k = 0; k < ids.size(); k++)
     if (ids[k].name != "_") env = std::move(env).add(ids[k].name, types[k]);
   return env;
@@ -182,10 +182,10 @@ class checker {
   void build_tables(const std::vector<decl>& decls);
   void check_typ(const typ& t) const;
   void check_fields(const fields_t& fields) const;
-  void declare_var(const std::string& name, const location& loc);
-  void mark_as_used(const std::string& name) { used_vars.insert(name); }
+  void declare_var(std::string_view name, const location& loc);
+  void mark_as_used(std::string_view name) { used_vars.insert(name); }
   void warn_unused();
-  const typ& field_type(const std::string& sname, const ident& f, const location& loc) const;
+  const typ& field_type(std::string_view sname, const ident& f, const location& loc) const;
 
   // ---- expressions ----
   typ type_expr(const expr& e, const var_env& env);
@@ -264,7 +264,7 @@ void checker::check_fields(const fields_t& fields) const {
   }
 }
 
-void checker::declare_var(const std::string& name, const location& loc) {
+void checker::declare_var(std::string_view name, const location& loc) {
   if (name != "_") declared_vars.add(name, &loc);
 }
 
@@ -281,9 +281,9 @@ void checker::warn_unused() {
 }
 
 // The type of field f of structure sname; errors at loc.
-const typ& checker::field_type(const std::string& sname, const ident& f, const location& loc) const {
+const typ& checker::field_type(std::string_view sname, const ident& f, const location& loc) const {
   const fields_t* const* fields = struct_env.find(sname);
-  if (!fields) error(loc, "unknown struct type " + sname);
+  if (!fields) error(loc, std::string("unknown struct type ").append(sname));
   for (const auto& [id, t] : **fields)
     if (same_name(id.name, f.name)) return t;
   error(loc, "unknown field " + f.name);

@@ -76,7 +76,7 @@ std::string ex(expr_ptr e) {
   return out;
 }
 
-std::string ids(const std::vector<ident>& is) {
+std::string ids(const node_list<ident>& is) {
   std::string out;
   for (const ident& i : is) out += (out.empty() ? "" : ", ") + id(i);
   return "[" + out + "]";
