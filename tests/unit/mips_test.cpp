@@ -2,6 +2,7 @@
 // printer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -57,8 +58,33 @@ TEST(MipsLines, EveryConstructorHasItsLayout) {
       {dbyte("", true), "  .byte 0\n"},
       {push(t0), "  addi $sp, $sp, -4\n  sw   $t0, 0($sp)\n"},
       {pop(t1), "  lw   $t1, 0($sp)\n  addi $sp, $sp, 4\n"},
+      {li(t2, 999), "  li   $t2, 999\n"},
+      {li(t0, 1000), "  li   $t0, 1000\n"},
+      {lw(ra, -1000, fp), "  lw   $ra, -1000($fp)\n"},
+      {sw(zero, 2147483647, v0), "  sw   $zero, 2147483647($v0)\n"},
+      {dword({INT64_MIN, -1, 4096}), "  .word -9223372036854775808, -1, 4096\n"},
+      {bge(t2, t3, "a_label_longer_than_twenty_four"), "  bge  $t2, $t3, a_label_longer_than_twenty_four\n"},
+      {label("x"), "x:\n"},
   };
   for (const row& r : rows) EXPECT_EQ(text(r.c), r.want);
+}
+
+TEST(MipsPrinter, LongTextsAndListsCrossThePrinterBuffer) {
+  std::string big(3 << 20, 'x');
+  std::string bytes(100000, '\x80');
+  code c = asciiz(big) << label(big) << dbyte(bytes, true) << li(t0, 7);
+  std::string want = "  .asciiz " + big + "\n" + big + ":\n  .byte ";
+  for (size_t i = 0; i < bytes.size(); i++) want += "128, ";
+  want += "0\n  li   $t0, 7\n";
+  EXPECT_EQ(text(c), want);
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  print_asm(f, c);
+  std::rewind(f);
+  std::string got(want.size() + 1, '\0');
+  got.resize(std::fread(got.data(), 1, got.size(), f));
+  std::fclose(f);
+  EXPECT_EQ(got, want);
 }
 
 TEST(MipsCode, ConcatenationKeepsOrderAndEmptiesItsOperands) {
