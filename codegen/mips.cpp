@@ -67,8 +67,9 @@ store& st() { return the_store; }
 // takes four bytes instead of about twenty.
 
 // The operands of a layout, in order (R register, S string, I integer).
-// Shapes from S on have a string or a list.
-enum class shape : uint8_t { R, RR, RRR, RI, RRI, MEM, NONE, S, RS, RRS, LABEL, WORD, BYTE, BYTE0 };
+// Shapes from S on have a string or a list. PUSH and POP are the two lines
+// of a push or a pop of one register.
+enum class shape : uint8_t { R, RR, RRR, RI, RRI, MEM, NONE, PUSH, POP, S, RS, RRS, LABEL, WORD, BYTE, BYTE0 };
 
 // A layout: the text before the operands (padded, so it is copied whole)
 // and the operands' shape.
@@ -81,7 +82,7 @@ struct layout {
 enum lay : uint8_t {
   L_li, L_la, L_move, L_add, L_addi, L_sub, L_mul, L_div, L_mflo, L_mfhi, L_slt, L_and, L_or, L_seq, L_sne,
   L_andi, L_srl, L_j, L_jal, L_jr, L_jalr, L_b, L_beqz, L_bnez, L_bltz, L_bge, L_label, L_comment, L_lw,
-  L_sw, L_lbu, L_sb, L_syscall, L_word, L_asciiz, L_byte, L_byte0, L_text,
+  L_sw, L_lbu, L_sb, L_syscall, L_word, L_asciiz, L_byte, L_byte0, L_text, L_push, L_pop,
 };
 
 constexpr layout lo(const char* p, shape sh) {
@@ -103,9 +104,9 @@ constexpr layout layouts[] = {
     lo("  bltz ", shape::RS),    lo("  bge  ", shape::RRS),   lo("", shape::LABEL),         lo("  # ", shape::S),
     lo("  lw   ", shape::MEM),   lo("  sw   ", shape::MEM),   lo("  lbu  ", shape::MEM),    lo("  sb   ", shape::MEM),
     lo("  syscall", shape::NONE), lo("  .word ", shape::WORD), lo("  .asciiz ", shape::S), lo("  .byte ", shape::BYTE),
-    lo("  .byte ", shape::BYTE0), lo("", shape::S),
+    lo("  .byte ", shape::BYTE0), lo("", shape::S),          lo("", shape::PUSH),          lo("", shape::POP),
 };
-static_assert(sizeof layouts / sizeof layouts[0] == L_text + 1);
+static_assert(sizeof layouts / sizeof layouts[0] == L_pop + 1);
 
 // Register names, padded so that they are copied whole.
 struct reg_name {
@@ -275,6 +276,14 @@ class decoder {
           break;
         case shape::NONE:
           break;
+        case shape::PUSH:
+          w = put(w, "  addi $sp, $sp, -4\n  sw   ");
+          w = put(r(p, w), ", 0($sp)");
+          break;
+        case shape::POP:
+          w = put(w, "  lw   ");
+          w = put(r(p, w), ", 0($sp)\n  addi $sp, $sp, 4");
+          break;
         default:
           break;
       }
@@ -315,6 +324,11 @@ class decoder {
     const reg_name& n = reg_names[*p++];
     std::memcpy(w, n.text, 8);
     return w + n.len;
+  }
+  template <size_t N>
+  static char* put(char* w, const char (&text)[N]) {
+    std::memcpy(w, text, N - 1);
+    return w + N - 1;
   }
   static char* comma(char* w) {
     std::memcpy(w, ", ", 2);
@@ -528,8 +542,8 @@ code dbyte(std::string_view bytes, bool final_zero) {
   return w.str(bytes).finish();
 }
 
-code push(reg r) { return addi(sp, sp, -4) << sw(r, 0, sp); }
-code pop(reg r) { return lw(r, 0, sp) << addi(sp, sp, 4); }
+code push(reg r) { return line_r(L_push, r); }
+code pop(reg r) { return line_r(L_pop, r); }
 
 std::string escape(std::string_view text) {
   std::string out;

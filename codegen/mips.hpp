@@ -137,9 +137,9 @@ code asciiz(std::string_view text);
 // "  .byte n1, n2, ..." with the bytes in decimal.
 code dbyte(std::string_view bytes, bool final_zero);
 
-// addi $sp, $sp, -4; sw r, 0($sp)
+// addi $sp, $sp, -4; sw r, 0($sp) (two lines kept as one)
 code push(reg r);
-// lw r, 0($sp); addi $sp, $sp, 4
+// lw r, 0($sp); addi $sp, $sp, 4 (two lines kept as one)
 code pop(reg r);
 
 // ---- strings ----
