@@ -79,14 +79,16 @@ bool allows_semi(tok t) {
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-// The bytes that may continue an identifier, as a table.
-struct word_bytes {
-  bool in[256] = {};
-  constexpr word_bytes() {
-    for (int c = 0; c < 256; c++) in[c] = is_letter(static_cast<char>(c)) || is_digit(static_cast<char>(c));
+// The bytes that may continue an identifier, and the blanks, as tables.
+struct byte_classes {
+  bool word[256] = {};
+  bool blank[256] = {};
+  constexpr byte_classes() {
+    for (int c = 0; c < 256; c++) word[c] = is_letter(static_cast<char>(c)) || is_digit(static_cast<char>(c));
+    blank[' '] = blank['\t'] = blank['\r'] = true;
   }
 };
-constexpr word_bytes word_byte;
+constexpr byte_classes classes;
 
 int hex_value(char c) {
   if (is_digit(c)) return c - '0';
@@ -135,9 +137,18 @@ void lexer::fail_at(int64_t end_offset, std::string msg) {
   throw Error{std::move(msg)};
 }
 
+// Spaces, tabs and carriage returns, up to the next other byte.
+void lexer::skip_blanks() {
+  size_t i = static_cast<size_t>(cur_.offset), n = src_.size();
+  const char* s = src_.data();
+  while (i < n && classes.blank[static_cast<unsigned char>(s[i])]) i++;
+  cur_.offset = static_cast<int32_t>(i);
+}
+
 token lexer::next() {
   if (src_.size() > static_cast<size_t>(INT32_MAX)) throw Kivast::Failure{"source too large"};
   for (;;) {
+    skip_blanks();
     start_ = cur_;
     if (at_end(cur_.offset)) {
       bool semi = std::exchange(insert_semi_, false);
@@ -150,11 +161,6 @@ token lexer::next() {
         cur_.line++;
         cur_.line_start = cur_.offset;
         if (std::exchange(insert_semi_, false)) return token{tok::SEMI, {}, 0};
-        continue;
-      case ' ': case '\t': case '\r':
-        while (!at_end(cur_.offset) && (byte(cur_.offset) == ' ' || byte(cur_.offset) == '\t' ||
-                                        byte(cur_.offset) == '\r'))
-          cur_.offset++;
         continue;
       case '/':
         if (next_is('*')) {
@@ -293,7 +299,7 @@ token lexer::number() {
 // [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
 token lexer::word() {
   size_t from = static_cast<size_t>(cur_.offset), i = from + 1;
-  while (i < src_.size() && word_byte.in[static_cast<unsigned char>(src_[i])]) i++;
+  while (i < src_.size() && classes.word[static_cast<unsigned char>(src_[i])]) i++;
   std::string_view text(src_.data() + from, i - from);
   tok kind = keyword_or_ident(text);
   token t = finish(kind, static_cast<int64_t>(i - from));

@@ -56,6 +56,7 @@ class lexer {
   bool next_is(char c) const { return !at_end(cur_.offset + 1) && byte(cur_.offset + 1) == c; }
   token finish(tok kind, int64_t len);
   [[noreturn]] void fail_at(int64_t end_offset, std::string msg);
+  void skip_blanks();
   void skip_block_comment();
   void skip_line_comment();
   token string_literal();

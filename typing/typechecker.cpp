@@ -177,6 +177,8 @@ class checker {
   name_table<const location*> declared_vars;  // locations of identifiers in the tree
   name_set used_vars;
   int64_t print_count = 0;
+  std::string_view last_struct;            // the structure field_type found last
+  const fields_t* last_fields = nullptr;  // and its fields
 
   // ---- tables, types, bookkeeping ----
   void build_tables(const std::vector<decl>& decls);
@@ -185,7 +187,7 @@ class checker {
   void declare_var(std::string_view name, const location& loc);
   void mark_as_used(std::string_view name) { used_vars.insert(name); }
   void warn_unused();
-  const typ& field_type(std::string_view sname, const ident& f, const location& loc) const;
+  const typ& field_type(std::string_view sname, const ident& f, const location& loc);
 
   // ---- expressions ----
   typ type_expr(const expr& e, const var_env& env);
@@ -280,11 +282,16 @@ void checker::warn_unused() {
   });
 }
 
-// The type of field f of structure sname; errors at loc.
-const typ& checker::field_type(std::string_view sname, const ident& f, const location& loc) const {
-  const fields_t* const* fields = struct_env.find(sname);
-  if (!fields) error(loc, std::string("unknown struct type ").append(sname));
-  for (const auto& [id, t] : **fields)
+// The type of field f of structure sname; errors at loc. Field accesses come
+// in runs on one structure, so the last structure found is kept at hand.
+const typ& checker::field_type(std::string_view sname, const ident& f, const location& loc) {
+  if (!last_fields || !same_name(sname, last_struct)) {
+    const fields_t* const* found = struct_env.find(sname);
+    if (!found) error(loc, std::string("unknown struct type ").append(sname));
+    last_struct = sname;
+    last_fields = *found;
+  }
+  for (const auto& [id, t] : *last_fields)
     if (same_name(id.name, f.name)) return t;
   error(loc, "unknown field " + f.name);
 }
