@@ -50,12 +50,27 @@ struct binding {
 };
 
 // Heterogeneous string hashing, so string_view keys find std::string ones.
+// Names are short: FNV-1a and a plain comparison cost less than calls to
+// the general hash and memcmp.
 struct str_hash {
   using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  size_t operator()(std::string_view s) const {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
+    return size_t(h);
+  }
+};
+struct str_eq {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
 };
 template <class V>
-using str_map = std::unordered_map<std::string, V, str_hash, std::equal_to<>>;
+using str_map = std::unordered_map<std::string, V, str_hash, str_eq>;
 
 struct field_info {
   int64_t offset = 0;
@@ -207,8 +222,9 @@ class resolver {
  private:
   void bind(std::string_view name, binding b) {
     bindings.push_back(b);
-    scopes_[name].push_back(uint32_t(bindings.size() - 1));
-    undo_.push_back(name);
+    std::vector<uint32_t>& stack = scopes_[name];
+    stack.push_back(uint32_t(bindings.size() - 1));
+    undo_.push_back(&stack);
   }
 
   // A new local slot for `name`; returns its index.
@@ -226,7 +242,7 @@ class resolver {
 
   void unwind(size_t mark) {
     while (undo_.size() > mark) {
-      scopes_[undo_.back()].pop_back();
+      undo_.back()->pop_back();
       undo_.pop_back();
     }
   }
@@ -302,8 +318,10 @@ class resolver {
   std::vector<sty> init_types(const Iassign& a, size_t n);
 
   // Shared by all functions: a name's stack is empty again after each body.
-  static inline std::unordered_map<std::string_view, std::vector<uint32_t>> scopes_;
-  static inline std::vector<std::string_view> undo_;
+  // `undo_` holds the stacks bound to, in order (elements of an unordered
+  // map stay in place when it grows).
+  static inline std::unordered_map<std::string_view, std::vector<uint32_t>, str_hash, str_eq> scopes_;
+  static inline std::vector<std::vector<uint32_t>*> undo_;
   int64_t size_ = 0;
 };
 
