@@ -41,14 +41,15 @@ struct location {
   bool operator==(const location&) const = default;
 };
 
-// The bytes of a name, kept in the node pool of its tree (or in static
-// storage): a view that compares, converts and concatenates like a string.
-class name_ref {
+// The bytes of a name or of a string literal, kept in the node pool of its
+// tree (or in static storage): a view that compares, converts and
+// concatenates like a string.
+class str_ref {
  public:
-  constexpr name_ref() = default;
-  constexpr name_ref(const char* data, size_t size) : data_(data), size_(size) {}
-  constexpr explicit name_ref(const char* text) : name_ref(std::string_view(text)) {}
-  constexpr explicit name_ref(std::string_view text) : data_(text.data()), size_(text.size()) {}
+  constexpr str_ref() = default;
+  constexpr str_ref(const char* data, size_t size) : data_(data), size_(size) {}
+  constexpr explicit str_ref(const char* text) : str_ref(std::string_view(text)) {}
+  constexpr explicit str_ref(std::string_view text) : data_(text.data()), size_(text.size()) {}
   constexpr std::string_view view() const { return {data_, size_}; }
   constexpr operator std::string_view() const { return view(); }
   operator std::string() const { return std::string(data_, size_); }
@@ -56,12 +57,12 @@ class name_ref {
   constexpr size_t size() const { return size_; }
   constexpr bool empty() const { return size_ == 0; }
 
-  friend constexpr bool operator==(name_ref a, name_ref b) { return a.view() == b.view(); }
-  friend constexpr bool operator==(name_ref a, std::string_view b) { return a.view() == b; }
-  friend constexpr bool operator==(name_ref a, const char* b) { return a.view() == b; }
-  friend bool operator==(name_ref a, const std::string& b) { return a.view() == b; }
-  friend std::string operator+(std::string a, name_ref b) { return a.append(b.data_, b.size_); }
-  friend std::string operator+(name_ref a, std::string_view b) { return std::string(a).append(b); }
+  friend constexpr bool operator==(str_ref a, str_ref b) { return a.view() == b.view(); }
+  friend constexpr bool operator==(str_ref a, std::string_view b) { return a.view() == b; }
+  friend constexpr bool operator==(str_ref a, const char* b) { return a.view() == b; }
+  friend bool operator==(str_ref a, const std::string& b) { return a.view() == b; }
+  friend std::string operator+(std::string a, str_ref b) { return a.append(b.data_, b.size_); }
+  friend std::string operator+(str_ref a, std::string_view b) { return std::string(a).append(b); }
 
  private:
   const char* data_ = nullptr;
@@ -79,7 +80,7 @@ struct Tstring {
   bool operator==(const Tstring&) const = default;
 };
 struct Tptr {
-  name_ref name;  // the structure's name
+  str_ref name;  // the structure's name
   bool operator==(const Tptr&) const = default;
 };
 using typ = std::variant<Tint, Tbool, Tstring, Tptr>;
@@ -88,7 +89,7 @@ std::string typ_to_string(const typ& t);
 
 struct ident {
   location loc;
-  name_ref name;
+  str_ref name;
 };
 
 // ---- expressions ----
@@ -127,7 +128,7 @@ struct Ebool {
   bool value;
 };
 struct Estring {
-  std::string value;  // the decoded bytes of the literal
+  str_ref value;  // the decoded bytes of the literal
 };
 struct Eunop {
   unop op;
@@ -146,7 +147,7 @@ struct Edot {
   ident field;
 };
 struct Enew {
-  name_ref sname;
+  str_ref sname;
 };
 struct Ecall {
   ident f;
@@ -318,16 +319,16 @@ class node_pool {
   node_list<T> make_list(const T* items, size_t n) {
     return n == 0 ? node_list<T>() : node_list<T>(lists_.copy(items, n), n);
   }
-  // A name whose bytes live as long as the pool.
-  name_ref make_name(std::string_view text) {
-    return text.empty() ? name_ref() : name_ref(names_.copy(text.data(), text.size()), text.size());
+  // A copy of the bytes that lives as long as the pool.
+  str_ref make_str(std::string_view text) {
+    return text.empty() ? str_ref() : str_ref(bytes_.copy(text.data(), text.size()), text.size());
   }
 
  private:
   chunked_store<expr> exprs_;
   chunked_store<instr> instrs_;
   list_store lists_;
-  list_store names_;
+  list_store bytes_;
 };
 
 struct program {

@@ -91,7 +91,7 @@ class parser {
   program prog() {
     program p;
     expect(tok::PACKAGE);
-    name_ref name = ident_().name;
+    str_ref name = ident_().name;
     expect(tok::SEMI);
     std::string path = "fmt";
     if (la_.kind == tok::IMPORT) {
@@ -162,7 +162,7 @@ class parser {
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
     position start = la_start_;
-    name_ref name = pool_.make_name(la_.text);
+    str_ref name = pool_.make_str(la_.text);
     advance();
     return ident{from(start), name};
   }
@@ -545,9 +545,9 @@ class parser {
 
   // STRING: its bytes are taken before the next token replaces them.
   expr_ptr string_literal(position start) {
-    std::string value(la_.text);
+    str_ref value = pool_.make_str(la_.text);
     advance();
-    return pool_.make_expr(Estring{std::move(value)}, from(start));
+    return pool_.make_expr(Estring{value}, from(start));
   }
 
   // NEW LPAR IDENT RPAR
@@ -555,7 +555,7 @@ class parser {
     position start = la_start_;
     advance();
     expect(tok::LPAR);
-    name_ref name = ident_().name;
+    str_ref name = ident_().name;
     expect(tok::RPAR);
     return pool_.make_expr(Enew{name}, from(start));
   }

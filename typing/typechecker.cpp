@@ -118,7 +118,7 @@ constexpr position dummy_pos{0, 0, -1};
 constexpr location dummy_loc{dummy_pos, dummy_pos};
 
 // The type of `nil`: a pointer to a structure named `_`.
-const typ nil_type = Tptr{name_ref("_")};
+const typ nil_type = Tptr{str_ref("_")};
 
 [[noreturn]] void error(const location& loc, std::string msg) { throw Error{loc, std::move(msg)}; }
 
