@@ -8,8 +8,8 @@ namespace Mips {
 
 namespace {
 
-// A byte range of the arena (whole lines, newlines included) and the index
-// of the next segment of its chain.
+// A byte range of the arena (whole encoded lines) and the index of the next
+// segment of its chain.
 struct segment {
   const char* p;
   uint32_t len;
@@ -22,7 +22,7 @@ constexpr uint32_t seg_chunk = uint32_t(1) << seg_chunk_bits;
 
 // The module's store: arena blocks that never move, and the segment pool in
 // fixed-size chunks (no reallocation copies, so peak memory stays close to
-// the text's size).
+// the encoding's size).
 struct store {
   std::vector<std::unique_ptr<char[]>> blocks;
   char* cur = nullptr;
