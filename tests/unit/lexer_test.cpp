@@ -1,5 +1,6 @@
 // The lexer: token sequences, automatic semicolons, positions and errors.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <string>
 #include <vector>
@@ -163,6 +164,17 @@ TEST(KivlexerTest, ErrorBytesAndLines) {
   EXPECT_THROW(lex.next(), Kivlexer::Error);
   EXPECT_EQ(lex.start_p(), (Kivast::position{2, 1, 2}));
   EXPECT_EQ(lex.end_p(), (Kivast::position{2, 1, 6}));
+}
+
+// Positions hold 32-bit offsets: a source of 2 GiB is refused as an internal
+// failure before any byte is read (the bytes are reserved, never touched).
+TEST(KivlexerTest, SourceOfTwoGiBIsAFailure) {
+  const size_t size = size_t{1} << 31;
+  void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(bytes, MAP_FAILED);
+  Kivlexer::lexer lex(std::string_view(static_cast<const char*>(bytes), size));
+  EXPECT_THROW(lex.next(), Kivast::Failure);
+  munmap(bytes, size);
 }
 
 }  // namespace
