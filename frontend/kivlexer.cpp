@@ -85,7 +85,7 @@ struct byte_classes {
   bool blank[256] = {};
   constexpr byte_classes() {
     for (int c = 0; c < 256; c++) word[c] = is_letter(static_cast<char>(c)) || is_digit(static_cast<char>(c));
-    blank[' '] = blank['\t'] = blank['\r'] = true;
+    blank[int{' '}] = blank[int{'\t'}] = blank[int{'\r'}] = true;
   }
 };
 constexpr byte_classes classes;
