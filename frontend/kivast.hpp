@@ -2,9 +2,10 @@
 //
 // The tree is plain data: records and std::variant alternatives, built once by
 // the parser and never changed afterwards. Children are held through `const`
-// pointers into a node pool owned by the `program`; destroying the pool frees
-// the nodes one by one without recursion, so even a tree a million levels deep
-// is released safely.
+// pointers into a node pool owned by the `program`, which also holds the
+// lists, names and string literals; every node is trivially destructible, so
+// destroying the pool frees whole blocks, without recursion, whatever the
+// depth of the tree.
 #pragma once
 
 #include <algorithm>
@@ -209,6 +210,8 @@ struct instr {
   instr_desc idesc;
   location iloc;
 };
+
+static_assert(std::is_trivially_destructible_v<expr> && std::is_trivially_destructible_v<instr>);
 
 // ---- declarations ----
 using binding = std::pair<ident, typ>;
