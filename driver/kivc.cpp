@@ -138,11 +138,12 @@ struct run_state {
 };
 
 // The phases, in their fixed order, inside the guarded region.
-int compile(const std::string& source) {
+int compile(std::string& source) {
   Kivlexer::lexer lex(source);
   try {
     Kivast::program p = Kivparser::prog(lex);
     if (parse_only) return 0;
+    std::string().swap(source);  // the tree holds copies of every name and literal
     const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
     if (type_only) return 0;
     Mips::asm_program asm_prog = Compile::tr_prog(decls);
