@@ -257,7 +257,7 @@ class chunked_store {
   template <class D, class L>
   const T* make(D&& d, const L& l) {
     if (chunks_.empty() || used_ == chunk_size) {
-      chunks_.reserve(chunks_.size() + 1);
+      if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 64);
       chunks_.push_back(static_cast<T*>(::operator new(sizeof(T) * chunk_size, std::align_val_t(alignof(T)))));
       used_ = 0;
     }
