@@ -486,9 +486,7 @@ code& code::append(code& o) {
     open_p_ = o.open_p_;
     open_len_ = o.open_len_;
   }
-  o.head_ = o.tail_ = none;
-  o.open_p_ = nullptr;
-  o.open_len_ = 0;
+  o.reset();
   return *this;
 }
 

@@ -73,9 +73,12 @@ class code {
     tail_ = o.tail_;
     open_p_ = o.open_p_;
     open_len_ = o.open_len_;
-    o.head_ = o.tail_ = none;
-    o.open_p_ = nullptr;
-    o.open_len_ = 0;
+    o.reset();
+  }
+  void reset() {
+    head_ = tail_ = none;
+    open_p_ = nullptr;
+    open_len_ = 0;
   }
   void flush_open();
   code& append(code& o);
