@@ -188,8 +188,8 @@ class Gen:
             return v.name, READ
         return self.field_read(INT), READ
 
-    def field_read(self, typ):
-        """A field of type typ reached through a non-nil pointer."""
+    def field_paths(self, typ):
+        """(variable, path) pairs naming a field of type typ through a pointer."""
         opts = []
         for v in self.vars_of(PP):
             opts += [(v, "." + f) for f, t in P_FIELDS.items() if t == typ]
@@ -197,6 +197,11 @@ class Gen:
             opts += [(v, "." + f) for f, t in N_FIELDS.items() if t == typ]
             opts += [(v, ".next." + f) for f, t in N_FIELDS.items() if t == typ]
             opts += [(v, ".pt." + f) for f, t in P_FIELDS.items() if t == typ]
+        return opts
+
+    def field_read(self, typ):
+        """A field of type typ reached through a non-nil pointer."""
+        opts = self.field_paths(typ)
         if self.chance(0.15):
             return self.field_of_call(typ)
         v, path = self.r.choice(opts)
@@ -472,12 +477,8 @@ class Gen:
         variable is not marked as read until the target is used."""
         opts = [(v, "") for v in self.vars_of(typ, writable=True)]
         if allow_fields and self.cur.mutating:
-            for v in self.vars_of(PP):
-                opts += [(v, "." + f) for f, t in P_FIELDS.items() if t == typ]
+            opts += self.field_paths(typ)
             for v in self.vars_of(PN):
-                opts += [(v, "." + f) for f, t in N_FIELDS.items() if t == typ]
-                opts += [(v, ".next." + f) for f, t in N_FIELDS.items() if t == typ]
-                opts += [(v, ".pt." + f) for f, t in P_FIELDS.items() if t == typ]
                 if typ == PP:
                     opts += [(v, ".pt")]
                 if typ == PN:
