@@ -1,5 +1,7 @@
 #include "mips.hpp"
 
+#include "../frontend/blocks.hpp"
+
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -24,7 +26,8 @@ constexpr uint32_t seg_chunk = uint32_t(1) << seg_chunk_bits;
 // fixed-size chunks (no reallocation copies, so peak memory stays close to
 // the encoding's size).
 struct store {
-  std::vector<std::unique_ptr<char[]>> blocks;
+  std::vector<Blocks::block> blocks;
+  size_t total = 0;  // bytes in blocks
   char* cur = nullptr;
   size_t room = 0;
   std::vector<std::unique_ptr<segment[]>> segs;
@@ -40,9 +43,10 @@ struct store {
   }
 
   [[gnu::noinline]] void new_block(size_t n) {
-    size_t sz = n > block_size ? n : block_size;
-    blocks.emplace_back(new char[sz]);
-    cur = blocks.back().get();
+    size_t sz = Blocks::next_size(total, n, block_size / 4, 32 * block_size);
+    blocks.push_back(Blocks::make_block(sz));
+    total += sz;
+    cur = static_cast<char*>(blocks.back().get());
     room = sz;
   }
 
@@ -636,6 +640,7 @@ size_t segment_count() { return st().nsegs; }
 void release_all() {
   store& s = st();
   s.blocks.clear();
+  s.total = 0;
   s.segs.clear();
   s.cur = nullptr;
   s.room = 0;

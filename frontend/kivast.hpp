@@ -22,6 +22,8 @@
 #include <variant>
 #include <vector>
 
+#include "blocks.hpp"
+
 namespace Kivast {
 
 // A point in the source. The file name of every position is empty (the lexer is
@@ -236,40 +238,41 @@ struct Dstruct {
 };
 using decl = std::variant<Dfunc, Dstruct>;
 
-// Storage for nodes of one kind: fixed-size chunks that never move, so the
-// pointers handed out stay valid; destruction visits the nodes one by one, so
-// it never recurses, whatever the depth of the tree.
+// Storage for nodes of one kind: blocks that never move, so the pointers
+// handed out stay valid. The nodes are trivially destructible, so dropping
+// the blocks frees them, without recursion, whatever the depth of the tree.
+// Blocks grow with the tree (see Blocks::next_size).
 template <class T>
 class chunked_store {
+  static_assert(std::is_trivially_destructible_v<T>);
+
  public:
   chunked_store() = default;
   chunked_store(const chunked_store&) = delete;
   chunked_store& operator=(const chunked_store&) = delete;
-  ~chunked_store() {
-    for (size_t i = 0; i < chunks_.size(); i++) {
-      size_t n = i + 1 < chunks_.size() ? chunk_size : used_;
-      for (size_t k = 0; k < n; k++) chunks_[i][k].~T();
-      ::operator delete(static_cast<void*>(chunks_[i]), std::align_val_t(alignof(T)));
-    }
-  }
   // Builds T{d, l} in place: given one alternative, the description is made
   // right in the node.
   template <class D, class L>
   const T* make(D&& d, const L& l) {
-    if (chunks_.empty() || used_ == chunk_size) {
-      if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 64);
-      chunks_.push_back(static_cast<T*>(::operator new(sizeof(T) * chunk_size, std::align_val_t(alignof(T)))));
-      used_ = 0;
-    }
-    T* p = new (chunks_.back() + used_) T{std::forward<D>(d), l};
-    used_++;
+    if (next_ == end_) [[unlikely]]
+      grow();
+    T* p = new (next_) T{std::forward<D>(d), l};
+    next_++;
     return p;
   }
 
  private:
-  static constexpr size_t chunk_size = 1024;
-  std::vector<T*> chunks_;
-  size_t used_ = 0;  // nodes built in the last chunk
+  [[gnu::noinline]] void grow() {
+    size_t bytes = Blocks::next_size(total_, sizeof(T), 64 * 1024, 32 << 20) / sizeof(T) * sizeof(T);
+    blocks_.push_back(Blocks::make_block(bytes));
+    total_ += bytes;
+    next_ = static_cast<T*>(blocks_.back().get());
+    end_ = next_ + bytes / sizeof(T);
+  }
+  std::vector<Blocks::block> blocks_;
+  T* next_ = nullptr;
+  T* end_ = nullptr;
+  size_t total_ = 0;  // bytes in blocks
 };
 
 // Storage for the node lists and names: items copied into large blocks, a
@@ -295,16 +298,17 @@ class list_store {
   }
 
  private:
-  static constexpr size_t block_size = 64 * 1024;  // in bytes
-  void grow(size_t bytes) {
-    size_t size = std::max(bytes, block_size);
-    blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));
-    next_ = blocks_.back().get();
+  [[gnu::noinline]] void grow(size_t bytes) {
+    size_t size = Blocks::next_size(total_, bytes, 64 * 1024, 32 << 20);
+    blocks_.push_back(Blocks::make_block(size));
+    total_ += size;
+    next_ = static_cast<std::byte*>(blocks_.back().get());
     left_ = size;
   }
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::vector<Blocks::block> blocks_;
   std::byte* next_ = nullptr;
   size_t left_ = 0;  // free bytes at next_
+  size_t total_ = 0;
 };
 
 // Owner of every expression and statement node of one tree, and of their lists.
