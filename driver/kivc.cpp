@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -210,10 +211,28 @@ int run_with_big_stack(run_state& st) {
   return st.code;
 }
 
+// The whole file, read in one piece when its size is known (a regular file),
+// in blocks otherwise.
 bool read_file(std::FILE* f, std::string& out, int& err) {
+  struct stat info;
+  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    out.reserve(size_t(info.st_size) + 1);
   char buf[1 << 16];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  for (;;) {
+    size_t room = out.capacity() - out.size();
+    if (room >= sizeof buf) {
+      // straight into the string's own storage
+      size_t old = out.size();
+      out.resize(out.capacity());
+      size_t n = std::fread(out.data() + old, 1, room, f);
+      out.resize(old + n);
+      if (n == 0) break;
+      continue;
+    }
+    size_t n = std::fread(buf, 1, sizeof buf, f);
+    if (n == 0) break;
+    out.append(buf, n);
+  }
   err = errno;
   return std::ferror(f) == 0;
 }
