@@ -168,6 +168,8 @@ def main():
     if not os.access(args.kivc, os.X_OK):
         sys.exit(f"no kivc at {args.kivc} (build it, or give --kivc)")
     sizes = [int(s) for s in args.sizes.split(",")]
+    threads = os.environ.get("KIVC_THREADS", "unset (kivc chooses)")
+    print(f"{os.cpu_count()} processors; KIVC_THREADS={threads}; kivc s is wall time, cpu s is user + system")
     shapes = list(kivgen.GENERATORS) if args.shape == "all" else [args.shape]
     with tempfile.TemporaryDirectory() as tmp:
         work = os.path.abspath(args.keep) if args.keep else tmp
