@@ -123,6 +123,8 @@ const char* tok_name(tok t) { return names[static_cast<size_t>(t)]; }
 
 lexer::lexer(std::string_view src) : src_(src) {}
 
+lexer::lexer(std::string_view src, const Kivast::position& from) : src_(src), start_(from), cur_(from) {}
+
 // Ends the current lexeme after `len` bytes and returns its token; the
 // token decides whether a following line end inserts a SEMI.
 token lexer::finish(tok kind, int64_t len) {

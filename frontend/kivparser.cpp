@@ -6,9 +6,14 @@
 // the token after the phrase has been read.
 #include "kivparser.hpp"
 
+#include "workers.hpp"
+
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,22 +95,35 @@ class parser {
   // prog: PACKAGE IDENT SEMI [IMPORT STRING SEMI] decl* EOF
   program prog() {
     program p;
+    bool named = header(p);
+    decls(p.decls);
+    if (!named) fail();
+    return p;
+  }
+
+  // PACKAGE IDENT SEMI [IMPORT STRING SEMI]; sets p.imports_fmt. Whether the
+  // package is main and the import "fmt" is checked at the end of the
+  // program, so it is returned.
+  bool header(program& p) {
     expect(tok::PACKAGE);
     str_ref name = ident_().name;
     expect(tok::SEMI);
-    std::string path = "fmt";
+    bool is_fmt = true;  // no import: as if "fmt"
     if (la_.kind == tok::IMPORT) {
       advance();
       if (la_.kind != tok::STRING) fail();
-      path = la_.text;
+      is_fmt = la_.text == "fmt";
       advance();
       expect(tok::SEMI);
       p.imports_fmt = true;
     }
-    while (la_.kind == tok::TYPE || la_.kind == tok::FUNC) p.decls.push_back(decl_());
+    return name == "main" && is_fmt;
+  }
+
+  // decl* EOF
+  void decls(std::vector<decl>& out) {
+    while (la_.kind == tok::TYPE || la_.kind == tok::FUNC) out.push_back(decl_());
     if (la_.kind != tok::EOF_) fail();
-    if (name != "main" || path != "fmt") fail();
-    return p;
   }
 
  private:
@@ -593,9 +611,177 @@ class parser {
   intptr_t stack_budget_;  // bytes of stack the recursion may use
 };
 
+// The splitter looks for the starts of lines "func " or "type " outside
+// the block comments, the only lexemes that span lines (a string literal or
+// a line comment ends at the newline, if not before). To know where the
+// comments are, it follows the bytes that may change the state: quotes and
+// slashes, found with memchr; the rest is searched, not looked at byte by
+// byte.
+
+// The offset of the first `c` in src from `i` on, or the size.
+size_t find_byte(std::string_view src, size_t i, char c) {
+  size_t k = src.find(c, i);
+  return k == std::string_view::npos ? src.size() : k;
+}
+
+// The offset just after the string literal whose opening quote is at `i`,
+// or of the newline (or end) that leaves it unterminated. The escapes hold
+// neither quotes nor backslashes but their own, so a quote is escaped when
+// an odd run of backslashes precedes it.
+size_t past_string(std::string_view src, size_t i) {
+  size_t nl = find_byte(src, i + 1, '\n');
+  for (size_t k = i + 1;;) {
+    k = find_byte(src, k, '"');
+    if (k >= nl) return nl;
+    size_t run = 0;
+    while (src[k - 1 - run] == '\\') run++;
+    if (run % 2 == 0) return k + 1;
+    k++;
+  }
+}
+
+// The offset just after the block comment whose "/*" is at `i`, or the
+// size when it is unterminated.
+size_t past_block_comment(std::string_view src, size_t i) {
+  size_t k = src.find("*/", i + 2);
+  return k == std::string_view::npos ? src.size() : k + 2;
+}
+
+// The offset just after the first `word` in src from `i` on, or the size.
+size_t find_after(std::string_view src, size_t i, std::string_view word) {
+  const void* k = ::memmem(src.data() + i, src.size() - i, word.data(), word.size());
+  return k ? static_cast<size_t>(static_cast<const char*>(k) - src.data()) + 1 : src.size();
+}
+
+// The number of newlines in [from, to), eight bytes at a time: a byte of
+// x = word ^ "\n\n..." is zero exactly where the word holds a newline, and
+// ((x & 0x7f..) + 0x7f..) | x has its high bit clear exactly there; the
+// bits so found are summed by one multiplication.
+int32_t newlines(std::string_view src, size_t from, size_t to) {
+  constexpr uint64_t ones = 0x0101010101010101ULL, low7 = 0x7f * ones, nl = '\n' * ones;
+  int64_t count = 0;
+  size_t i = from;
+  for (; i + 8 <= to; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, src.data() + i, 8);
+    uint64_t x = w ^ nl;
+    uint64_t found = ~(((x & low7) + low7) | x | low7) >> 7;  // 1 in each newline byte
+    count += static_cast<int64_t>((found * ones) >> 56);
+  }
+  for (; i < to; i++) count += src[i] == '\n';
+  return static_cast<int32_t>(count);
+}
+
+// One part of a source cut for parsing on worker threads: its own pool and
+// lexer, the declarations it read, and whether it read them all.
+struct part {
+  Kivast::node_pool pool;
+  std::optional<Kivlexer::lexer> lex;
+  std::vector<decl> decls;
+  bool named = false;  // part 0: the header names main and "fmt"
+  bool imports_fmt = false;
+  bool done = false;
+};
+
+// Parses part k of `src`, the bytes from cut k-1 (the start for k = 0) up
+// to cut k (the end for the last part). Any failure leaves `done` unset.
+void parse_part(std::string_view src, const std::vector<position>& cuts, size_t k, part& out) {
+  try {
+    size_t end = k < cuts.size() ? static_cast<size_t>(cuts[k].offset) : src.size();
+    position from = k == 0 ? position{} : cuts[k - 1];
+    out.lex.emplace(src.substr(0, end), from);
+    parser p(*out.lex, out.pool);
+    if (k == 0) {
+      program head;
+      out.named = p.header(head);
+      out.imports_fmt = head.imports_fmt;
+    }
+    p.decls(out.decls);
+    out.done = true;
+  } catch (...) {
+  }
+}
+
+// The pools of every part, kept alive together by one program.
+struct part_pools {
+  std::vector<std::unique_ptr<part>> parts;
+};
+
 }  // namespace
 
+std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
+  std::vector<position> out;
+  if (parts < 2 || src.size() > static_cast<size_t>(INT32_MAX)) return out;
+  size_t n = src.size(), share = n / parts;
+  // the next quote, slash, "\nfunc " and "\ntype " (the line start after
+  // its newline), each searched again only once passed
+  size_t quote = 0, slash = 0, func = 0, type = 0;
+  size_t i = 0;      // a point outside comments and literals
+  size_t seen = 0;   // the newlines before it are counted in `line`
+  int32_t line = 1;
+  while (out.size() + 1 < parts) {
+    size_t target = std::max(share * (out.size() + 1), i + 1);
+    if (quote < i) quote = find_byte(src, i, '"');
+    if (slash < i) slash = find_byte(src, i, '/');
+    if (func < target) func = find_after(src, target - 1, "\nfunc ");
+    if (type < target) type = find_after(src, target - 1, "\ntype ");
+    size_t special = std::min(quote, slash), at = std::min(func, type);
+    if (at >= n) break;
+    if (at <= special) {  // its newline lies among plain bytes
+      line += newlines(src, seen, at);
+      seen = i = at;
+      out.push_back(position{line, static_cast<int32_t>(at), static_cast<int32_t>(at)});
+      continue;
+    }
+    if (special == quote) {
+      i = past_string(src, quote);
+    } else if (special + 1 < n && src[special + 1] == '/') {
+      i = find_byte(src, special, '\n');
+    } else if (special + 1 < n && src[special + 1] == '*') {
+      i = past_block_comment(src, special);
+    } else {
+      i = special + 1;
+    }
+  }
+  return out;
+}
+
+std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at) {
+  std::string_view src = lex.source();
+  auto pools = std::make_shared<part_pools>();
+  size_t n = at.size() + 1;
+  for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
+  try {
+    Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
+  } catch (...) {
+    return std::nullopt;
+  }
+  size_t total = 0;
+  for (const auto& p : pools->parts) {
+    if (!p->done) return std::nullopt;
+    total += p->decls.size();
+  }
+  const part& first = *pools->parts.front();
+  if (!first.named) return std::nullopt;
+  program result;
+  result.imports_fmt = first.imports_fmt;
+  result.decls.reserve(total);
+  for (const auto& p : pools->parts) {
+    std::move(p->decls.begin(), p->decls.end(), std::back_inserter(result.decls));
+    std::vector<decl>().swap(p->decls);
+  }
+  lex = *pools->parts.back()->lex;  // the state a sequential parse ends in
+  result.pool = std::shared_ptr<node_pool>(pools, &pools->parts.front()->pool);
+  return result;
+}
+
 Kivast::program prog(Kivlexer::lexer& lex) {
+  std::string_view src = lex.source();
+  if (unsigned n = Workers::threads_for(src.size()); n > 1) {
+    std::vector<position> at = cuts(src, n);
+    if (!at.empty())
+      if (std::optional<program> p = prog_in_parts(lex, at)) return std::move(*p);
+  }
   auto pool = std::make_shared<Kivast::node_pool>();
   parser p(lex, *pool);
   Kivast::program result = p.prog();

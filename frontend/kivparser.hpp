@@ -1,6 +1,10 @@
 // The grammar: tokens to the program tree.
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "kivast.hpp"
 #include "kivlexer.hpp"
 
@@ -10,7 +14,22 @@ namespace Kivparser {
 // (the last token read).
 struct Error {};
 
-// Parses one whole input, reading tokens up to and including EOF.
+// Parses one whole input, reading tokens up to and including EOF. A large
+// input (see Workers::threads_for) is cut into parts parsed on worker
+// threads, with the same result: the same tree, positions included; on any
+// failure it is parsed again as a whole, so that the error and the lexer's
+// state are those of a sequential parse.
 Kivast::program prog(Kivlexer::lexer& lex);
+
+// The points where `src` may be cut into `parts` parts of about equal size:
+// starts of lines that begin with "func " or "type ", outside every comment
+// and string literal, in increasing order; at most parts-1 of them (fewer
+// when there are not enough such lines).
+std::vector<Kivast::position> cuts(std::string_view src, unsigned parts);
+
+// The source of `lex` parsed in the parts delimited by `at` (see cuts), one
+// worker thread each; nullopt when a part fails in any way or the header is
+// wrong. On success `lex` is left as a sequential parse leaves it.
+std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at);
 
 }  // namespace Kivparser

@@ -2,8 +2,11 @@
 // printer and compared with expected texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "frontend/kivlexer.hpp"
 #include "frontend/kivparser.hpp"
@@ -145,13 +148,16 @@ struct printer {
   }
 };
 
-std::string print_tree(std::string_view src) {
-  Kivlexer::lexer lex(src);
-  program p = Kivparser::prog(lex);
+std::string print_program(const program& p) {
   printer pr;
   pr.line(std::string("imports_fmt ") + (p.imports_fmt ? "true" : "false"));
   for (const decl& d : p.decls) pr.declaration(d);
   return pr.out;
+}
+
+std::string print_tree(std::string_view src) {
+  Kivlexer::lexer lex(src);
+  return print_program(Kivparser::prog(lex));
 }
 
 TEST(KivparserTest, Declarations) {
@@ -295,6 +301,184 @@ TEST(KivparserTest, NestingBeyondTheStack) {
   EXPECT_THROW(parse_repeated("", "{"), Kivast::Failure);
   EXPECT_THROW(parse_repeated("", "if a {} else "), Kivast::Failure);
   EXPECT_THROW(parse_repeated("x := ", "- "), Kivparser::Error);
+}
+
+// ---- parsing in parts ----
+
+// Runs `body` with KIVC_THREADS set to `threads` (unset for 0).
+template <class F>
+void with_threads(int threads, F body) {
+  if (threads > 0) {
+    setenv("KIVC_THREADS", std::to_string(threads).c_str(), 1);
+  } else {
+    unsetenv("KIVC_THREADS");
+  }
+  body();
+  unsetenv("KIVC_THREADS");
+}
+
+// The cuts of src into `parts`, each checked to be the start of a line that
+// begins a declaration, with its line counted from the start.
+std::vector<position> checked_cuts(const std::string& src, unsigned parts) {
+  std::vector<position> at = Kivparser::cuts(src, parts);
+  for (size_t k = 0; k < at.size(); k++) {
+    const position& p = at[k];
+    EXPECT_EQ(p.offset, p.line_start);
+    EXPECT_EQ(src[p.offset - 1], '\n');
+    std::string head = src.substr(p.offset, 5);
+    EXPECT_TRUE(head == "func " || head == "type ") << head;
+    EXPECT_EQ(p.line, 1 + std::count(src.begin(), src.begin() + p.offset, '\n'));
+    if (k > 0) {
+      EXPECT_LT(at[k - 1].offset, p.offset);
+    }
+  }
+  EXPECT_LT(at.size(), parts);
+  return at;
+}
+
+// The first lines of the cuts of src into `parts`.
+std::vector<int> cut_lines(const std::string& src, unsigned parts) {
+  std::vector<int> lines;
+  for (const position& p : checked_cuts(src, parts)) lines.push_back(p.line);
+  return lines;
+}
+
+// Parses src sequentially and in parts (every number of parts up to 8):
+// the trees, positions included, and the lexer's final state are the same.
+void expect_same_in_parts(const std::string& src) {
+  program whole;
+  Kivlexer::lexer seq(src);
+  with_threads(1, [&] { whole = Kivparser::prog(seq); });
+  std::string expected = print_program(whole);
+  for (unsigned parts = 2; parts <= 8; parts++) {
+    std::vector<position> at = checked_cuts(src, parts);
+    Kivlexer::lexer lex(src);
+    std::optional<program> p = Kivparser::prog_in_parts(lex, at);
+    ASSERT_TRUE(p) << parts << " parts";
+    EXPECT_EQ(print_program(*p), expected) << parts << " parts";
+    EXPECT_EQ(p->imports_fmt, whole.imports_fmt);
+    EXPECT_EQ(lex.start_p(), seq.start_p());
+    EXPECT_EQ(lex.end_p(), seq.end_p());
+  }
+}
+
+// A program of n functions, each with a struct before it.
+std::string functions(int n, const std::string& eol = "\n") {
+  std::string src = "package main" + eol + "import \"fmt\"" + eol;
+  for (int i = 0; i < n; i++) {
+    std::string k = std::to_string(i);
+    src += "type S" + k + " struct {" + eol + "\ta, b int" + eol + "}" + eol;
+    src += "func f" + k + "(x int) int {" + eol + "\tfmt.Print(x, \"" + k + "\")" + eol + "\treturn x + " + k + eol + "}" +
+           eol;
+  }
+  return src;
+}
+
+TEST(KivparserPartsTest, CutsAtDeclarationsNearEqualShares) {
+  std::string src = functions(40);
+  std::vector<position> at = checked_cuts(src, 4);
+  ASSERT_EQ(at.size(), 3u);
+  for (size_t k = 0; k < at.size(); k++) {
+    size_t share = src.size() / 4 * (k + 1);
+    EXPECT_GE(static_cast<size_t>(at[k].offset), share);
+    EXPECT_LT(static_cast<size_t>(at[k].offset), share + 60);
+  }
+  expect_same_in_parts(src);
+  expect_same_in_parts(functions(3));
+}
+
+TEST(KivparserPartsTest, NoCutsWithoutDeclarationLines) {
+  EXPECT_TRUE(cut_lines("", 4).empty());
+  EXPECT_TRUE(cut_lines("package main\n", 4).empty());
+  EXPECT_TRUE(cut_lines("package main\nfunc main() {}\n", 1).empty());
+  EXPECT_TRUE(cut_lines("package main\n  func f() {}\n\tfunc g() {}\nfunc\th() {}\nfuncs()\n", 4).empty());
+  std::string one = "package main\nfunc main() {\n";
+  for (int i = 0; i < 100; i++) one += "\tx := " + std::to_string(i) + "\n";
+  one += "}\n";
+  EXPECT_TRUE(cut_lines(one, 8).empty());
+}
+
+// Lines that look like declarations inside a block comment, after a string
+// holding a comment's opening, after a line comment holding one.
+TEST(KivparserPartsTest, CutsNeverInsideCommentsOrStrings) {
+  std::string src =
+      "package main\n"                                   // 1
+      "/* a comment\n"                                   // 2
+      "func hidden() {\n"                                // 3
+      "type Hidden struct {}\n"                          // 4
+      "*/\n"                                             // 5
+      "func a() { s := \"/*\"; t := \"x\\\"/*\" }\n"        // 6
+      "func b() { s := \"\\\\\" /* open\n"                  // 7
+      "func hidden2() {}\n"                              // 8
+      "*/ }\n"                                           // 9
+      "// /* not a comment's start\n"                    // 10
+      "func c() { s := \"\\nfunc \\ntype \" }\n"             // 11
+      "func d() { x := 1 / 2 /* */ // \"\n"               // 12
+      "}\n"                                              // 13
+      "type e struct { a int }\n"                        // 14
+      "func f() {}";                                     // 15
+  std::vector<int> all = cut_lines(src, 64);
+  EXPECT_EQ(all, (std::vector<int>{6, 7, 11, 12, 14, 15}));
+  expect_same_in_parts(src);
+}
+
+TEST(KivparserPartsTest, CarriageReturnLineEnds) {
+  std::string src = functions(10, "\r\n");
+  EXPECT_EQ(cut_lines(src, 3).size(), 2u);
+  expect_same_in_parts(src);
+}
+
+// An unterminated comment or literal before a declaration line: no cut
+// after it is inside a comment, and the error is that of one whole parse.
+TEST(KivparserPartsTest, UnterminatedLexemes) {
+  EXPECT_TRUE(cut_lines("package main\n/* open\nfunc f() {}\nfunc g() {}\n", 8).empty());
+  EXPECT_EQ(cut_lines("package main\nfunc f() { s := \"open\nfunc g() {}\n", 8), (std::vector<int>{2, 3}));
+}
+
+// A cut that is not a declaration boundary, a part that fails, a wrong
+// header: the parts give no tree, and prog reports the error (and leaves
+// the lexer) as one whole parse does.
+TEST(KivparserPartsTest, FailuresAreThoseOfOneParse) {
+  std::string comment = "package main\nfunc f() {}\n/*\nfunc g() {}\n*/\nfunc h() {}\n";
+  position inside{4, 28, 28};
+  ASSERT_EQ(comment.substr(28, 5), "func ");
+  Kivlexer::lexer lex(comment);
+  EXPECT_FALSE(Kivparser::prog_in_parts(lex, {inside}));
+  expect_same_in_parts(comment);
+
+  auto error_of = [](const std::string& src, int threads) {
+    Kivlexer::lexer lex(src);
+    std::string out;
+    with_threads(threads, [&] {
+      try {
+        Kivparser::prog(lex);
+        out = "ok";
+      } catch (const Kivparser::Error&) {
+        out = "syntax";
+      } catch (const Kivlexer::Error& e) {
+        out = e.msg;
+      }
+    });
+    return out + "@" + at(lex.start_p()) + "-" + at(lex.end_p()) + "/" + std::to_string(lex.end_p().offset);
+  };
+  std::string body = functions(30);
+  std::vector<std::string> faulty = {
+      body + "func bad( {}\n",
+      functions(3) + "func bad() { x := 1 +; }\n" + body,
+      body.substr(0, body.size() / 2) + "func bad() { s := \"\\q\" }\n" + body.substr(body.size() / 2),
+      body + "func tail() { # }\n",
+      "package other\n" + body.substr(13),
+      "package main\nimport \"os\"\n" + body.substr(26),
+      body + "/* unterminated\nfunc x() {}\n",
+      body + "func (x int) {}\n",
+      body + "var x int\n",
+  };
+  for (const std::string& src : faulty) {
+    std::string expected = error_of(src, 1);
+    EXPECT_NE(expected.substr(0, 2), "ok");
+    for (int threads : {2, 3, 8}) EXPECT_EQ(error_of(src, threads), expected) << threads;
+  }
+  EXPECT_EQ(error_of(body, 5), error_of(body, 1));
 }
 
 }  // namespace
