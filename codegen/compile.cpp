@@ -1,5 +1,7 @@
 #include "compile.hpp"
 
+#include "../frontend/workers.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -139,29 +141,52 @@ class node_map {
 };
 
 // ---------------------------------------------------------------------------
-// Global state of the code generator.
+// State of the code generator. The tables of the program's declarations are
+// filled before the translation and only read during it; everything else
+// belongs to the part of the program being translated (each part on its own
+// thread), reached through the thread's `G`.
 
-uint64_t label_counter = 0;
-Mips::builder* current_ctx = nullptr;
+uint64_t label_counter = 0;  // process-wide: the labels of earlier programs
 str_map<struct_info> structs;
 str_map<const std::vector<typ>*> fun_ret_types;
-const std::vector<typ>* current_return_types = nullptr;
-std::vector<binding> bindings;  // every declaration of the current function
-node_map current_env;           // Eident node -> its declaration; Ivar node -> its first one
-bool hex_used = false;          // some field pointer is printed
 
 const std::vector<typ> no_types;
 
-Mips::builder& get_ctx() {
-  if (!current_ctx) throw Failure{"compile: builder not initialised"};
-  return *current_ctx;
+struct ex;
+
+using view_map = std::unordered_map<std::string_view, uint32_t, str_hash, str_eq>;
+
+struct gen_state {
+  uint32_t labels = 0;                  // generated labels made, numbered from 0
+  view_map strings;                     // string constant -> its local number
+  std::vector<std::string_view> texts;  // the string constants, by local number
+  const std::vector<typ>* current_return_types = nullptr;
+  std::vector<binding> bindings;  // every declaration of the current function
+  node_map env;                   // Eident node -> its declaration; Ivar node -> its first one
+  bool hex_used = false;          // some field pointer is printed
+  // The resolver's scopes: every name's stack of bindings, and the stacks
+  // bound to, in order (elements of an unordered map stay in place).
+  std::unordered_map<std::string_view, std::vector<uint32_t>, str_hash, str_eq> scopes;
+  std::vector<std::vector<uint32_t>*> undo;
+  std::vector<ex> ex_stack;
+  std::vector<code> code_stack;
+};
+
+thread_local gen_state* G = nullptr;
+
+// The next generated label of the part.
+Mips::glabel new_label() { return Mips::jump_label(G->labels++); }
+
+// The label of a string constant, numbered in the part on first use.
+Mips::glabel str(std::string_view text) {
+  auto [it, fresh] = G->strings.try_emplace(text, uint32_t(G->texts.size()));
+  if (fresh) G->texts.push_back(text);
+  return Mips::string_label(it->second);
 }
 
-std::string str(std::string_view l) { return get_ctx().string_const(l); }
-
 binding find_binding(const expr* e) {
-  auto i = current_env.get(e);
-  return i ? bindings[*i] : binding{};
+  auto i = G->env.get(e);
+  return i ? G->bindings[*i] : binding{};
 }
 
 const std::vector<typ>& ret_types(std::string_view f) {
@@ -213,37 +238,33 @@ class resolver {
     return size_;
   }
 
-  // Forgets the names of the previous program (the keys point into its tree).
-  static void reset() {
-    scopes_.clear();
-    undo_.clear();
-  }
-
  private:
   void bind(std::string_view name, binding b) {
+    std::vector<binding>& bindings = G->bindings;
     bindings.push_back(b);
-    std::vector<uint32_t>& stack = scopes_[name];
+    std::vector<uint32_t>& stack = G->scopes[name];
     stack.push_back(uint32_t(bindings.size() - 1));
-    undo_.push_back(&stack);
+    G->undo.push_back(&stack);
   }
 
   // A new local slot for `name`; returns its index.
   uint32_t declare(std::string_view name, sty t) {
     size_ += 4;
     bind(name, binding{-size_, t});
-    return uint32_t(bindings.size() - 1);
+    return uint32_t(G->bindings.size() - 1);
   }
 
   void seq(const instr_list& l) {
-    size_t mark = undo_.size();
+    size_t mark = G->undo.size();
     for (const instr* i : l) instr_(*i);
     unwind(mark);
   }
 
   void unwind(size_t mark) {
-    while (undo_.size() > mark) {
-      undo_.back()->pop_back();
-      undo_.pop_back();
+    std::vector<std::vector<uint32_t>*>& undo = G->undo;
+    while (undo.size() > mark) {
+      undo.back()->pop_back();
+      undo.pop_back();
     }
   }
 
@@ -265,8 +286,8 @@ class resolver {
   }
 
   void ident_(const expr* e, std::string_view name) {
-    auto it = scopes_.find(name);
-    if (it != scopes_.end() && !it->second.empty()) current_env.put(e, it->second.back());
+    auto it = G->scopes.find(name);
+    if (it != G->scopes.end() && !it->second.empty()) G->env.put(e, it->second.back());
   }
 
   void instr_(const instr& i) {
@@ -309,7 +330,7 @@ class resolver {
   void declare_all(const instr* node, const Ivar& v, T type_of) {
     for (size_t k = 0; k < v.ids.size(); k++) {
       uint32_t idx = declare(v.ids[k].name, type_of(k));
-      if (k == 0) current_env.put(node, idx);
+      if (k == 0) G->env.put(node, idx);
     }
   }
 
@@ -317,11 +338,6 @@ class resolver {
   // the values' own types.
   std::vector<sty> init_types(const Iassign& a, size_t n);
 
-  // Shared by all functions: a name's stack is empty again after each body.
-  // `undo_` holds the stacks bound to, in order (elements of an unordered
-  // map stay in place when it grows).
-  static inline std::unordered_map<std::string_view, std::vector<uint32_t>, str_hash, str_eq> scopes_;
-  static inline std::vector<std::vector<uint32_t>*> undo_;
   int64_t size_ = 0;
 };
 
@@ -357,8 +373,6 @@ class scratch {
   size_t base_;
 };
 
-std::vector<ex> ex_stack;
-std::vector<code> code_stack;
 
 // The static type of an expression whose identifiers are resolved (used for
 // the types of `:=`); the same rules as the translation.
@@ -436,7 +450,7 @@ code push_operands(std::span<ex> vs) {
 }
 
 code call_expr(const Ecall& c, bool* made_dot = nullptr) {
-  scratch<ex> pushed(ex_stack);
+  scratch<ex> pushed(G->ex_stack);
   for (const expr* a : c.args) pushed.push(tr_expr(*a));
   std::span<ex> args = pushed.items();
   if (made_dot)
@@ -453,14 +467,13 @@ code call_expr(const Ecall& c, bool* made_dot = nullptr) {
 bool is_string(const sty& t) { return t.k == kind::string_; }
 
 code print_string_const(std::string_view text) {
-  std::string l = str(text);
-  return la(t0, l) << jal("print_string");
+  return la(t0, str(text)) << jal("print_string");
 }
 
 // A pointer inside a structure: "<nil>" or "0x" and the address in hex.
 code print_field_pointer() {
-  std::string lnil = new_label(), lend = new_label();
-  hex_used = true;
+  glabel lnil = new_label(), lend = new_label();
+  G->hex_used = true;
   code nil = print_string_const("<nil>");
   return beqz(t0, lnil) << jal("print.hex") << b(lend) << label(lnil) << std::move(nil) << label(lend);
 }
@@ -483,7 +496,7 @@ code print_scalar(const sty& t) {
 // "&{f1 f2 ...}" for a non-nil pointer to S, "<nil>" for nil; the pointer
 // is kept on the stack while the fields are printed.
 code print_struct(std::string_view s) {
-  std::string lnil = new_label(), lend = new_label();
+  glabel lnil = new_label(), lend = new_label();
   const struct_info* si = find_struct(s);
   code fields;
   if (si && si->fields) {
@@ -609,7 +622,7 @@ ex tr_binop(const Ebinop& b) {
   out.dot = l.dot || r.dot;
   bool logical = b.op == binop::Band || b.op == binop::Bor;
   if (logical && (r.call || r.dot)) {
-    std::string lend = new_label();
+    glabel lend = new_label();
     code test = b.op == binop::Band ? beqz(t0, lend) : bnez(t0, lend);
     out.c = std::move(l.c) << std::move(test) << std::move(r.c) << label(lend);
   } else if (l.call && (r.call || r.dot)) {
@@ -635,8 +648,7 @@ ex tr_new(const Enew& n) {
   if (si && si->fields) {
     for (const auto& [id, ft] : *si->fields)
       if (std::holds_alternative<Tstring>(ft)) {
-        std::string l = str("");
-        init += la(t1, l) << sw(t1, field_of(sty{kind::ptr, n.sname}, id.name).offset, t0);
+        init += la(t1, str("")) << sw(t1, field_of(sty{kind::ptr, n.sname}, id.name).offset, t0);
       }
   }
   code c = li(a0, si ? si->size : 0) << li(v0, 9) << syscall() << move(t0, v0) << std::move(init);
@@ -649,10 +661,7 @@ ex tr_expr(const expr& e) {
           [](const Enil&) { return ex{li(t0, 0), {kind::nil, {}}}; },
           [](const Eint& i) { return ex{li(t0, i.value), {kind::int_, {}}}; },
           [](const Ebool& b) { return ex{li(t0, b.value ? 1 : 0), {kind::bool_, {}}}; },
-          [](const Estring& s) {
-            std::string l = str(s.value);
-            return ex{la(t0, l), {kind::string_, {}}};
-          },
+          [](const Estring& s) { return ex{la(t0, str(s.value)), {kind::string_, {}}}; },
           [](const Eunop& u) { return tr_unop(u); }, [](const Ebinop& b) { return tr_binop(b); },
           [&e](const Eident&) {
             binding bd = find_binding(&e);
@@ -828,7 +837,7 @@ code assign_from_call(const Iassign& a, const Ecall& c) {
     if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
     return out;
   }
-  scratch<code> st(code_stack);
+  scratch<code> st(G->code_stack);
   store_all(a.lhs, st);
   code out = call_expr(c) << move(t3, t0);
   std::span<code> stores = st.items();
@@ -840,7 +849,7 @@ code assign_from_call(const Iassign& a, const Ecall& c) {
 // The values of a parallel assignment, translated first to last; the first
 // ends on top of the stack.
 code push_values(const expr_list& rhs) {
-  scratch<ex> vs(ex_stack);
+  scratch<ex> vs(G->ex_stack);
   for (const expr* e : rhs) vs.push(tr_expr(*e));
   return push_operands(vs.items());
 }
@@ -857,7 +866,7 @@ code assign_parallel(const Iassign& a) {
     if (eb.pushed) out += addi(sp, sp, 4 * eb.pushed);
     return out;
   }
-  scratch<code> st(code_stack);
+  scratch<code> st(G->code_stack);
   store_all(a.lhs, st);
   code out = push_values(a.rhs);
   std::span<code> stores = st.items();
@@ -888,12 +897,12 @@ code tr_step(const expr& e, int64_t delta) {
 
 // var x1, ..., xk T without values: the zero value of T in every slot.
 code zero_vars(const instr* node, const Ivar& v) {
-  auto first = current_env.get(node);
+  auto first = G->env.get(node);
   if (!first || v.ids.empty()) return {};
   bool is_str = v.ty && std::holds_alternative<Tstring>(*v.ty);
   code c;
   if (is_str) c += la(t0, str(""));
-  for (size_t k = 0; k < v.ids.size(); k++) c += sw(is_str ? t0 : zero, bindings[*first + k].offset, fp);
+  for (size_t k = 0; k < v.ids.size(); k++) c += sw(is_str ? t0 : zero, G->bindings[*first + k].offset, fp);
   return c;
 }
 
@@ -945,7 +954,7 @@ code return_block(const expr_list& vs, size_t m) {
 }
 
 code tr_return(const Ireturn& r) {
-  size_t m = current_return_types ? current_return_types->size() : 0;
+  size_t m = G->current_return_types ? G->current_return_types->size() : 0;
   code v;
   if (m == 1 && r.values.size() == 1) v = std::move(tr_expr(*r.values[0]).c);
   if (m >= 2) v = return_block(r.values, m);
@@ -957,7 +966,7 @@ code tr_instr(const instr& i) {
                                [](const Iincr& x) { return tr_step(*x.e, 1); },
                                [](const Idecr& x) { return tr_step(*x.e, -1); },
                                [](const Iif& x) {
-                                 std::string le = new_label(), lend = new_label();
+                                 glabel le = new_label(), lend = new_label();
                                  code els = tr_seq(x.else_);
                                  code thn = tr_seq(x.then_);
                                  code cond = std::move(tr_expr(*x.cond).c);
@@ -965,7 +974,7 @@ code tr_instr(const instr& i) {
                                         std::move(els) << label(lend);
                                },
                                [](const Ifor& x) {
-                                 std::string lh = new_label(), lx = new_label();
+                                 glabel lh = new_label(), lx = new_label();
                                  code body = tr_seq(x.body);
                                  code cond = std::move(tr_expr(*x.cond).c);
                                  return label(lh) << std::move(cond) << beqz(t0, lx) << std::move(body) << b(lh) <<
@@ -992,18 +1001,18 @@ code tr_seq(const instr_list& l) {
 // Whole program.
 
 code tr_fun(const func_decl& fd) {
-  bindings.clear();
-  current_env.next_function();
+  G->bindings.clear();
+  G->env.next_function();
   int64_t frame = resolver{}.function(fd);
-  current_return_types = &fd.results;
+  G->current_return_types = &fd.results;
   code body = tr_seq(fd.body);
   return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
 }
 
-code runtime_helpers(builder& b) {
-  std::string t = b.string_const("true");
-  std::string f = b.string_const("false");
-  std::string lf = new_label();
+code runtime_helpers() {
+  glabel t = str("true");
+  glabel f = str("false");
+  glabel lf = new_label();
   return label("print_int") << move(a0, t0) << li(v0, 1) << syscall() << jr(ra) << label("print_string") <<
          move(a0, t0) << li(v0, 4) << syscall() << jr(ra) << label("print_bool") << beqz(t0, lf) << la(a0, t) <<
          li(v0, 4) << syscall() << jr(ra) << label(lf) << la(a0, f) << li(v0, 4) << syscall() << jr(ra);
@@ -1014,8 +1023,8 @@ code runtime() { return label("_start") << jal("main") << li(v0, 10) << syscall(
 // print.hex: "0x" and the non-zero word in $t0 in lower-case hexadecimal,
 // built backwards in a 12-byte buffer on the stack.
 code hex_routine() {
-  std::string digits = str("0123456789abcdef");
-  std::string loop = new_label();
+  glabel digits = str("0123456789abcdef");
+  glabel loop = new_label();
   return label("print.hex") << addi(sp, sp, -12) << sb(zero, 11, sp) << addi(a0, sp, 11) << label(loop) <<
          addi(a0, a0, -1) << andi(t1, t0, 15) << la(v0, digits) << add(v0, v0, t1) << lbu(t1, 0, v0) <<
          sb(t1, 0, a0) << srl(t0, t0, 4) << bnez(t0, loop) << li(t1, 'x') << sb(t1, -1, a0) << li(t1, '0') <<
@@ -1040,22 +1049,6 @@ void register_decls(const std::vector<decl>& decls) {
                d);
 }
 
-// The functions' code in declaration order, translated last to first; of
-// several functions of one name only the last is emitted.
-code tr_ldecl(const std::vector<decl>& decls) {
-  std::unordered_set<std::string_view> seen;
-  code out;
-  for (size_t k = decls.size(); k-- > 0;)
-    if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (seen.insert(f->f.fname.name).second) out = tr_fun(f->f) << std::move(out);
-  return out;
-}
-
-struct ctx_guard {
-  explicit ctx_guard(Mips::builder* b) { current_ctx = b; }
-  ~ctx_guard() { current_ctx = nullptr; }
-};
-
 // The names the simulator's assembler takes as instruction or directive
 // names, and so rejects as labels.
 const std::unordered_set<std::string_view>& spim_reserved() {
@@ -1070,9 +1063,143 @@ bool generated_like(std::string_view name, std::string_view prefix) {
   return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------
+// Parts. The functions are translated in contiguous groups (in translation
+// order), each with its own state, arena, label numbers from 0 and table of
+// strings; the numbering is then fixed in translation order, so that the
+// text is the one a single sequential translation gives.
 
-std::string new_label() { return "_label_" + std::to_string(label_counter++); }
+// A part of the program: the runtime, a group of functions or the hex
+// routine, and what its translation made.
+struct part {
+  std::span<const func_decl* const> funs;  // in translation order
+  std::shared_ptr<Mips::arena> owner;      // null: the module's arena
+  code text;
+  uint32_t labels = 0;
+  std::vector<std::string_view> texts;  // its string constants, by local number
+  bool hex = false;
+};
+
+// Installs a translation state on the calling thread while the scope lasts.
+struct state_scope {
+  explicit state_scope(gen_state* g) : prev(G) { G = g; }
+  ~state_scope() { G = prev; }
+  state_scope(const state_scope&) = delete;
+  state_scope& operator=(const state_scope&) = delete;
+  gen_state* prev;
+};
+
+// Translates part p with `make` and a fresh state, in p's arena.
+template <class F>
+void translate(part& p, F make) {
+  gen_state g;
+  state_scope in(&g);
+  Mips::arena_scope lines(p.owner.get());
+  p.text = make();
+  p.labels = g.labels;
+  p.texts = std::move(g.texts);
+  p.hex = g.hex_used;
+}
+
+// A group's functions, each before the code of those translated before it;
+// `own_arena` for a group translated on a worker thread.
+void run_group(part& p, bool own_arena) {
+  if (own_arena) p.owner = Mips::new_arena();
+  translate(p, [&p] {
+    code out;
+    for (const func_decl* f : p.funs) out = tr_fun(*f) << std::move(out);
+    return out;
+  });
+}
+
+// The functions to emit, in translation order (last to first); of several
+// functions of one name only the last is emitted.
+std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
+  std::unordered_set<std::string_view, str_hash, str_eq> seen;
+  std::vector<const func_decl*> out;
+  for (size_t k = decls.size(); k-- > 0;)
+    if (const auto* f = std::get_if<Dfunc>(&decls[k]))
+      if (seen.insert(f->f.fname.name).second) out.push_back(&f->f);
+  return out;
+}
+
+// The end of a declaration in the source: after its last statement or its
+// name.
+size_t decl_end(const decl& d) {
+  if (const auto* f = std::get_if<Dfunc>(&d)) {
+    const instr_list& body = f->f.body;
+    return size_t(body.empty() ? f->f.fname.loc.loc_end.offset : body.back()->iloc.loc_end.offset);
+  }
+  return size_t(std::get<Dstruct>(d).s.sname.loc.loc_end.offset);
+}
+
+// The source bytes a function spans (at least 1).
+size_t fun_extent(const func_decl& f) {
+  size_t start = size_t(f.fname.loc.loc_start.offset);
+  size_t end = f.body.empty() ? size_t(f.fname.loc.loc_end.offset) : size_t(f.body.back()->iloc.loc_end.offset);
+  return end > start ? end - start + 1 : 1;
+}
+
+// Functions larger than this are translated on the calling thread (the
+// translation recurses as deep as the source nests, and its stack is the
+// largest), and with them the whole program.
+constexpr size_t max_worker_extent = size_t(256) << 10;
+
+// Splits `funs` into groups of about equal source size, appended to
+// `parts`; returns their number (1 when the program is small).
+size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>& decls, std::vector<part>& parts) {
+  size_t n = decls.empty() ? 1 : Workers::threads_for(decl_end(decls.back()));
+  std::vector<size_t> sizes(funs.size());
+  size_t total = 0;
+  for (size_t k = 0; k < funs.size(); k++) {
+    sizes[k] = fun_extent(*funs[k]);
+    total += sizes[k];
+    if (sizes[k] > max_worker_extent) n = 1;
+  }
+  n = std::max<size_t>(1, std::min(n, funs.size()));
+  size_t first = 0, acc = 0;
+  for (size_t g = 0; g < n; g++) {
+    size_t last = first;
+    // at least one function per group, and room for one in each later group
+    while (last < funs.size() && (last == first || (acc + sizes[last]) * n <= total * (g + 1)) &&
+           funs.size() - last > n - g - 1)
+      acc += sizes[last++];
+    if (g == n - 1) last = funs.size();
+    parts.emplace_back();
+    parts.back().funs = std::span<const func_decl* const>(funs.data() + first, last - first);
+    first = last;
+  }
+  return n;
+}
+
+// Fixes the numbering of every part in translation order and lays out the
+// program: the data of each string constant at its first use, the text in
+// declaration order (the runtime, the groups last to first, the hex
+// routine).
+Mips::asm_program assemble(std::vector<part>& parts, size_t nfun) {
+  Mips::asm_program prog;
+  std::unordered_map<std::string_view, uint64_t, str_hash, str_eq> numbers;
+  for (part& p : parts) {
+    Mips::numbering names;
+    names.label_base = label_counter;
+    label_counter += p.labels;
+    names.strings.reserve(p.texts.size());
+    for (std::string_view t : p.texts) {
+      auto [it, fresh] = numbers.try_emplace(t, 0);
+      if (fresh) {
+        it->second = Mips::next_string_number();
+        prog.data += Mips::label("__str_" + std::to_string(it->second)) << Mips::string_data(t);
+      }
+      names.strings.push_back(it->second);
+    }
+    prog.text.push_back(Mips::text_part{std::move(p.owner), std::move(p.text), std::move(names)});
+  }
+  // translation order to text order: the function groups are reversed
+  std::reverse(prog.text.begin() + 1, prog.text.begin() + 1 + long(nfun));
+  return prog;
+}
+
+}  // namespace
 
 std::string fun_label(std::string_view name) {
   bool clash = name == "print_int" || name == "print_string" || name == "print_bool" || name == "_start" ||
@@ -1083,20 +1210,19 @@ std::string fun_label(std::string_view name) {
 
 Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   Mips::release_all();
-  Mips::builder b;
-  ctx_guard guard(&b);
   register_decls(decls);
-  bindings.clear();
-  current_env.clear();
-  resolver::reset();
-  ex_stack.clear();
-  code_stack.clear();
-  hex_used = false;
-  code helpers = runtime_helpers(b);
-  code funs = tr_ldecl(decls);
-  code extra = hex_used ? hex_routine() : code{};
-  b.emit_text(std::move(helpers) << runtime() << std::move(funs) << std::move(extra));
-  return b.to_program();
+  std::vector<const func_decl*> funs = emitted(decls);
+  std::vector<part> parts;
+  parts.emplace_back();  // the runtime
+  size_t nfun = groups(funs, decls, parts);
+  translate(parts[0], [] { return runtime_helpers() << runtime(); });
+  Workers::run(unsigned(nfun), [&](unsigned k) { run_group(parts[1 + k], nfun > 1); });
+  bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
+  if (hex) {
+    parts.emplace_back();
+    translate(parts.back(), [] { return hex_routine(); });
+  }
+  return assemble(parts, nfun);
 }
 
 }  // namespace Compile

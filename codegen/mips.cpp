@@ -2,9 +2,17 @@
 
 #include "../frontend/blocks.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <exception>
 #include <memory>
+
+#include "../frontend/workers.hpp"
 
 namespace Mips {
 
@@ -61,7 +69,10 @@ struct store {
 // Constant-initialised, so reaching it costs no guard.
 store the_store;
 
-store& st() { return the_store; }
+// The calling thread's store (see arena_scope).
+thread_local store* current_store = &the_store;
+
+store& st() { return *current_store; }
 
 // ---- the line encoding ----
 // The arena holds lines encoded, not as text: a line is its layout's number
@@ -129,12 +140,16 @@ class line_writer {
     *p_++ = char(x.num);
     return *this;
   }
+  // A string operand: a header (its length times two), then its bytes.
   line_writer& str(std::string_view s) {
-    uint_(s.size());
+    uint_(uint64_t(s.size()) << 1);
     std::memcpy(p_, s.data(), s.size());
     p_ += s.size();
     return *this;
   }
+  // A generated label in place of a string: a header with its low bit set,
+  // its kind above it and its number above that.
+  line_writer& lab(glabel l) { return uint_((uint64_t(l.n) << 2) | (uint64_t(l.kind) << 1) | 1); }
   line_writer& int_(int64_t n) { return uint_((uint64_t(n) << 1) ^ uint64_t(n >> 63)); }
   line_writer& uint_(uint64_t u) {
     while (u >= 0x80) {
@@ -171,6 +186,8 @@ code line_rrr(lay l, reg a, reg b, reg c) { return line_writer(l, regs_room).r(a
 code line_rrs(lay l, reg a, reg b, std::string_view c) {
   return line_writer(l, regs_room + int_room + c.size()).r(a).r(b).str(c).finish();
 }
+code line_g(lay l, glabel a) { return line_writer(l, int_room).lab(a).finish(); }
+code line_rg(lay l, reg a, glabel b) { return line_writer(l, regs_room + int_room).r(a).lab(b).finish(); }
 code line_ri(lay l, reg a, int64_t n) { return line_writer(l, regs_room + int_room).r(a).int_(n).finish(); }
 code line_rri(lay l, reg a, reg b, int64_t n) {
   return line_writer(l, regs_room + int_room).r(a).r(b).int_(n).finish();
@@ -181,26 +198,33 @@ code line_mem(lay l, reg a, int64_t off, reg base) {
 
 // ---- printing the encoding ----
 
-// Where decoded text goes: a buffer flushed to a file, or a string. `room(n)`
-// gives n contiguous bytes, `commit(p)` ends the bytes written up to p.
+// Where decoded text goes: a buffer flushed to a file, a descriptor or a
+// string, or a buffer that grows to hold the whole text (`memory`).
+// `room(n)` gives n contiguous bytes, `commit(p)` ends the bytes written up
+// to p.
 class sink {
  public:
-  static constexpr size_t cap = size_t(1) << 20;
   static constexpr size_t line_room = 128;  // a line without long texts
-  explicit sink(std::FILE* f) : file_(f), buf_(new char[cap]) {}
-  explicit sink(std::string* s) : str_(s), buf_(new char[cap]) {}
+  struct memory {};
+  explicit sink(std::FILE* f) : file_(f) {}
+  explicit sink(std::string* s) : str_(s) {}
+  explicit sink(int fd) : fd_(fd) {}
+  explicit sink(memory) : grow_(true) {}
   sink(const sink&) = delete;
   sink& operator=(const sink&) = delete;
-  ~sink() { flush(); }
+  ~sink() {
+    if (!grow_) flush();
+  }
   char* room(size_t n) {
-    if (cap - used_ < n) flush();
+    if (cap_ - used_ < n) [[unlikely]]
+      make_room(n);
     return buf_.get() + used_;
   }
   void commit(char* p) { used_ = size_t(p - buf_.get()); }
   // The end of the buffer.
-  char* limit() { return buf_.get() + cap; }
+  char* limit() { return buf_.get() + cap_; }
   void put(const char* p, size_t n) {
-    if (n > cap / 2) {
+    if (n > cap_ / 2 && !grow_) {
       flush();
       write(p, n);
       return;
@@ -209,22 +233,70 @@ class sink {
     std::memcpy(d, p, n);
     commit(d + n);
   }
-
- private:
+  // Writes what the buffer holds.
   void flush() {
     write(buf_.get(), used_);
     used_ = 0;
   }
+  // 0, or the errno of the first failed write to the descriptor (the later
+  // ones are skipped).
+  int error() const { return err_; }
+  // A memory sink's text; `clear` empties it, keeping the buffer.
+  std::string_view text() const { return {buf_.get(), used_}; }
+  void clear() { used_ = 0; }
+
+  // Writes n bytes to the descriptor fd; returns 0 or the errno of the
+  // failure.
+  static int write_fd(int fd, const char* p, size_t n) {
+    while (n > 0) {
+      ssize_t k = ::write(fd, p, n);
+      if (k == 0) return EIO;
+      if (k < 0) {
+        if (errno != EINTR) return errno;
+        continue;
+      }
+      p += k;
+      n -= size_t(k);
+    }
+    return 0;
+  }
+
+ private:
+  static constexpr size_t first_cap = size_t(1) << 20;
+
+  [[gnu::noinline]] void make_room(size_t n) {
+    if (!buf_) {
+      cap_ = std::max(first_cap, n);
+      buf_.reset(new char[cap_]);
+      return;
+    }
+    if (!grow_) {
+      flush();
+      if (cap_ >= n) return;
+    }
+    size_t cap = std::max(cap_ * 2, used_ + n);
+    std::unique_ptr<char[]> bigger(new char[cap]);
+    std::memcpy(bigger.get(), buf_.get(), used_);
+    buf_ = std::move(bigger);
+    cap_ = cap;
+  }
   void write(const char* p, size_t n) {
     if (n == 0) return;
-    if (file_)
+    if (fd_ >= 0) {
+      if (err_ == 0) err_ = write_fd(fd_, p, n);
+    } else if (file_) {
       std::fwrite(p, 1, n, file_);
-    else
+    } else if (str_) {
       str_->append(p, n);
+    }
   }
+  int fd_ = -1;
+  int err_ = 0;
+  bool grow_ = false;
   std::FILE* file_ = nullptr;
   std::string* str_ = nullptr;
   std::unique_ptr<char[]> buf_;
+  size_t cap_ = 0;
   size_t used_ = 0;
 };
 
@@ -232,8 +304,8 @@ class sink {
 // encoding and in the sink's room are kept in locals across a whole range.
 class decoder {
  public:
-  decoder(const char* p, size_t n, sink& out)
-      : p_(reinterpret_cast<const unsigned char*>(p)), end_(p_ + n), out_(out) {}
+  decoder(const char* p, size_t n, sink& out, const numbering* names)
+      : p_(reinterpret_cast<const unsigned char*>(p)), end_(p_ + n), out_(out), names_(names) {}
 
   void run() {
     const unsigned char* p = p_;
@@ -343,7 +415,9 @@ class decoder {
   // A string operand; a long one goes to the sink directly, after which the
   // line continues in fresh room.
   char* str(char* w) {
-    size_t len = size_t(uint_(p_));
+    uint64_t h = uint_(p_);
+    if (h & 1) return glabel_text(w, h >> 2, (h >> 1) & 1);
+    size_t len = size_t(h >> 1);
     const char* t = reinterpret_cast<const char*>(p_);
     p_ += len;
     if (len <= 24) {
@@ -353,6 +427,17 @@ class decoder {
     out_.commit(w);
     out_.put(t, len);
     return out_.room(sink::line_room);
+  }
+
+  // The name of generated label n of the given kind (see numbering).
+  char* glabel_text(char* w, uint64_t n, uint64_t kind) {
+    if (kind == glabel::jump) {
+      w = put(w, "_label_");
+      return std::to_chars(w, w + 24, n + (names_ ? names_->label_base : 0)).ptr;
+    }
+    w = put(w, "__str_");
+    if (names_ && n < names_->strings.size()) n = names_->strings[n];
+    return std::to_chars(w, w + 24, n).ptr;
   }
 
   // n list elements separated by ", ", each in fresh room.
@@ -367,7 +452,7 @@ class decoder {
     return w;
   }
   char* bytes(char* w, bool final_zero) {
-    size_t n = size_t(uint_(p_));
+    size_t n = size_t(uint_(p_) >> 1);  // a string's header
     w = list(w, n, [this](char* d) { return decimal(d, *p_++); });
     if (final_zero) {
       if (n > 0) w = comma(w);
@@ -413,6 +498,7 @@ class decoder {
   const unsigned char* p_;
   const unsigned char* end_;
   sink& out_;
+  const numbering* names_;
 };
 
 uint64_t string_counter = 0;
@@ -438,6 +524,18 @@ struct code_access {
       i = g.next;
     }
     if (c.open_len_) f(c.open_p_, size_t(c.open_len_));
+  }
+  // The same with `f(ptr, len, segment)`, the segment's index or none for
+  // the trailing range.
+  template <class F>
+  static void each_indexed(const code& c, F f) {
+    store& s = st();
+    for (uint32_t i = c.head_; i != code::none;) {
+      const segment& g = s.seg(i);
+      f(g.p, size_t(g.len), i);
+      i = g.next;
+    }
+    if (c.open_len_) f(c.open_p_, size_t(c.open_len_), code::none);
   }
 };
 
@@ -523,6 +621,11 @@ code bnez(reg r, std::string_view l) { return line_rs(L_bnez, r, l); }
 code bltz(reg r, std::string_view l) { return line_rs(L_bltz, r, l); }
 code bge(reg r1, reg r2, std::string_view l) { return line_rrs(L_bge, r1, r2, l); }
 code label(std::string_view l) { return line_s(L_label, l); }
+code la(reg r, glabel l) { return line_rg(L_la, r, l); }
+code b(glabel l) { return line_g(L_b, l); }
+code beqz(reg r, glabel l) { return line_rg(L_beqz, r, l); }
+code bnez(reg r, glabel l) { return line_rg(L_bnez, r, l); }
+code label(glabel l) { return line_g(L_label, l); }
 code comment(std::string_view text) { return line_s(L_comment, text); }
 code lw(reg r, int64_t off, reg base) { return line_mem(L_lw, r, off, base); }
 code sw(reg r, int64_t off, reg base) { return line_mem(L_sw, r, off, base); }
@@ -573,14 +676,12 @@ label_t new_label(std::string_view prefix) {
   std::string l = "__";
   l += prefix;
   l += '_';
-  l += std::to_string(string_counter++);
+  l += std::to_string(next_string_number());
   return l;
 }
 
-namespace {
+uint64_t next_string_number() { return string_counter++; }
 
-// The data lines of one text: `.asciiz` when SPIM prints it exactly,
-// otherwise `.byte` lines of at most 16 values, the last ending with 0.
 code string_data(std::string_view text) {
   if (asciiz_safe(text)) {
     std::string e = "\"" + escape(text) + "\"";
@@ -597,8 +698,6 @@ code string_data(std::string_view text) {
   return c;
 }
 
-}  // namespace
-
 label_t builder::string_const(std::string_view text) {
   std::string key(text);
   auto it = strings_.find(key);
@@ -609,31 +708,194 @@ label_t builder::string_const(std::string_view text) {
   return l;
 }
 
-asm_program builder::to_program() { return asm_program{std::move(text_), std::move(data_)}; }
+asm_program builder::to_program() {
+  asm_program p;
+  p.text.push_back(text_part{nullptr, std::move(text_), {}});
+  p.data = std::move(data_);
+  return p;
+}
 
-// The text of every range, in order, into large writes.
+class arena {
+ public:
+  store s;
+};
+
+std::shared_ptr<arena> new_arena() { return std::make_shared<arena>(); }
+
+arena_scope::arena_scope(arena* a) : prev_(current_store) { current_store = a ? &a->s : &the_store; }
+arena_scope::~arena_scope() { current_store = static_cast<store*>(prev_); }
+
+namespace {
+
+// The text of every range of `c` (of the calling thread's arena), in order.
+void decode(sink& s, const code& c, const numbering* names) {
+  code_access::each(c, [&](const char* p, size_t n) { decoder(p, n, s, names).run(); });
+}
+
+void decode(sink& s, const text_part& t) {
+  arena_scope in(t.owner.get());
+  decode(s, t.lines, &t.names);
+}
+
+void print_all(sink& s, const asm_program& p) {
+  s.put(".text\n", 6);
+  for (const text_part& t : p.text) decode(s, t);
+  s.put(".data\n", 6);
+  decode(s, p.data, nullptr);
+}
+
+}  // namespace
+
 void print_asm(std::FILE* out, const code& c) {
   sink s(out);
-  code_access::each(c, [&s](const char* p, size_t n) { decoder(p, n, s).run(); });
+  decode(s, c, nullptr);
 }
 
 void print_program(std::FILE* out, const asm_program& p) {
-  std::fputs(".text\n", out);
-  print_asm(out, p.text);
-  std::fputs(".data\n", out);
-  print_asm(out, p.data);
+  sink s(out);
+  print_all(s, p);
+}
+
+namespace {
+
+// A run of consecutive ranges of one code: `count` segments of the store
+// `st` from segment `first` on, then the range `open` (if any); `lead` is
+// text written before it.
+struct chunk {
+  store* st;
+  const numbering* names;
+  uint32_t first;
+  uint32_t count;
+  const char* open_p;
+  size_t open_len;
+  const char* lead;
+};
+
+// Appends to `out` the chunks of c (of the calling thread's store), each of
+// about `target` encoded bytes (whole ranges).
+void cut(const code& c, const numbering* names, size_t target, const char* lead, std::vector<chunk>& out) {
+  chunk cur{&st(), names, code::none, 0, nullptr, 0, lead};
+  size_t acc = 0;
+  code_access::each_indexed(c, [&](const char* p, size_t n, uint32_t seg) {
+    if (acc >= target) {
+      out.push_back(cur);
+      cur = chunk{&st(), names, code::none, 0, nullptr, 0, nullptr};
+      acc = 0;
+    }
+    acc += n;
+    if (seg == code::none) {
+      cur.open_p = p;
+      cur.open_len = n;
+    } else if (cur.count++ == 0) {
+      cur.first = seg;
+    }
+  });
+  if (acc > 0 || cur.lead) out.push_back(cur);
+}
+
+// The encoded bytes of a code (of the calling thread's store).
+size_t encoded_size(const code& c) {
+  size_t n = 0;
+  code_access::each(c, [&n](const char*, size_t len) { n += len; });
+  return n;
+}
+
+// The text of chunk k into s.
+void decode_chunk(const chunk& k, sink& s) {
+  if (k.lead) s.put(k.lead, std::strlen(k.lead));
+  uint32_t i = k.first;
+  for (uint32_t left = k.count; left > 0; left--) {
+    const segment& g = k.st->seg(i);
+    decoder(g.p, g.len, s, k.names).run();
+    i = g.next;
+  }
+  if (k.open_len) decoder(k.open_p, k.open_len, s, k.names).run();
+}
+
+// The chunks turned into text by n worker threads. A worker takes the next
+// chunk not yet taken and writes its text once every chunk before it is
+// written (`turn`), so the file gets them in order. A chunk is only taken by
+// a running worker, so the lowest chunk not yet written is never waiting:
+// the workers need not all run at once. A worker whose chunk fails still
+// passes the turn on (and writing stops).
+int write_parallel(int fd, const std::vector<chunk>& c, unsigned n) {
+  size_t count = c.size();
+  std::atomic<size_t> next{0}, turn{0};
+  int err = 0;  // read and written only by the worker whose turn it is
+  Workers::run(n, [&](unsigned) {
+    sink s{sink::memory{}};
+    for (size_t k; (k = next.fetch_add(1)) < count;) {
+      std::exception_ptr failed;
+      try {
+        s.clear();
+        decode_chunk(c[k], s);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+      for (size_t t = turn.load(std::memory_order_acquire); t != k; t = turn.load(std::memory_order_acquire))
+        turn.wait(t, std::memory_order_acquire);
+      std::string_view text = s.text();
+      if (failed)
+        err = err ? err : ENOMEM;
+      else if (err == 0 && !text.empty())
+        err = sink::write_fd(fd, text.data(), text.size());
+      turn.store(k + 1, std::memory_order_release);
+      turn.notify_all();
+      if (failed) std::rethrow_exception(failed);
+    }
+  });
+  return err;
+}
+
+// Encoded bytes per chunk at most (about five times as much text).
+constexpr size_t max_chunk = size_t(256) << 10;
+
+}  // namespace
+
+bool write_program(int fd, const asm_program& p, int& err) {
+  size_t bytes = encoded_size(p.data);
+  for (const text_part& t : p.text) {
+    arena_scope in(t.owner.get());
+    bytes += encoded_size(t.lines);
+  }
+  // The threads for the text, counted as for a source of about the same
+  // size as the encoding.
+  unsigned n = Workers::threads_for(bytes);
+  if (n <= 1) {
+    sink s(fd);
+    print_all(s, p);
+    s.flush();
+    err = s.error();
+    return err == 0;
+  }
+  size_t target = std::clamp<size_t>(bytes / (4 * size_t(n)), 1, max_chunk);
+  std::vector<chunk> chunks;
+  for (const text_part& t : p.text) {
+    arena_scope in(t.owner.get());
+    cut(t.lines, &t.names, target, chunks.empty() ? ".text\n" : nullptr, chunks);
+  }
+  cut(p.data, nullptr, target, ".data\n", chunks);
+  err = write_parallel(fd, chunks, unsigned(std::min<size_t>(n, chunks.size())));
+  return err == 0;
 }
 
 std::string to_string(const code& c) {
   std::string s;
   {
     sink out(&s);
-    code_access::each(c, [&out](const char* p, size_t n) { decoder(p, n, out).run(); });
+    decode(out, c, nullptr);
   }
   return s;
 }
 
-std::string to_string(const asm_program& p) { return ".text\n" + to_string(p.text) + ".data\n" + to_string(p.data); }
+std::string to_string(const asm_program& p) {
+  std::string s;
+  {
+    sink out(&s);
+    print_all(out, p);
+  }
+  return s;
+}
 
 size_t segment_count() { return st().nsegs; }
 

@@ -8,10 +8,17 @@
 // the two ranges touch, so code built in output order collapses into few
 // segments. A `code` is move-only: once concatenated it is empty.
 // Printing walks the chain with a loop, never recursing.
+//
+// Lines are made in the current thread's arena: the module's own, or one
+// that a worker thread installs with `arena_scope` for the part of a
+// program it translates. Generated labels ("_label_N", "__str_N") are kept
+// as numbers local to that part; the printer names them from the part's
+// numbering, fixed once every part is done.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +31,42 @@ struct reg {
   uint8_t num;
 };
 using label_t = std::string;
+
+// A generated label by its number within a part of the program: "_label_N"
+// (a jump target) or "__str_N" (a string constant), N given by the part's
+// numbering when printed.
+struct glabel {
+  enum kind_t : uint8_t { jump = 0, string = 1 };
+  uint32_t n;
+  kind_t kind;
+};
+inline glabel jump_label(uint32_t n) { return glabel{n, glabel::jump}; }
+inline glabel string_label(uint32_t n) { return glabel{n, glabel::string}; }
+
+// How the printer names a part's generated labels: jump label n is
+// "_label_" followed by base + n, string label n is "__str_" followed by
+// strings[n].
+struct numbering {
+  uint64_t label_base = 0;
+  std::vector<uint64_t> strings;
+};
+
+// Storage for encoded lines: a thread makes its lines in the arena it has
+// installed (see arena_scope), by default the module's own.
+class arena;
+std::shared_ptr<arena> new_arena();
+
+// Installs `a` as the calling thread's arena while the scope lasts.
+class arena_scope {
+ public:
+  explicit arena_scope(arena* a);
+  ~arena_scope();
+  arena_scope(const arena_scope&) = delete;
+  arena_scope& operator=(const arena_scope&) = delete;
+
+ private:
+  void* prev_;
+};
 
 inline constexpr reg t0{0};
 inline constexpr reg t1{1};
@@ -129,6 +172,12 @@ code bnez(reg r, std::string_view l);
 code bltz(reg r, std::string_view l);
 code bge(reg r1, reg r2, std::string_view l);
 code label(std::string_view l);
+// The same with a generated label.
+code la(reg r, glabel l);
+code b(glabel l);
+code beqz(reg r, glabel l);
+code bnez(reg r, glabel l);
+code label(glabel l);
 code comment(std::string_view text);
 code lw(reg r, int64_t off, reg base);
 code sw(reg r, int64_t off, reg base);
@@ -153,11 +202,25 @@ std::string escape(std::string_view text);
 bool asciiz_safe(std::string_view text);
 // "__<prefix>_<n>" with the process-wide string label counter.
 label_t new_label(std::string_view prefix);
+// Takes the next number of that counter.
+uint64_t next_string_number();
+// The data lines of a string constant: `.asciiz` when SPIM prints it
+// exactly, otherwise `.byte` lines of at most 16 values, the last ending
+// with 0.
+code string_data(std::string_view text);
 
 // ---- program and builder ----
+// A part of the text section: its lines, the arena they were made in (null:
+// the module's own) and the naming of its generated labels.
+struct text_part {
+  std::shared_ptr<arena> owner;
+  code lines;
+  numbering names;
+};
+
 struct asm_program {
-  code text;
-  code data;
+  std::vector<text_part> text;  // printed in order
+  code data;                    // in the module's arena, no generated labels
 };
 
 class builder {
@@ -177,9 +240,14 @@ class builder {
 };
 
 // ---- printing ----
+// Codes of the module's arena, generated labels numbered from 0.
 void print_asm(std::FILE* out, const code& c);
 // ".text", the text lines, ".data", the data lines.
 void print_program(std::FILE* out, const asm_program& p);
+// The same straight to a file descriptor, with large writes (and, for a
+// large program, parts turned into text on worker threads); false with
+// `err` set to errno when a write fails.
+bool write_program(int fd, const asm_program& p, int& err);
 std::string to_string(const code& c);
 std::string to_string(const asm_program& p);
 

@@ -111,22 +111,14 @@ struct sys_error {
 
 std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 
+// Writes the program straight to the descriptor, in large writes.
 void write_output(const Mips::asm_program& prog) {
   std::string out = output_name();
   int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
-  std::FILE* f = ::fdopen(fd, "w");
-  if (!f) {
-    int err = errno;
-    ::close(fd);
-    throw sys_error{out + ": " + std::strerror(err)};
-  }
-  static char buf[1 << 16];
-  std::setvbuf(f, buf, _IOFBF, sizeof buf);
-  Mips::print_program(f, prog);
-  bool bad = std::ferror(f) != 0;
-  int err = errno;
-  if (std::fclose(f) != 0 && !bad) {
+  int err = 0;
+  bool bad = !Mips::write_program(fd, prog, err);
+  if (::close(fd) != 0 && !bad) {
     bad = true;
     err = errno;
   }
