@@ -1,200 +1,196 @@
-// Env: a persistent map from strings to values, ordered by byte-wise comparison
-// of the keys. Adding a binding yields a new map and leaves the old one as it
-// was; the two share every node off the path to the added key. The nodes form
-// an AVL tree, so adding and finding cost O(log n), and the recursion of
-// adding and iterating is only as deep as the tree's height. Nodes are
-// reference-counted; a map that is given up as it is added to (`std::move(m)
-// .add(...)`) reuses the nodes no other map holds instead of copying them.
-// The keys are copied into the map (std::string), or, with Key =
-// std::string_view, only referred to: their bytes must then outlive the map.
+// The checker's maps of names, both open addressing over power-of-two tables
+// kept at most half full, names hashed with FNV-1a and compared byte by byte.
+// The keys are views: their bytes must outlive the map (they are the names of
+// the tree).
+//
+// - name_map: a map filled once and then read (functions, structures).
+// - scope_table: the variables of one function body, as nested scopes: a
+//   binding stack with marks, each name's record pointing at its innermost
+//   binding, so that finding, binding and leaving a scope cost O(1). Each
+//   name also carries a payload of the caller's (the checker's bookkeeping of
+//   declarations and uses). Starting a new body forgets everything in O(1)
+//   and keeps the memory, so one table serves every body a thread checks.
 #pragma once
 
-#include <algorithm>
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <new>
 #include <utility>
 #include <vector>
 
 namespace Typechecker {
 
-template <class V, class Key = std::string>
-class Env {
-  struct node;
+inline uint64_t name_hash(std::string_view name) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
 
-  // A counted reference to a node. The checker runs on one thread, so the
-  // count is a plain integer; a node is freed when its last reference goes.
-  class link {
-   public:
-    link() = default;
-    explicit link(node* n) : n_(n) {}
-    link(const link& o) : n_(o.n_) { retain(); }
-    link(link&& o) noexcept : n_(o.n_) { o.n_ = nullptr; }
-    link& operator=(link o) noexcept {
-      std::swap(n_, o.n_);
-      return *this;
-    }
-    ~link() { release(); }
-    const node* get() const { return n_; }
-    const node* operator->() const { return n_; }
-    const node& operator*() const { return *n_; }
-    explicit operator bool() const { return n_ != nullptr; }
-    bool unique() const { return n_->refs == 1; }
-    node& own() const { return *n_; }  // only for a unique node
+// Names are short, so a plain loop beats a library call.
+inline bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
-   private:
-    node* n_ = nullptr;
-    void retain() const {
-      if (n_) n_->refs++;
-    }
-    void release() {
-      if (n_ && --n_->refs == 0) free_node(n_);
-    }
-  };
+// Byte-wise order of names, as unsigned bytes.
+inline bool name_less(std::string_view a, std::string_view b) {
+  size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; i++)
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  return a.size() < b.size();
+}
 
-  struct node {
-    Key key;
-    V value;
-    link left, right;
-    int height;
-    long refs = 1;
-  };
-
-  // Node storage: a free list over chunks, one per thread, kept for the
-  // thread's lifetime. Adding allocates a node per tree level and releases as
-  // many old ones, which a general allocator serves far more slowly.
-  union slot {
-    slot* next;
-    alignas(node) unsigned char bytes[sizeof(node)];
-  };
-  struct pool {
-    std::vector<std::unique_ptr<slot[]>> chunks;
-    slot* free_list = nullptr;
-  };
-  static pool& nodes() {
-    static thread_local pool p;
-    return p;
-  }
-  static node* new_node(const Key& key, const V& value, const link& l, const link& r, int h) {
-    pool& p = nodes();
-    if (!p.free_list) {
-      constexpr size_t chunk = 1024;
-      p.chunks.emplace_back(new slot[chunk]);
-      for (size_t i = 0; i < chunk; i++) {
-        p.chunks.back()[i].next = p.free_list;
-        p.free_list = &p.chunks.back()[i];
-      }
-    }
-    slot* s = p.free_list;
-    p.free_list = s->next;
-    return ::new (static_cast<void*>(s->bytes)) node{key, value, l, r, h};
-  }
-  static void free_node(node* n) {
-    n->~node();
-    slot* s = reinterpret_cast<slot*>(n);
-    pool& p = nodes();
-    s->next = p.free_list;
-    p.free_list = s;
-  }
-
-  link root_;
-
-  explicit Env(link root) : root_(std::move(root)) {}
-
-  static int height(const link& n) { return n ? n->height : 0; }
-
-  static link make(const Key& key, const V& value, const link& l, const link& r) {
-    return link(new_node(key, value, l, r, 1 + std::max(height(l), height(r))));
-  }
-
-  // A node made of (key, value) over l and r, whose heights differ by at most
-  // two, rebalanced by one single or double rotation.
-  static link balance(const Key& key, const V& value, const link& l, const link& r) {
-    int hl = height(l), hr = height(r);
-    if (hl > hr + 1) {
-      if (height(l->left) >= height(l->right)) return make(l->key, l->value, l->left, make(key, value, l->right, r));
-      const node& m = *l->right;
-      return make(m.key, m.value, make(l->key, l->value, l->left, m.left), make(key, value, m.right, r));
-    }
-    if (hr > hl + 1) {
-      if (height(r->right) >= height(r->left)) return make(r->key, r->value, make(key, value, l, r->left), r->right);
-      const node& m = *r->left;
-      return make(m.key, m.value, make(key, value, l, m.left), make(r->key, r->value, m.right, r->right));
-    }
-    return make(key, value, l, r);
-  }
-
-  // Byte-wise comparison, as unsigned bytes; identifiers are short, so a plain
-  // loop beats a library call.
-  static int compare(std::string_view a, std::string_view b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; i++)
-      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-  }
-
-  // Adds below n. A node that no other map holds (count 1) is changed in
-  // place, since no one else can see it; a shared node is copied, so every map
-  // that holds it stays as it was.
-  static link insert(link n, std::string_view key, const V& value) {
-    if (!n) return make(Key(key), value, link(), link());
-    int c = compare(key, n->key);
-    if (!n.unique()) {
-      if (c == 0) return make(n->key, value, n->left, n->right);
-      if (c < 0) return balance(n->key, n->value, insert(n->left, key, value), n->right);
-      return balance(n->key, n->value, n->left, insert(n->right, key, value));
-    }
-    node& m = n.own();
-    if (c == 0) {
-      m.value = value;
-      return n;
-    }
-    if (c < 0)
-      m.left = insert(std::move(m.left), key, value);
-    else
-      m.right = insert(std::move(m.right), key, value);
-    int hl = height(m.left), hr = height(m.right);
-    if (hl > hr + 1 || hr > hl + 1) return balance(m.key, m.value, m.left, m.right);
-    m.height = 1 + std::max(hl, hr);
-    return n;
-  }
-
-  template <class F>
-  static void in_order(const node* n, F& f) {
-    for (; n; n = n->right.get()) {
-      in_order(n->left.get(), f);
-      f(n->key, n->value);
-    }
-  }
-
+template <class V>
+class name_map {
  public:
-  Env() = default;
-
-  // The map with key bound to value (replacing an earlier value of key). The
-  // second form gives up this map, so the nodes it alone holds are reused.
-  Env add(std::string_view key, V value) const& { return Env(insert(root_, key, value)); }
-  Env add(std::string_view key, V value) && { return Env(insert(std::move(root_), key, value)); }
-
-  // The value bound to key, or nullptr.
-  const V* find(std::string_view key) const {
-    for (const node* n = root_.get(); n;) {
-      int c = compare(key, n->key);
-      if (c == 0) return &n->value;
-      n = c < 0 ? n->left.get() : n->right.get();
+  // Binds name to value, replacing an earlier value of name.
+  void insert(std::string_view name, V value) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    slot& s = slots_[index(name)];
+    if (!s.full) {
+      s.full = true;
+      s.name = name;
+      count_++;
     }
-    return nullptr;
+    s.value = std::move(value);
   }
 
-  bool contains(std::string_view key) const { return find(key) != nullptr; }
+  const V* find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    const slot& s = slots_[index(name)];
+    return s.full ? &s.value : nullptr;
+  }
+  bool contains(std::string_view name) const { return find(name) != nullptr; }
+  size_t size() const { return count_; }
 
-  // Calls f(key, value) for every binding, in increasing order of keys.
+  // Calls f(name, value) for every binding, in no particular order.
   template <class F>
-  void iter(F f) const {
-    in_order(root_.get(), f);
+  void each(F f) const {
+    for (const slot& s : slots_)
+      if (s.full) f(s.name, s.value);
   }
 
-  int height() const { return height(root_); }
+ private:
+  struct slot {
+    std::string_view name;
+    V value{};
+    bool full = false;
+  };
+  // The slot of name, or the free one where it would go.
+  size_t index(std::string_view name) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t k = name_hash(name) & mask;; k = (k + 1) & mask)
+      if (!slots_[k].full || same_name(slots_[k].name, name)) return k;
+  }
+  void grow() {
+    std::vector<slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : 2 * old.size(), slot());
+    for (slot& s : old)
+      if (s.full) slots_[index(s.name)] = std::move(s);
+  }
+  std::vector<slot> slots_;
+  size_t count_ = 0;
+};
+
+template <class V, class Info>
+class scope_table {
+ public:
+  // A name met in the current body: its payload and its innermost binding.
+  struct record {
+    std::string_view name;
+    int32_t top;  // index of the innermost binding, -1 when unbound
+    Info info;
+  };
+
+  // Forgets every name and binding (a new body begins).
+  void reset() {
+    if (++gen_ == 0) {  // after 2^32 bodies: clear the stamps once
+      for (slot& s : slots_) s.gen = 0;
+      gen_ = 1;
+    }
+    records_.clear();
+    bindings_.clear();
+  }
+
+  // The value of name's innermost binding, or nullptr.
+  const V* find(std::string_view name) const {
+    int32_t r = lookup(name);
+    if (r < 0) return nullptr;
+    int32_t top = records_[r].top;
+    return top < 0 ? nullptr : &bindings_[top].value;
+  }
+
+  // The payload of name, made (value-initialised) on its first use in the body.
+  Info& info(std::string_view name) { return records_[record_of(name)].info; }
+
+  // Binds name to value in the innermost scope, hiding an outer binding.
+  void bind(std::string_view name, V value) {
+    int32_t r = record_of(name);
+    bindings_.push_back(binding{std::move(value), records_[r].top, r});
+    records_[r].top = static_cast<int32_t>(bindings_.size() - 1);
+  }
+
+  // A scope begins at a mark and ends by going back to it: the bindings made
+  // since are undone, the outer ones they hid come back.
+  size_t mark() const { return bindings_.size(); }
+  void restore(size_t m) {
+    while (bindings_.size() > m) {
+      const binding& b = bindings_.back();
+      records_[b.rec].top = b.prev;
+      bindings_.pop_back();
+    }
+  }
+
+  // Every name met in the current body, in the order first met.
+  const std::vector<record>& records() const { return records_; }
+
+ private:
+  struct slot {
+    std::string_view name;
+    uint32_t gen = 0;  // the slot is full when it holds the current stamp
+    int32_t rec = 0;
+  };
+  struct binding {
+    V value;
+    int32_t prev;  // the binding of the same name it hides, or -1
+    int32_t rec;
+  };
+
+  // The slot of name, or the free one where it would go.
+  size_t index(std::string_view name) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t k = name_hash(name) & mask;; k = (k + 1) & mask)
+      if (slots_[k].gen != gen_ || same_name(slots_[k].name, name)) return k;
+  }
+  int32_t lookup(std::string_view name) const {
+    if (slots_.empty()) return -1;
+    const slot& s = slots_[index(name)];
+    return s.gen == gen_ ? s.rec : -1;
+  }
+  int32_t record_of(std::string_view name) {
+    if (2 * (records_.size() + 1) > slots_.size()) grow();
+    slot& s = slots_[index(name)];
+    if (s.gen != gen_) {
+      s = slot{name, gen_, static_cast<int32_t>(records_.size())};
+      records_.push_back(record{name, -1, Info{}});
+    }
+    return s.rec;
+  }
+  void grow() {
+    std::vector<slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : 2 * old.size(), slot());
+    uint32_t g = gen_;
+    gen_ = 1;
+    for (const slot& s : old)
+      if (s.gen == g) slots_[index(s.name)] = slot{s.name, 1, s.rec};
+  }
+
+  std::vector<slot> slots_;
+  uint32_t gen_ = 1;
+  std::vector<record> records_;
+  std::vector<binding> bindings_;
 };
 
 }  // namespace Typechecker

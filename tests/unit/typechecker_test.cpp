@@ -1,101 +1,141 @@
-// The checker's persistent map: old versions stay intact (also when a map is
-// given up as it is added to, which reuses its unshared nodes), keys come out
-// in byte order, and the tree stays balanced under sorted insertion.
+// The checker's maps of names: the scope table against a model made of a
+// stack of std::map scopes (shadowing, leaving scopes, starting new bodies,
+// growth in the middle of a body), and the read-mostly name map.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "typing/env.hpp"
 
-using Typechecker::Env;
+using Typechecker::name_map;
+using Typechecker::scope_table;
 
 namespace {
 
-std::vector<std::pair<std::string, int>> bindings(const Env<int>& e) {
-  std::vector<std::pair<std::string, int>> out;
-  e.iter([&](const std::string& k, int v) { out.emplace_back(k, v); });
-  return out;
+struct uses {
+  int count = 0;
+};
+
+// The innermost binding of key in a stack of scopes, or nullptr.
+const int* model_find(const std::vector<std::map<std::string, int>>& scopes, const std::string& key) {
+  for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+    auto f = it->find(key);
+    if (f != it->end()) return &f->second;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-TEST(TypecheckerEnv, AddingLeavesTheOldMapUnchanged) {
-  Env<int> empty;
-  Env<int> a = empty.add("x", 1);
-  Env<int> b = a.add("y", 2);
-  Env<int> c = b.add("x", 3);
-  EXPECT_EQ(empty.find("x"), nullptr);
-  EXPECT_EQ(bindings(a), (std::vector<std::pair<std::string, int>>{{"x", 1}}));
-  EXPECT_EQ(bindings(b), (std::vector<std::pair<std::string, int>>{{"x", 1}, {"y", 2}}));
-  EXPECT_EQ(bindings(c), (std::vector<std::pair<std::string, int>>{{"x", 3}, {"y", 2}}));
-  EXPECT_FALSE(b.contains("z"));
+TEST(TypecheckerScopes, InnerBindingsHideOuterOnesUntilTheScopeEnds) {
+  scope_table<int, uses> t;
+  t.reset();
+  t.bind("x", 1);
+  size_t m = t.mark();
+  t.bind("x", 2);
+  t.bind("y", 3);
+  t.bind("x", 4);
+  EXPECT_EQ(*t.find("x"), 4);
+  EXPECT_EQ(*t.find("y"), 3);
+  t.restore(m);
+  EXPECT_EQ(*t.find("x"), 1);
+  EXPECT_EQ(t.find("y"), nullptr);
+  EXPECT_EQ(t.find("z"), nullptr);
+  // y stays a known name, unbound, with its payload.
+  t.info("y").count = 5;
+  t.reset();
+  EXPECT_EQ(t.find("x"), nullptr);
+  EXPECT_EQ(t.info("y").count, 0);
+  EXPECT_EQ(t.records().size(), 1u);
 }
 
-TEST(TypecheckerEnv, IteratesInByteOrder) {
-  Env<int> e;
-  const std::vector<std::string> keys = {"b", "_", "a", "B", "ab", "\xc3\xa9", "a0", "Z", ""};
-  for (size_t i = 0; i < keys.size(); i++) e = e.add(keys[i], int(i));
-  std::vector<std::string> order;
-  e.iter([&](const std::string& k, int) { order.push_back(k); });
-  EXPECT_EQ(order, (std::vector<std::string>{"", "B", "Z", "_", "a", "a0", "ab", "b", "\xc3\xa9"}));
+TEST(TypecheckerScopes, RecordsInFirstUseOrderWithTheirPayloads) {
+  scope_table<int, uses> t;
+  t.reset();
+  t.info("b").count++;
+  t.bind("a", 1);
+  t.info("b").count++;
+  t.bind("", 2);  // an empty name is a name like any other
+  ASSERT_EQ(t.records().size(), 3u);
+  EXPECT_EQ(t.records()[0].name, "b");
+  EXPECT_EQ(t.records()[0].info.count, 2);
+  EXPECT_EQ(t.records()[1].name, "a");
+  EXPECT_EQ(t.records()[2].name, "");
+  EXPECT_EQ(*t.find(""), 2);
 }
 
-TEST(TypecheckerEnv, StaysBalancedAndFindsEveryKey) {
-  Env<int> up, down;
-  const int n = 100000;
-  for (int i = 0; i < n; i++) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "k%06d", i);
-    up = up.add(buf, i);
-    std::snprintf(buf, sizeof buf, "k%06d", n - 1 - i);
-    down = down.add(buf, i);
-  }
-  EXPECT_LE(up.height(), 23);  // the most for 10^5 keys in an AVL tree
-  EXPECT_LE(down.height(), 23);
-  int count = 0, last = -1;
-  bool sorted = true;
-  up.iter([&](const std::string&, int v) {
-    sorted = sorted && v == last + 1;
-    last = v;
-    count++;
-  });
-  EXPECT_TRUE(sorted);
-  EXPECT_EQ(count, n);
-  ASSERT_NE(down.find("k000000"), nullptr);
-  EXPECT_EQ(*down.find("k000000"), n - 1);
-}
-
-// Random adds, some on a kept copy and some on a map given up, against a
-// std::map model of every kept version.
-TEST(TypecheckerEnv, KeptVersionsSurviveAddsThatReuseNodes) {
-  std::mt19937 rng(7);
-  Env<int> cur;
-  std::map<std::string, int> model;
-  std::vector<std::pair<Env<int>, std::map<std::string, int>>> kept;
-  for (int step = 0; step < 20000; step++) {
-    std::string key = "k" + std::to_string(rng() % 500);
-    int value = step;
-    unsigned how = rng() % 40;
-    if (how == 0) {
-      kept.emplace_back(cur, model);
-      cur = std::move(cur).add(key, value);
-    } else if (how < 10) {
-      cur = cur.add(key, value);
-    } else {
-      cur = std::move(cur).add(key, value);
+// Random binds, scope entries and exits, and new bodies, with enough names in
+// some bodies to grow the table while scopes are open.
+TEST(TypecheckerScopes, MatchesAStackOfMaps) {
+  std::mt19937 rng(11);
+  scope_table<int, uses> t;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 3000; i++) keys.push_back("v" + std::to_string(i));
+  for (int body = 0; body < 40; body++) {
+    t.reset();
+    std::vector<std::map<std::string, int>> scopes(1);
+    std::vector<size_t> marks;
+    size_t names = body % 5 == 0 ? keys.size() : 20;
+    for (int step = 0; step < 20000; step++) {
+      unsigned how = rng() % 100;
+      const std::string& key = keys[rng() % names];
+      if (how < 50) {
+        t.bind(key, step);
+        scopes.back()[key] = step;
+      } else if (how < 55) {
+        marks.push_back(t.mark());
+        scopes.emplace_back();
+      } else if (how < 60 && !marks.empty()) {
+        t.restore(marks.back());
+        marks.pop_back();
+        scopes.pop_back();
+      } else {
+        const int* want = model_find(scopes, key);
+        const int* got = t.find(key);
+        ASSERT_EQ(got == nullptr, want == nullptr) << key;
+        if (want) {
+          ASSERT_EQ(*got, *want) << key;
+        }
+      }
     }
-    model[key] = value;
+    for (const std::string& key : keys) {
+      const int* want = model_find(scopes, key);
+      const int* got = t.find(key);
+      ASSERT_EQ(got == nullptr, want == nullptr) << key;
+      if (want) {
+        ASSERT_EQ(*got, *want) << key;
+      }
+    }
   }
-  kept.emplace_back(cur, model);
-  for (const auto& [env, expected] : kept) {
-    std::map<std::string, int> got;
-    env.iter([&](const std::string& k, int v) { got[k] = v; });
-    ASSERT_EQ(got, expected);
-    ASSERT_LE(env.height(), 12);  // the most for 500 keys in an AVL tree
+}
+
+TEST(TypecheckerNameMap, LaterValuesReplaceEarlierOnes) {
+  name_map<int> m;
+  EXPECT_EQ(m.find("a"), nullptr);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 10000; i++) keys.push_back("k" + std::to_string(i));
+  for (int i = 0; i < 10000; i++) m.insert(keys[i], i);
+  for (int i = 0; i < 10000; i += 2) m.insert(keys[i], -i);
+  EXPECT_EQ(m.size(), 10000u);
+  for (int i = 0; i < 10000; i++) {
+    ASSERT_NE(m.find(keys[i]), nullptr);
+    EXPECT_EQ(*m.find(keys[i]), i % 2 ? i : -i);
   }
+  EXPECT_FALSE(m.contains("k10000"));
+  size_t seen = 0;
+  m.each([&](std::string_view, int) { seen++; });
+  EXPECT_EQ(seen, 10000u);
+}
+
+TEST(TypecheckerNames, ByteOrderIsUnsigned) {
+  using Typechecker::name_less;
+  EXPECT_TRUE(name_less("", "a"));
+  EXPECT_TRUE(name_less("B", "_"));
+  EXPECT_TRUE(name_less("a", "a0"));
+  EXPECT_TRUE(name_less("ab", "b"));
+  EXPECT_TRUE(name_less("z", "\xc3\xa9"));
+  EXPECT_FALSE(name_less("a", "a"));
 }
