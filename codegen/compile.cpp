@@ -1074,7 +1074,7 @@ bool generated_like(std::string_view name, std::string_view prefix) {
 struct part {
   std::span<const func_decl* const> funs;  // in translation order
   std::shared_ptr<Mips::arena> owner;      // null: the module's arena
-  code text;
+  std::vector<code> text;                  // in text order
   uint32_t labels = 0;
   std::vector<std::string_view> texts;  // its string constants, by local number
   bool hex = false;
@@ -1089,26 +1089,38 @@ struct state_scope {
   gen_state* prev;
 };
 
-// Translates part p with `make` and a fresh state, in p's arena.
+// Translates part p with `make(codes)` and a fresh state, in p's arena.
 template <class F>
 void translate(part& p, F make) {
   gen_state g;
   state_scope in(&g);
   Mips::arena_scope lines(p.owner.get());
-  p.text = make();
+  make(p.text);
   p.labels = g.labels;
   p.texts = std::move(g.texts);
   p.hex = g.hex_used;
 }
 
+// The encoded bytes of the codes a group's text is cut into, at least:
+// the printer may turn them into text in parallel.
+constexpr size_t print_chunk = size_t(64) << 10;
+
 // A group's functions, each before the code of those translated before it;
 // `own_arena` for a group translated on a worker thread.
 void run_group(part& p, bool own_arena) {
   if (own_arena) p.owner = Mips::new_arena();
-  translate(p, [&p] {
-    code out;
-    for (const func_decl* f : p.funs) out = tr_fun(*f) << std::move(out);
-    return out;
+  translate(p, [&p](std::vector<code>& out) {
+    code cur;
+    size_t mark = Mips::encoded_bytes();
+    for (const func_decl* f : p.funs) {
+      cur = tr_fun(*f) << std::move(cur);
+      if (Mips::encoded_bytes() - mark >= print_chunk) {
+        out.push_back(std::move(cur));
+        mark = Mips::encoded_bytes();
+      }
+    }
+    if (!cur.empty() || out.empty()) out.push_back(std::move(cur));
+    std::reverse(out.begin(), out.end());
   });
 }
 
@@ -1215,12 +1227,12 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   std::vector<part> parts;
   parts.emplace_back();  // the runtime
   size_t nfun = groups(funs, decls, parts);
-  translate(parts[0], [] { return runtime_helpers() << runtime(); });
+  translate(parts[0], [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
   Workers::run(unsigned(nfun), [&](unsigned k) { run_group(parts[1 + k], nfun > 1); });
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {
     parts.emplace_back();
-    translate(parts.back(), [] { return hex_routine(); });
+    translate(parts.back(), [](std::vector<code>& out) { out.push_back(hex_routine()); });
   }
   return assemble(parts, nfun);
 }

@@ -2,7 +2,9 @@
 //
 // A stack machine: every expression leaves its value in $t0, intermediate
 // values are pushed on the stack. Generated labels are "_label_N" from a
-// process-wide counter; string constants come from the builder.
+// process-wide counter, string constants "__str_N" from Mips's counter, in
+// the order of a translation of the functions last to first (they may be
+// translated in parallel parts, the numbers are fixed afterwards).
 #pragma once
 
 #include <string>
@@ -17,9 +19,6 @@ namespace Compile {
 // The whole program: print routines, start-up code, every function. The
 // lines of the previous program are released first (Mips::release_all).
 Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls);
-
-// The next generated label: "_label_0", "_label_1", ... (never reset).
-std::string new_label();
 
 // The label of a function: its own name, or, when the simulator cannot take
 // that name as a label or it equals a runtime or generated label, the name

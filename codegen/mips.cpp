@@ -36,6 +36,7 @@ constexpr uint32_t seg_chunk = uint32_t(1) << seg_chunk_bits;
 struct store {
   std::vector<Blocks::block> blocks;
   size_t total = 0;  // bytes in blocks
+  size_t used = 0;   // bytes of encoded lines
   char* cur = nullptr;
   size_t room = 0;
   std::vector<std::unique_ptr<segment[]>> segs;
@@ -161,8 +162,10 @@ class line_writer {
   }
   code finish() {
     size_t len = size_t(p_ - start_);
-    st().cur += len;
-    st().room -= len;
+    store& s = st();
+    s.cur += len;
+    s.room -= len;
+    s.used += len;
     return make(start_, len);
   }
   static code make(const char* p, size_t len);
@@ -525,7 +528,9 @@ struct code_access {
     }
     if (c.open_len_) f(c.open_p_, size_t(c.open_len_));
   }
-  // The same with `f(ptr, len, segment)`, the segment's index or none for
+  static uint32_t head(const code& c) { return c.head_; }
+  static std::pair<const char*, size_t> open_range(const code& c) { return {c.open_p_, c.open_len_}; }
+  // The same as each with `f(ptr, len, segment)`, the segment's index or none for
   // the trailing range.
   template <class F>
   static void each_indexed(const code& c, F f) {
@@ -710,7 +715,8 @@ label_t builder::string_const(std::string_view text) {
 
 asm_program builder::to_program() {
   asm_program p;
-  p.text.push_back(text_part{nullptr, std::move(text_), {}});
+  p.text.emplace_back();
+  p.text.back().lines.push_back(std::move(text_));
   p.data = std::move(data_);
   return p;
 }
@@ -734,7 +740,7 @@ void decode(sink& s, const code& c, const numbering* names) {
 
 void decode(sink& s, const text_part& t) {
   arena_scope in(t.owner.get());
-  decode(s, t.lines, &t.names);
+  for (const code& c : t.lines) decode(s, c, &t.names);
 }
 
 void print_all(sink& s, const asm_program& p) {
@@ -772,8 +778,13 @@ struct chunk {
 };
 
 // Appends to `out` the chunks of c (of the calling thread's store), each of
-// about `target` encoded bytes (whole ranges).
+// about `target` encoded bytes (whole ranges), or c whole for target 0.
 void cut(const code& c, const numbering* names, size_t target, const char* lead, std::vector<chunk>& out) {
+  if (target == 0) {
+    auto [p, n] = code_access::open_range(c);
+    out.push_back(chunk{&st(), names, code_access::head(c), UINT32_MAX, p, n, lead});
+    return;
+  }
   chunk cur{&st(), names, code::none, 0, nullptr, 0, lead};
   size_t acc = 0;
   code_access::each_indexed(c, [&](const char* p, size_t n, uint32_t seg) {
@@ -793,18 +804,11 @@ void cut(const code& c, const numbering* names, size_t target, const char* lead,
   if (acc > 0 || cur.lead) out.push_back(cur);
 }
 
-// The encoded bytes of a code (of the calling thread's store).
-size_t encoded_size(const code& c) {
-  size_t n = 0;
-  code_access::each(c, [&n](const char*, size_t len) { n += len; });
-  return n;
-}
-
 // The text of chunk k into s.
 void decode_chunk(const chunk& k, sink& s) {
   if (k.lead) s.put(k.lead, std::strlen(k.lead));
   uint32_t i = k.first;
-  for (uint32_t left = k.count; left > 0; left--) {
+  for (uint32_t left = k.count; left > 0 && i != code::none; left--) {
     const segment& g = k.st->seg(i);
     decoder(g.p, g.len, s, k.names).run();
     i = g.next;
@@ -853,10 +857,11 @@ constexpr size_t max_chunk = size_t(256) << 10;
 }  // namespace
 
 bool write_program(int fd, const asm_program& p, int& err) {
-  size_t bytes = encoded_size(p.data);
+  size_t bytes = 0, codes = 1;
   for (const text_part& t : p.text) {
     arena_scope in(t.owner.get());
-    bytes += encoded_size(t.lines);
+    if (t.owner || &t == &p.text.front()) bytes += encoded_bytes();
+    codes += t.lines.size();
   }
   // The threads for the text, counted as for a source of about the same
   // size as the encoding.
@@ -868,11 +873,12 @@ bool write_program(int fd, const asm_program& p, int& err) {
     err = s.error();
     return err == 0;
   }
-  size_t target = std::clamp<size_t>(bytes / (4 * size_t(n)), 1, max_chunk);
+  // Few codes (a program translated on one thread) are cut into ranges.
+  size_t target = codes < 4 * size_t(n) ? std::clamp<size_t>(bytes / (4 * size_t(n)), 1, max_chunk) : 0;
   std::vector<chunk> chunks;
   for (const text_part& t : p.text) {
     arena_scope in(t.owner.get());
-    cut(t.lines, &t.names, target, chunks.empty() ? ".text\n" : nullptr, chunks);
+    for (const code& c : t.lines) cut(c, &t.names, target, chunks.empty() ? ".text\n" : nullptr, chunks);
   }
   cut(p.data, nullptr, target, ".data\n", chunks);
   err = write_parallel(fd, chunks, unsigned(std::min<size_t>(n, chunks.size())));
@@ -899,10 +905,13 @@ std::string to_string(const asm_program& p) {
 
 size_t segment_count() { return st().nsegs; }
 
+size_t encoded_bytes() { return st().used; }
+
 void release_all() {
   store& s = st();
   s.blocks.clear();
   s.total = 0;
+  s.used = 0;
   s.segs.clear();
   s.cur = nullptr;
   s.room = 0;

@@ -210,11 +210,13 @@ uint64_t next_string_number();
 code string_data(std::string_view text);
 
 // ---- program and builder ----
-// A part of the text section: its lines, the arena they were made in (null:
-// the module's own) and the naming of its generated labels.
+// A part of the text section: its lines (one code or several, in text
+// order; the printer may turn several codes into text in parallel), the
+// arena they were made in (null: the module's own) and the naming of its
+// generated labels.
 struct text_part {
   std::shared_ptr<arena> owner;
-  code lines;
+  std::vector<code> lines;
   numbering names;
 };
 
@@ -256,5 +258,7 @@ std::string to_string(const asm_program& p);
 void release_all();
 // The number of segments made since the last release (for measurements).
 size_t segment_count();
+// The bytes of encoded lines in the calling thread's arena.
+size_t encoded_bytes();
 
 }  // namespace Mips

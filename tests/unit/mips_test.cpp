@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "codegen/mips.hpp"
@@ -161,6 +162,76 @@ TEST(MipsPrinter, FreshBuilderAndFileOutput) {
   size_t n = std::fread(buf, 1, sizeof buf - 1, f);
   std::fclose(f);
   EXPECT_EQ(std::string(buf, n), ".text\nmain:\n  jr   $ra\n.data\n");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Mips;
+
+// A part whose generated labels are named from its numbering: jump labels
+// from the base, string labels through the table.
+TEST(MipsParts, GeneratedLabelsAreNamedByTheirPart) {
+  asm_program p;
+  p.text.emplace_back();
+  p.text.back().names = numbering{10, {7, 3}};
+  p.text.back().lines.push_back(label(jump_label(2)) << b(jump_label(0)) << la(t0, string_label(1)) <<
+                                beqz(t1, jump_label(123456789)) << bnez(t2, string_label(0)));
+  p.text.emplace_back();  // another part, numbered from 0
+  p.text.back().lines.push_back(label(jump_label(0)) << la(a0, string_label(0)));
+  p.text.back().names.strings = {5};
+  EXPECT_EQ(to_string(p), ".text\n_label_12:\n  b    _label_10\n  la   $t0, __str_3\n  beqz $t1, _label_123456799\n"
+                          "  bnez $t2, __str_7\n_label_0:\n  la   $a0, __str_5\n.data\n");
+}
+
+// The text of a program through write_program, with `threads` worker threads
+// forced (0: as the size decides).
+std::string written(const asm_program& p, int threads) {
+  if (threads > 0)
+    setenv("KIVC_THREADS", std::to_string(threads).c_str(), 1);
+  else
+    unsetenv("KIVC_THREADS");
+  std::FILE* f = std::tmpfile();
+  EXPECT_NE(f, nullptr);
+  if (!f) return {};
+  int err = -1;
+  EXPECT_TRUE(write_program(fileno(f), p, err));
+  EXPECT_EQ(err, 0);
+  unsetenv("KIVC_THREADS");
+  std::string got;
+  std::rewind(f);
+  char buf[1 << 16];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) got.append(buf, n);
+  std::fclose(f);
+  return got;
+}
+
+// Parts made in arenas of their own (as worker threads make them), one of
+// many codes and one of a single long code, print the same whatever the
+// number of threads, and the same as to_string.
+TEST(MipsParts, ArenasAndParallelPrintingGiveTheSameText) {
+  asm_program p;
+  for (int part = 0; part < 3; part++) {
+    p.text.emplace_back();
+    text_part& t = p.text.back();
+    t.owner = new_arena();
+    t.names = numbering{uint64_t(100 * part), {uint64_t(part)}};
+    arena_scope in(t.owner.get());
+    int codes = part == 1 ? 1 : 50;
+    for (int c = 0; c < codes; c++) {
+      code lines;
+      for (int i = 0; i < 2000 / codes + 1; i++)
+        lines = li(t0, i) << label(jump_label(uint32_t(i % 7))) << std::move(lines) << la(a0, string_label(0));
+      t.lines.push_back(std::move(lines));
+    }
+  }
+  p.data = label("__str_0") << asciiz("\"x\"") << dbyte(std::string(40, '\x01'), true);
+  std::string want = to_string(p);
+  EXPECT_EQ(want.substr(0, 6), ".text\n");
+  EXPECT_NE(want.find("\n_label_206:\n"), std::string::npos);
+  EXPECT_NE(want.find("  la   $a0, __str_2\n.data\n__str_0:\n"), std::string::npos);
+  for (int threads : {0, 1, 2, 3, 8, 64}) EXPECT_EQ(written(p, threads), want) << threads;
 }
 
 }  // namespace
