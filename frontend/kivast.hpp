@@ -241,13 +241,14 @@ using decl = std::variant<Dfunc, Dstruct>;
 // Storage for nodes of one kind: blocks that never move, so the pointers
 // handed out stay valid. The nodes are trivially destructible, so dropping
 // the blocks frees them, without recursion, whatever the depth of the tree.
-// Blocks grow with the tree (see Blocks::next_size).
+// Blocks grow with the tree (see Blocks::next_size), from `first` bytes.
 template <class T>
 class chunked_store {
   static_assert(std::is_trivially_destructible_v<T>);
 
  public:
   chunked_store() = default;
+  explicit chunked_store(size_t first) : first_(first) {}
   chunked_store(const chunked_store&) = delete;
   chunked_store& operator=(const chunked_store&) = delete;
   // Builds T{d, l} in place: given one alternative, the description is made
@@ -263,7 +264,9 @@ class chunked_store {
 
  private:
   [[gnu::noinline]] void grow() {
-    size_t bytes = Blocks::next_size(total_, sizeof(T), 64 * 1024, 32 << 20) / sizeof(T) * sizeof(T);
+    // the block keeps its whole size (2 MB is mapped for huge pages, the
+    // multiple of sizeof(T) below it would not be); the tail stays unused
+    size_t bytes = Blocks::next_size(total_, sizeof(T), first_, 32 << 20);
     blocks_.push_back(Blocks::make_block(bytes));
     total_ += bytes;
     next_ = static_cast<T*>(blocks_.back().get());
@@ -273,6 +276,7 @@ class chunked_store {
   T* next_ = nullptr;
   T* end_ = nullptr;
   size_t total_ = 0;  // bytes in blocks
+  size_t first_ = 64 * 1024;
 };
 
 // Storage for the node lists and names: items copied into large blocks, a
@@ -281,6 +285,8 @@ class chunked_store {
 // copyable and need no destruction.
 class list_store {
  public:
+  list_store() = default;
+  explicit list_store(size_t first) : first_(first) {}
   template <class T>
   const T* copy(const T* items, size_t n) {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
@@ -299,7 +305,7 @@ class list_store {
 
  private:
   [[gnu::noinline]] void grow(size_t bytes) {
-    size_t size = Blocks::next_size(total_, bytes, 64 * 1024, 32 << 20);
+    size_t size = Blocks::next_size(total_, bytes, first_, 32 << 20);
     blocks_.push_back(Blocks::make_block(size));
     total_ += size;
     next_ = static_cast<std::byte*>(blocks_.back().get());
@@ -309,11 +315,17 @@ class list_store {
   std::byte* next_ = nullptr;
   size_t left_ = 0;  // free bytes at next_
   size_t total_ = 0;
+  size_t first_ = 64 * 1024;
 };
 
 // Owner of every expression and statement node of one tree, and of their lists.
 class node_pool {
  public:
+  node_pool() = default;
+  // A pool whose stores start with blocks of `first_block` bytes (a large
+  // input: blocks mapped for huge pages from the start).
+  explicit node_pool(size_t first_block)
+      : exprs_(first_block), instrs_(first_block), lists_(first_block), bytes_(first_block) {}
   template <class D>
   expr_ptr make_expr(D&& d, const location& l) {
     return exprs_.make(std::forward<D>(d), l);

@@ -57,14 +57,18 @@ constexpr bool slots_distinct() {
 }
 static_assert(slots_distinct());
 
+// (The comparison is a loop: the words are short, a call of memcmp costs more.)
 tok keyword_or_ident(std::string_view text) {
   if (text.size() < 2 || text.size() > 7) return tok::IDENT;
   const keyword& k = keyword_table.slot[slot_of(text)];
-  return k.text == text ? k.kind : tok::IDENT;
+  if (k.text.size() != text.size()) return tok::IDENT;
+  for (size_t i = 0; i < text.size(); i++)
+    if (k.text[i] != text[i]) return tok::IDENT;
+  return k.kind;
 }
 
 // The tokens after which a line end (or the end of input) yields a SEMI.
-bool allows_semi(tok t) {
+constexpr bool allows_semi(tok t) {
   switch (t) {
     case tok::IDENT: case tok::INT: case tok::STRING:
     case tok::TRUE: case tok::FALSE: case tok::NIL: case tok::RETURN:
@@ -79,13 +83,36 @@ bool allows_semi(tok t) {
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-// The bytes that may continue an identifier, and the blanks, as tables.
+// What a lexeme starting with a byte is: the dispatch of next().
+enum class lead : uint8_t { other, newline, slash, quote, digit, letter, single };
+
+// The bytes that may continue an identifier, the blanks, the lead of every
+// byte, the token of each one-byte punctuation that no longer one begins
+// with, and the tokens after which a line end yields a SEMI, as tables.
 struct byte_classes {
   bool word[256] = {};
   bool blank[256] = {};
+  lead leads[256] = {};
+  tok single[256] = {};
+  bool semi_after[static_cast<size_t>(tok::EOF_) + 1] = {};
   constexpr byte_classes() {
-    for (int c = 0; c < 256; c++) word[c] = is_letter(static_cast<char>(c)) || is_digit(static_cast<char>(c));
+    for (int c = 0; c < 256; c++) {
+      char b = static_cast<char>(c);
+      word[c] = is_letter(b) || is_digit(b);
+      leads[c] = is_digit(b) ? lead::digit : is_letter(b) ? lead::letter : lead::other;
+    }
     blank[int{' '}] = blank[int{'\t'}] = blank[int{'\r'}] = true;
+    leads[int{'\n'}] = lead::newline;
+    leads[int{'/'}] = lead::slash;
+    leads[int{'"'}] = lead::quote;
+    const std::pair<char, tok> singles[] = {{';', tok::SEMI}, {'(', tok::LPAR}, {')', tok::RPAR},
+                                            {'{', tok::BEGIN}, {'}', tok::END}, {'*', tok::STAR},
+                                            {',', tok::COMMA}, {'.', tok::DOT}, {'%', tok::MOD}};
+    for (auto [c, t] : singles) {
+      leads[static_cast<unsigned char>(c)] = lead::single;
+      single[static_cast<unsigned char>(c)] = t;
+    }
+    for (size_t t = 0; t <= static_cast<size_t>(tok::EOF_); t++) semi_after[t] = allows_semi(static_cast<tok>(t));
   }
 };
 constexpr byte_classes classes;
@@ -127,9 +154,9 @@ lexer::lexer(std::string_view src, const Kivast::position& from) : src_(src), st
 
 // Ends the current lexeme after `len` bytes and returns its token; the
 // token decides whether a following line end inserts a SEMI.
-token lexer::finish(tok kind, int64_t len) {
+[[gnu::always_inline]] inline token lexer::finish(tok kind, int64_t len) {
   cur_.offset += static_cast<int32_t>(len);
-  insert_semi_ = allows_semi(kind);
+  insert_semi_ = classes.semi_after[static_cast<size_t>(kind)];
   return token{kind, {}, 0};
 }
 
@@ -157,14 +184,20 @@ token lexer::next() {
       return token{semi ? tok::SEMI : tok::EOF_, {}, 0};
     }
     char c = byte(cur_.offset);
-    switch (c) {
-      case '\n':
+    switch (classes.leads[static_cast<unsigned char>(c)]) {
+      case lead::letter:
+        return word();
+      case lead::single:
+        return finish(classes.single[static_cast<unsigned char>(c)], 1);
+      case lead::newline:
         cur_.offset++;
         cur_.line++;
         cur_.line_start = cur_.offset;
         if (std::exchange(insert_semi_, false)) return token{tok::SEMI, {}, 0};
         continue;
-      case '/':
+      case lead::digit:
+        return number();
+      case lead::slash:
         if (next_is('*')) {
           cur_.offset += 2;
           skip_block_comment();
@@ -175,13 +208,12 @@ token lexer::next() {
           continue;
         }
         return finish(tok::DIV, 1);
-      case '"':
+      case lead::quote:
         return string_literal();
-      default:
-        if (is_digit(c)) return number();
-        if (is_letter(c)) return word();
-        return punctuation(c);
+      case lead::other:
+        break;
     }
+    return punctuation(c);
   }
 }
 
@@ -299,7 +331,7 @@ token lexer::number() {
 }
 
 // [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
-token lexer::word() {
+[[gnu::always_inline]] inline token lexer::word() {
   size_t from = static_cast<size_t>(cur_.offset), i = from + 1;
   while (i < src_.size() && classes.word[static_cast<unsigned char>(src_[i])]) i++;
   std::string_view text(src_.data() + from, i - from);

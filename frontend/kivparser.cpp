@@ -185,21 +185,24 @@ class parser {
     return ident{from(start), name};
   }
 
-  // idents1: ident (COMMA ident)*
-  std::vector<ident> idents1() {
-    std::vector<ident> ids{ident_()};
+  // idents1: ident (COMMA ident)*, pushed on the name stack; returns the
+  // stack's size before them
+  size_t idents1() {
+    size_t base = idents_.size();
+    idents_.push_back(ident_());
     while (la_.kind == tok::COMMA) {
       advance();
-      ids.push_back(ident_());
+      idents_.push_back(ident_());
     }
-    return ids;
+    return base;
   }
 
   // varstyp: idents1 kivtype, appended to `out` as (ident, type) pairs
   void varstyp(std::vector<binding>& out) {
-    std::vector<ident> ids = idents1();
+    size_t base = idents1();
     typ t = kivtype();
-    for (ident& id : ids) out.emplace_back(std::move(id), t);
+    for (size_t k = base; k < idents_.size(); k++) out.emplace_back(idents_[k], t);
+    idents_.resize(base);
   }
 
   // field_groups: (varstyp (SEMI varstyp)* [SEMI])?   -- before END
@@ -353,24 +356,29 @@ class parser {
     return mk_i(from(start), Iif{cond, then_, else_});
   }
 
-  // The Ivar of a declaration located at L, with its initialising Iassign.
-  instr_ptr declaration(location l, std::vector<ident> ids, std::optional<typ> ty,
-                        std::optional<expr_list> values) {
+  // The Ivar of a declaration located at L of the names pushed on the name
+  // stack since `base`, with its initialising Iassign, whose targets are
+  // `targets` if given (the names as expressions), else made here.
+  instr_ptr declaration(location l, size_t base, const std::optional<typ>& ty,
+                        const std::optional<expr_list>& values, expr_list targets = {}) {
     instr_list init;
     if (values) {
-      size_t base = exprs_.size();
-      for (const ident& id : ids) exprs_.push_back(mk_var(id));
-      instr_ptr assign[] = {mk_i(l, Iassign{take(exprs_, base), *values})};
+      if (targets.empty()) {
+        size_t first = exprs_.size();
+        for (size_t k = base; k < idents_.size(); k++) exprs_.push_back(mk_var(idents_[k]));
+        targets = take(exprs_, first);
+      }
+      instr_ptr assign[] = {mk_i(l, Iassign{targets, *values})};
       init = list_of(assign);
     }
-    return mk_i(l, Ivar{pool_.make_list(ids.data(), ids.size()), ty, init});
+    return mk_i(l, Ivar{take(idents_, base), ty, init});
   }
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
   [[gnu::noinline]] instr_ptr var_decl() {
     position start = la_start_;
     expect(tok::VAR);
-    std::vector<ident> ids = idents1();
+    size_t base = idents1();
     std::optional<typ> ty;
     if (starts_type(la_.kind)) ty = kivtype();
     std::optional<expr_list> values;
@@ -378,7 +386,7 @@ class parser {
       advance();
       values = expr_list1();
     }
-    return declaration(from(start), std::move(ids), std::move(ty), std::move(values));
+    return declaration(from(start), base, ty, values);
   }
 
   // instr_simple after its first expression e (starting at `start`):
@@ -403,18 +411,24 @@ class parser {
     advance();
     expr_list rhs = expr_list1();
     if (k == tok::ASSIGN) return mk_i(from(start), Iassign{lhs, rhs});
-    return declaration(from(start), only_vars(lhs), std::nullopt, rhs);
+    size_t names = idents_.size();
+    bool plain = only_vars(lhs);
+    return declaration(from(start), names, std::nullopt, rhs, plain ? lhs : expr_list{});
   }
 
-  // The names of a := target list; any other target is an error.
-  static std::vector<ident> only_vars(const expr_list& targets) {
-    std::vector<ident> ids;
+  // Pushes the names of a := target list on the name stack; any other
+  // target is an error. Returns whether every target is a name located as
+  // the expression itself (not parenthesised), so that the targets can
+  // serve as the names' expressions.
+  bool only_vars(const expr_list& targets) {
+    bool plain = true;
     for (expr_ptr e : targets) {
       const auto* id = std::get_if<Eident>(&e->edesc);
       if (!id) fail();
-      ids.push_back(id->id);
+      idents_.push_back(id->id);
+      plain = plain && id->id.loc == e->eloc;
     }
-    return ids;
+    return plain;
   }
 
   // FOR bloc | FOR expr bloc | FOR [instr_simple] SEMI expr SEMI [instr_simple] bloc
@@ -499,14 +513,15 @@ class parser {
   // unary: (MINUS | NOT)* postfix, built from the inside out.
   expr_ptr unary() {
     if (la_.kind != tok::MINUS && la_.kind != tok::NOT) return postfix();
-    std::vector<std::pair<unop, position>> prefixes;
+    size_t base = prefixes_.size();
     while (la_.kind == tok::MINUS || la_.kind == tok::NOT) {
-      prefixes.emplace_back(la_.kind == tok::MINUS ? unop::Uneg : unop::Unot, la_start_);
+      prefixes_.emplace_back(la_.kind == tok::MINUS ? unop::Uneg : unop::Unot, la_start_);
       advance();
     }
     expr_ptr e = postfix();
-    for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it)
-      e = pool_.make_expr(Eunop{it->first, e}, location{it->second, e->eloc.loc_end});
+    for (size_t k = prefixes_.size(); k-- > base;)
+      e = pool_.make_expr(Eunop{prefixes_[k].first, e}, location{prefixes_[k].second, e->eloc.loc_end});
+    prefixes_.resize(base);
     return e;
   }
 
@@ -605,6 +620,8 @@ class parser {
   Kivlexer::token la_;  // the lookahead: the last token read
   std::vector<expr_ptr> exprs_;    // items of the expression lists being read
   std::vector<instr_ptr> instrs_;  // items of the statement lists being read
+  std::vector<ident> idents_;      // names of the declarations being read
+  std::vector<std::pair<unop, position>> prefixes_;  // prefix operators being read
   position la_start_, la_end_;
   position prev_end_;  // end of the last accepted token
   intptr_t stack_top_;     // frame address when parsing began
@@ -672,9 +689,15 @@ int32_t newlines(std::string_view src, size_t from, size_t to) {
   return static_cast<int32_t>(count);
 }
 
+// The first block of the stores of a pool for `bytes` of source: the tree
+// takes about twenty times the bytes of its source, so from a few hundred
+// kilobytes on the pool starts in blocks mapped for huge pages.
+size_t first_block(size_t bytes) { return bytes >= (size_t(128) << 10) ? Blocks::huge_size : 64 * 1024; }
+
 // One part of a source cut for parsing on worker threads: its own pool and
 // lexer, the declarations it read, and whether it read them all.
 struct part {
+  explicit part(size_t bytes) : pool(first_block(bytes)) {}
   Kivast::node_pool pool;
   std::optional<Kivlexer::lexer> lex;
   std::vector<decl> decls;
@@ -750,7 +773,11 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
-  for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
+  for (size_t k = 0; k < n; k++) {
+    size_t from = k == 0 ? 0 : static_cast<size_t>(at[k - 1].offset);
+    size_t to = k < at.size() ? static_cast<size_t>(at[k].offset) : src.size();
+    pools->parts.push_back(std::make_unique<part>(to - from));
+  }
   try {
     Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
   } catch (...) {
@@ -782,7 +809,7 @@ Kivast::program prog(Kivlexer::lexer& lex) {
     if (!at.empty())
       if (std::optional<program> p = prog_in_parts(lex, at)) return std::move(*p);
   }
-  auto pool = std::make_shared<Kivast::node_pool>();
+  auto pool = std::make_shared<Kivast::node_pool>(first_block(src.size()));
   parser p(lex, *pool);
   Kivast::program result = p.prog();
   result.pool = std::move(pool);
