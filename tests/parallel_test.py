@@ -93,6 +93,29 @@ def planted(src, fault, where):
     return "\n".join(lines)
 
 
+# Faults planted together into different functions (and a structure), as
+# lists of (marker line, replacement, where): the first error in name order
+# must win, after exactly the warnings of the functions checked before it.
+MARK_BODY = "\tp.b = y"
+MARK_FIELD = "\tname string"
+UNUSED = "\tunused := 3\n\tp.b = y"
+NIL_ARG = "\tp.b = y\n\tf0(nil, y)"
+COMBOS = [
+    ("unused_nil", [(MARK_BODY, UNUSED, "start"), (MARK_BODY, NIL_ARG, "middle")]),
+    ("unused_type", [(MARK_BODY, UNUSED, "start"), (MARK_BODY, UNUSED, "middle"), (MARK_BODY, '\tp.b = "y"', "end")]),
+    ("nil_unused", [(MARK_BODY, NIL_ARG, "start"), (MARK_BODY, UNUSED, "end")]),
+    ("unused_field", [(MARK_BODY, UNUSED, "start"), (MARK_FIELD, "\tname string\n\tok bool", "end")]),
+]
+
+
+def planted_at(src, marker, fault, where):
+    lines = src.split("\n")
+    marks = [i for i, line in enumerate(lines) if line == marker]
+    i = marks[{"start": 0, "middle": len(marks) // 2, "end": len(marks) - 1}[where]]
+    lines[i] = fault
+    return "\n".join(lines)
+
+
 def generated(work):
     """Programs of every generator shape, and large ones with planted faults."""
     paths = []
@@ -109,6 +132,11 @@ def generated(work):
     for name, fault in FAULTS:
         for where in ("start", "middle", "end"):
             put(f"{name}_{where}.go", planted(big, fault, where))
+    for name, faults in COMBOS:
+        text = big
+        for marker, fault, where in faults:
+            text = planted_at(text, marker, fault, where)
+        put(f"{name}.go", text)
     # A second main, a function defined twice, no main at all, fmt unused.
     put("twomain.go", big + "\nfunc main() {\n}\n")
     put("dupfun.go", big + "\nfunc f7(x int, y int) (int, bool) {\n\treturn x, true\n}\n")
@@ -116,6 +144,14 @@ def generated(work):
     put("nofmt.go", big.replace('import "fmt"\n', ""))
     put("trail.go", big + "\nfunc")
     put("comment.go", big.replace("\tq.next = p\n", "\tq.next = p /*\nfunc x() {\n*/\n", 5))
+    # Where the parts are cut: declaration lines in comments and strings,
+    # errors found only at the end, carriage returns.
+    put("unclosed.go", big + "\n/* never closed\nfunc y() {}\n")
+    put("strfunc.go", big.replace('\tp.name = "n', '\tp.name = "\\nfunc \\ntype n'))
+    put("linecomment.go", big.replace("\tq.next = p\n", "\tq.next = p // /*\n"))
+    put("badpkg.go", big.replace("package main", "package other", 1))
+    put("badimport.go", big.replace('import "fmt"', 'import "os"', 1))
+    put("crlf.go", big.replace("\n", "\r\n"))
     return paths
 
 

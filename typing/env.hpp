@@ -3,7 +3,9 @@
 // The keys are views: their bytes must outlive the map (they are the names of
 // the tree).
 //
-// - name_map: a map filled once and then read (functions, structures).
+// - name_map: a map filled once and then read (functions, structures): its
+//   entries in one array, which can be put in name order, and a table of
+//   8-byte slots pointing at them.
 // - scope_table: the variables of one function body, as nested scopes: a
 //   binding stack with marks, each name's record pointing at its innermost
 //   binding, so that finding, binding and leaving a scope cost O(1). Each
@@ -13,17 +15,35 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Typechecker {
 
+// A hash of a name: its bytes taken eight at a time, each word multiplied in,
+// the result mixed so that both its low bits (the slot) and its high bits
+// (the tag) depend on every byte.
 inline uint64_t name_hash(std::string_view name) {
-  uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
+  constexpr uint64_t k = 0x9e3779b97f4a7c15ull;
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = n * k;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * k;
+    h ^= h >> 29;
+  }
+  uint64_t w = 0;
+  for (size_t i = 0; i < n; i++) w = w << 8 | static_cast<unsigned char>(p[i]);
+  h = (h ^ w) * k;
+  h ^= h >> 32;
+  h *= 0xd6e8feb86659fd93ull;
+  return h ^ (h >> 32);
 }
 
 // Names are short, so a plain loop beats a library call.
@@ -42,56 +62,92 @@ inline bool name_less(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+// The first eight bytes of a name as a big-endian integer (zeros after a
+// shorter name): comparing two of them orders the names by their first
+// eight bytes, as unsigned bytes.
+inline uint64_t name_prefix(std::string_view name) {
+  uint64_t p = 0;
+  for (size_t i = 0; i < 8; i++) p = p << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  return p;
+}
+
 template <class V>
 class name_map {
  public:
+  struct entry {
+    uint64_t prefix;  // name_prefix(name)
+    std::string_view name;
+    V value;
+  };
+
+  // Makes room for n names, so that inserting them does not grow the table.
+  void reserve(size_t n) {
+    entries_.reserve(n);
+    if (too_full(n)) rehash(n);
+  }
+
   // Binds name to value, replacing an earlier value of name.
   void insert(std::string_view name, V value) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    slot& s = slots_[index(name)];
-    if (!s.full) {
-      s.full = true;
-      s.name = name;
-      count_++;
+    if (too_full(entries_.size() + 1)) rehash(entries_.size() + 1);
+    uint64_t h = name_hash(name);
+    size_t k = index(name, h);
+    if (slots_[k]) {
+      entries_[(slots_[k] & 0xffffffffu) - 1].value = std::move(value);
+      return;
     }
-    s.value = std::move(value);
+    entries_.push_back(entry{name_prefix(name), name, std::move(value)});
+    slots_[k] = tag(h) | entries_.size();
   }
 
   const V* find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const slot& s = slots_[index(name)];
-    return s.full ? &s.value : nullptr;
+    uint64_t s = slots_[index(name, name_hash(name))];
+    return s ? &entries_[(s & 0xffffffffu) - 1].value : nullptr;
   }
   bool contains(std::string_view name) const { return find(name) != nullptr; }
-  size_t size() const { return count_; }
+  size_t size() const { return entries_.size(); }
 
-  // Calls f(name, value) for every binding, in no particular order.
-  template <class F>
-  void each(F f) const {
-    for (const slot& s : slots_)
-      if (s.full) f(s.name, s.value);
+  // The bindings, in the order of their names' first insertion, or by name
+  // after sort_by_name.
+  const std::vector<entry>& entries() const { return entries_; }
+
+  // Puts the entries in increasing byte order of their names (compared by
+  // their first eight bytes, then whole).
+  void sort_by_name() {
+    std::sort(entries_.begin(), entries_.end(), [](const entry& a, const entry& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      return name_less(a.name, b.name);
+    });
+    rehash(entries_.size());
   }
 
  private:
-  struct slot {
-    std::string_view name;
-    V value{};
-    bool full = false;
-  };
-  // The slot of name, or the free one where it would go.
-  size_t index(std::string_view name) const {
+  // A slot holds the high half of its name's hash and the entry's index + 1;
+  // 0 is a free slot. The table is kept at most three quarters full.
+  static uint64_t tag(uint64_t h) { return h & 0xffffffff00000000ull; }
+  bool too_full(size_t n) const { return 4 * n > 3 * slots_.size(); }
+
+  // The slot of name (hash h), or the free one where it would go.
+  size_t index(std::string_view name, uint64_t h) const {
     size_t mask = slots_.size() - 1;
-    for (size_t k = name_hash(name) & mask;; k = (k + 1) & mask)
-      if (!slots_[k].full || same_name(slots_[k].name, name)) return k;
+    for (size_t k = h & mask;; k = (k + 1) & mask) {
+      uint64_t s = slots_[k];
+      if (!s || ((s & 0xffffffff00000000ull) == tag(h) && same_name(entries_[(s & 0xffffffffu) - 1].name, name)))
+        return k;
+    }
   }
-  void grow() {
-    std::vector<slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 16 : 2 * old.size(), slot());
-    for (slot& s : old)
-      if (s.full) slots_[index(s.name)] = std::move(s);
+  // A table (a power of two) with room for n names, holding every entry.
+  void rehash(size_t n) {
+    size_t size = 16;
+    while (4 * n > 3 * size) size *= 2;
+    slots_.assign(size, 0);
+    for (size_t i = 0; i < entries_.size(); i++) {
+      uint64_t h = name_hash(entries_[i].name);
+      slots_[index(entries_[i].name, h)] = tag(h) | (i + 1);
+    }
   }
-  std::vector<slot> slots_;
-  size_t count_ = 0;
+  std::vector<entry> entries_;
+  std::vector<uint64_t> slots_;
 };
 
 template <class V, class Info>
@@ -118,12 +174,16 @@ class scope_table {
   const V* find(std::string_view name) const {
     int32_t r = lookup(name);
     if (r < 0) return nullptr;
-    int32_t top = records_[r].top;
-    return top < 0 ? nullptr : &bindings_[top].value;
+    return value(records_[r]);
   }
 
-  // The payload of name, made (value-initialised) on its first use in the body.
-  Info& info(std::string_view name) { return records_[record_of(name)].info; }
+  // The record of name, made (payload value-initialised, unbound) on its
+  // first use in the body; valid until the next name is added.
+  record& get(std::string_view name) { return records_[record_of(name)]; }
+  Info& info(std::string_view name) { return get(name).info; }
+
+  // The value of the innermost binding of r, or nullptr.
+  const V* value(const record& r) const { return r.top < 0 ? nullptr : &bindings_[r.top].value; }
 
   // Binds name to value in the innermost scope, hiding an outer binding.
   void bind(std::string_view name, V value) {

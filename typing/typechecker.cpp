@@ -112,28 +112,25 @@ bool has_print(const expr& e) {
 // The program's functions and structures, built once and then only read (by
 // every worker thread at once).
 struct tables {
-  name_map<const func_decl*> funs;  // the last declaration of each name
+  name_map<const func_decl*> funs;  // the last declaration of each name, by name
   name_map<const fields_t*> structs;
-  std::vector<const func_decl*> fun_order;  // by name, in byte order
-  std::vector<std::pair<std::string_view, const fields_t*>> struct_order;
 
   explicit tables(const std::vector<decl>& decls) {
+    size_t nfuns = std::count_if(decls.begin(), decls.end(), [](const decl& d) { return d.index() == 0; });
+    funs.reserve(nfuns);
+    structs.reserve(decls.size() - nfuns);
     for (const decl& d : decls)
       std::visit(overloaded{
                      [this](const Dfunc& f) { funs.insert(f.f.fname.name, &f.f); },
                      [this](const Dstruct& s) { structs.insert(s.s.sname.name, &s.s.fields); },
                  },
                  d);
-    std::vector<std::pair<std::string_view, const func_decl*>> fs;
-    fs.reserve(funs.size());
-    funs.each([&](std::string_view name, const func_decl* f) { fs.emplace_back(name, f); });
-    std::sort(fs.begin(), fs.end(), [](const auto& a, const auto& b) { return name_less(a.first, b.first); });
-    fun_order.reserve(fs.size());
-    for (const auto& [name, f] : fs) fun_order.push_back(f);
-    structs.each([&](std::string_view name, const fields_t* f) { struct_order.emplace_back(name, f); });
-    std::sort(struct_order.begin(), struct_order.end(),
-              [](const auto& a, const auto& b) { return name_less(a.first, b.first); });
+    funs.sort_by_name();
+    structs.sort_by_name();
   }
+
+  // The function examined k-th.
+  const func_decl& fun(size_t k) const { return *funs.entries()[k].value; }
 
   // Base types are always well formed; a pointer needs its structure declared.
   void check_typ(const typ& t) const {
@@ -190,6 +187,7 @@ class body_checker {
   intptr_t limit_;
   scope_table<typ, var_info> vars_;
   bool prints_ = false;
+  results_t types_;                         // the types of a declaration's values
   std::string_view last_struct_;            // the structure field_type found last
   const fields_t* last_fields_ = nullptr;  // and its fields
 
@@ -237,7 +235,7 @@ class body_checker {
   void check_assign(const Iassign& a, const location& loc);
   void check_var(const Ivar& v, const location& loc, const results_t& results);
   void check_untyped_var(const Ivar& v, const location& loc, const results_t& results);
-  results_t initializer_types(const Ivar& v, const expr_list& values, const location& loc);
+  const results_t& initializer_types(const Ivar& v, const expr_list& values, const location& loc);
   void check_return(const Ireturn& r, const location& loc, const results_t& results);
 };
 
@@ -345,8 +343,9 @@ typ body_checker::type_of(const Ebinop& b, const expr& e) {
 // A name counts as read wherever it is typed, even where it then turns out
 // unknown (the check stops there anyway).
 typ body_checker::type_of(const Eident& x, const expr& e) {
-  vars_.info(x.id.name).used = true;
-  const typ* t = vars_.find(x.id.name);
+  auto& r = vars_.get(x.id.name);
+  r.info.used = true;
+  const typ* t = vars_.value(r);
   if (!t) error(e.eloc, "unknown variable " + x.id.name);
   return *t;
 }
@@ -461,7 +460,7 @@ void body_checker::check_var(const Ivar& v, const location& loc, const results_t
 void body_checker::check_untyped_var(const Ivar& v, const location& loc, const results_t& results) {
   const Iassign* first = v.init.empty() ? nullptr : std::get_if<Iassign>(&v.init[0]->idesc);
   if (!first) error(loc, "variable declaration without type requires initialization");
-  results_t types = initializer_types(v, first->rhs, loc);
+  const results_t& types = initializer_types(v, first->rhs, loc);
   for (expr_ptr l : first->lhs)
     if (has_print(*l)) prints_ = true;
   for (size_t k = 0; k < v.ids.size(); k++) bind(v.ids[k].name, types[k]);
@@ -470,20 +469,23 @@ void body_checker::check_untyped_var(const Ivar& v, const location& loc, const r
   vars_.restore(m);
 }
 
-results_t body_checker::initializer_types(const Ivar& v, const expr_list& values, const location& loc) {
+// The types of the values: the callee's results, or those of the values
+// typed one by one, kept in types_ (expressions hold no declarations, so
+// types_ is not in use by an outer declaration meanwhile).
+const results_t& body_checker::initializer_types(const Ivar& v, const expr_list& values, const location& loc) {
   if (const Ecall* c = single_call(values)) {
     const func_decl& fd = check_call(c->f, c->args, values[0]->eloc);
     if (fd.results.size() != v.ids.size()) error(loc, "wrong number of initializers");
     return fd.results;
   }
   if (values.size() != v.ids.size()) error(loc, "wrong number of initializers");
-  results_t types;
-  types.reserve(values.size());
+  types_.clear();
   for (expr_ptr e : values) {
     if (is_nil(*e)) error(e->eloc, "cannot use nil without explicit type");
-    types.push_back(type_expr(*e));
+    typ t = type_expr(*e);
+    types_.push_back(t);
   }
-  return types;
+  return types_;
 }
 
 void body_checker::check_return(const Ireturn& r, const location& loc, const results_t& results) {
@@ -511,23 +513,32 @@ bool body_checker::check_function(const func_decl& f, std::string& warnings) {
   return prints_;
 }
 
-// The bodies of fun_order[from...] on this thread, each one's warnings
+// The bodies from the from-th on, on this thread, each one's warnings
 // written as it is finished; returns whether any of them prints.
 bool check_in_order(const tables& t, size_t from) {
   body_checker c(t, 0);
   bool prints = false;
   std::string warnings;
-  for (size_t k = from; k < t.fun_order.size(); k++) {
+  for (size_t k = from; k < t.funs.size(); k++) {
     warnings.clear();
-    prints |= c.check_function(*t.fun_order[k], warnings);
+    prints |= c.check_function(t.fun(k), warnings);
     std::fputs(warnings.c_str(), stderr);
   }
   return prints;
 }
 
-// A contiguous run of fun_order checked on one worker thread, and its outcome.
+// The structures in name order, on this thread.
+void check_structs(const tables& t, size_t from, size_t to) {
+  body_checker c(t, 0);
+  for (size_t k = from; k < to; k++) c.check_fields(*t.structs.entries()[k].value);
+}
+
+// What one worker thread checks, contiguous runs of the structures and of the
+// functions, and its outcome.
 struct part {
-  size_t begin = 0, end = 0;
+  size_t sbegin = 0, send = 0;      // structures
+  std::exception_ptr struct_error;  // the first one's
+  size_t begin = 0, end = 0;        // functions
   size_t stop = 0;     // the body that raised `error` or too_deep, else end
   bool deep = false;   // stopped by too_deep
   std::exception_ptr error;
@@ -536,11 +547,17 @@ struct part {
 };
 
 void check_part(const tables& t, part& p) {
-  body_checker c(t, stack_limit());
   p.stop = p.end;
+  try {
+    check_structs(t, p.sbegin, p.send);
+  } catch (...) {
+    p.struct_error = std::current_exception();
+    return;  // raised before any body counts
+  }
+  body_checker c(t, stack_limit());
   for (size_t k = p.begin; k < p.end; k++) {
     try {
-      p.prints |= c.check_function(*t.fun_order[k], p.warnings);
+      p.prints |= c.check_function(t.fun(k), p.warnings);
     } catch (const too_deep&) {
       p.stop = k;
       p.deep = true;
@@ -561,7 +578,7 @@ size_t body_bytes(const func_decl& f) {
   return n > 0 ? size_t(n) : 1;
 }
 
-// Splits fun_order into n runs of about the same size.
+// Splits the functions into n runs of about the same size.
 std::vector<part> split(const std::vector<size_t>& sizes, size_t total, unsigned n) {
   std::vector<part> parts(n);
   size_t before = 0;
@@ -577,18 +594,28 @@ std::vector<part> split(const std::vector<size_t>& sizes, size_t total, unsigned
   return parts;
 }
 
-// Every body in name order; returns whether one of them prints. Raises the
-// first error in that order, after the warnings of the bodies before it.
-bool check_bodies(const tables& t) {
-  const size_t count = t.fun_order.size();
+// The structures in name order, then every body in name order; returns
+// whether one of the bodies prints. Raises the first error in that order,
+// after the warnings of the bodies before it.
+bool check_decls(const tables& t) {
+  const size_t count = t.funs.size();
   std::vector<size_t> sizes(count);
   size_t total = 0;
-  for (size_t k = 0; k < count; k++) total += sizes[k] = body_bytes(*t.fun_order[k]);
+  for (size_t k = 0; k < count; k++) total += sizes[k] = body_bytes(t.fun(k));
   unsigned n = count < 2 ? 1 : Workers::threads_for(total);
   if (n > count) n = unsigned(count);
-  if (n <= 1) return check_in_order(t, 0);
+  if (n <= 1) {
+    check_structs(t, 0, t.structs.size());
+    return check_in_order(t, 0);
+  }
   std::vector<part> parts = split(sizes, total, n);
+  for (unsigned i = 0; i < n; i++) {
+    parts[i].sbegin = t.structs.size() * i / n;
+    parts[i].send = t.structs.size() * (i + 1) / n;
+  }
   Workers::run(n, [&](unsigned i) { check_part(t, parts[i]); });
+  for (const part& p : parts)
+    if (p.struct_error) std::rethrow_exception(p.struct_error);
   bool prints = false;
   for (const part& p : parts) {
     std::fputs(p.warnings.c_str(), stderr);
@@ -614,11 +641,7 @@ void check_main(const tables& t) {
 // Tables; structures by name; functions by name; main; the fmt rule.
 const std::vector<Kivast::decl>& prog(const Kivast::program& p) {
   tables t(p.decls);
-  {
-    body_checker c(t, 0);
-    for (const auto& [name, fields] : t.struct_order) c.check_fields(*fields);
-  }
-  bool prints = check_bodies(t);
+  bool prints = check_decls(t);
   check_main(t);
   if (p.imports_fmt && !prints) error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");
   if (!p.imports_fmt && prints) error(dummy_loc, "fmt.Print used but import \"fmt\" not declared");

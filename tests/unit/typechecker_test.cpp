@@ -125,9 +125,27 @@ TEST(TypecheckerNameMap, LaterValuesReplaceEarlierOnes) {
     EXPECT_EQ(*m.find(keys[i]), i % 2 ? i : -i);
   }
   EXPECT_FALSE(m.contains("k10000"));
-  size_t seen = 0;
-  m.each([&](std::string_view, int) { seen++; });
-  EXPECT_EQ(seen, 10000u);
+  ASSERT_EQ(m.entries().size(), 10000u);
+  EXPECT_EQ(m.entries()[0].name, "k0");
+  EXPECT_EQ(m.entries()[9999].name, "k9999");
+}
+
+// Sorting orders by the unsigned bytes of the whole name (also past the
+// first eight) and keeps every binding findable.
+TEST(TypecheckerNameMap, SortsByNameAndStillFinds) {
+  name_map<int> m;
+  const std::vector<std::string> keys = {"b", "_", "a", "B", "ab", "\xc3\xa9", "a0", "Z", "",
+                                         "abcdefgh2", "abcdefgh10", "abcdefgh", "abcdefg"};
+  for (size_t i = 0; i < keys.size(); i++) m.insert(keys[i], int(i));
+  m.sort_by_name();
+  std::vector<std::string> order;
+  for (const auto& e : m.entries()) order.emplace_back(e.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"", "B", "Z", "_", "a", "a0", "ab", "abcdefg", "abcdefgh",
+                                             "abcdefgh10", "abcdefgh2", "b", "\xc3\xa9"}));
+  for (size_t i = 0; i < keys.size(); i++) {
+    ASSERT_NE(m.find(keys[i]), nullptr) << keys[i];
+    EXPECT_EQ(*m.find(keys[i]), int(i));
+  }
 }
 
 TEST(TypecheckerNames, ByteOrderIsUnsigned) {
