@@ -322,10 +322,10 @@ class list_store {
 class node_pool {
  public:
   node_pool() = default;
-  // A pool whose stores start with blocks of `first_block` bytes (a large
-  // input: blocks mapped for huge pages from the start).
-  explicit node_pool(size_t first_block)
-      : exprs_(first_block), instrs_(first_block), lists_(first_block), bytes_(first_block) {}
+  // A pool whose node stores start with blocks of `first_block` bytes (a
+  // large input: blocks mapped for huge pages from the start; the lists and
+  // names, about a tenth of the nodes' size, start small).
+  explicit node_pool(size_t first_block) : exprs_(first_block), instrs_(first_block) {}
   template <class D>
   expr_ptr make_expr(D&& d, const location& l) {
     return exprs_.make(std::forward<D>(d), l);
