@@ -3,6 +3,7 @@
 #include "../frontend/workers.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -72,17 +73,49 @@ struct str_eq {
   }
 };
 template <class V>
-using str_map = std::unordered_map<std::string, V, str_hash, str_eq>;
+using str_map = std::unordered_map<std::string_view, V, str_hash, str_eq>;  // keys in the tree
 
 struct field_info {
   int64_t offset = 0;
   sty ty;
 };
 
+// A structure: its size, its fields' offsets and types (of every
+// declaration of its name, the last one of a field name counting) and the
+// last declaration's list. Small structures keep the fields in declaration
+// order, searched from the end; large ones sorted by name, one per name.
 struct struct_info {
+  using field_entry = std::pair<std::string_view, field_info>;
   int64_t size = 0;
-  str_map<field_info> offsets;
+  std::vector<field_entry> offsets;
+  bool sorted = false;
   const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
+
+  static constexpr size_t linear_max = 16;
+
+  const field_info* find(std::string_view f) const {
+    if (!sorted) {
+      for (size_t k = offsets.size(); k-- > 0;)
+        if (str_eq{}(offsets[k].first, f)) return &offsets[k].second;
+      return nullptr;
+    }
+    auto it = std::lower_bound(offsets.begin(), offsets.end(), f,
+                               [](const field_entry& e, std::string_view n) { return e.first < n; });
+    return it != offsets.end() && it->first == f ? &it->second : nullptr;
+  }
+
+  // Sorts a large structure's fields by name, keeping the last of each name.
+  void seal() {
+    if (offsets.size() <= linear_max) return;
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](const field_entry& a, const field_entry& b) { return a.first < b.first; });
+    std::vector<field_entry> last;
+    last.reserve(offsets.size());
+    for (size_t k = 0; k < offsets.size(); k++)
+      if (k + 1 == offsets.size() || offsets[k + 1].first != offsets[k].first) last.push_back(offsets[k]);
+    offsets = std::move(last);
+    sorted = true;
+  }
 };
 
 // Open-addressing map from a node's address to a binding index, for the
@@ -140,6 +173,58 @@ class node_map {
   size_t used_ = 0;
 };
 
+// The names in scope: for each name, the binding it denotes now (`none`
+// when none). Open addressing over a table of entry numbers; an entry keeps
+// its number, so that an undo log can refer to it.
+class name_table {
+ public:
+  static constexpr uint32_t none = 0xffffffffu;
+  // The entry of `name`, made (denoting nothing) on first use.
+  uint32_t entry(std::string_view name) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    uint32_t h = hash(name);
+    size_t i = find(name, h);
+    if (slots_[i] == none) {
+      slots_[i] = uint32_t(entries_.size());
+      entries_.push_back(item{name, h, none});
+    }
+    return slots_[i];
+  }
+  // What `name` denotes now, or none.
+  uint32_t lookup(std::string_view name) const {
+    if (slots_.empty()) return none;
+    uint32_t e = slots_[find(name, hash(name))];
+    return e == none ? none : entries_[e].val;
+  }
+  uint32_t& value(uint32_t entry) { return entries_[entry].val; }
+
+ private:
+  struct item {
+    std::string_view name;
+    uint32_t hash;
+    uint32_t val;
+  };
+  static uint32_t hash(std::string_view s) { return uint32_t(str_hash{}(s) >> 16); }
+  size_t find(std::string_view name, uint32_t h) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      uint32_t e = slots_[i];
+      if (e == none || (entries_[e].hash == h && str_eq{}(entries_[e].name, name))) return i;
+    }
+  }
+  void grow() {
+    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, none);
+    size_t mask = slots_.size() - 1;
+    for (uint32_t e = 0; e < entries_.size(); e++) {
+      size_t i = entries_[e].hash & mask;
+      while (slots_[i] != none) i = (i + 1) & mask;
+      slots_[i] = e;
+    }
+  }
+  std::vector<item> entries_;
+  std::vector<uint32_t> slots_;
+};
+
 // ---------------------------------------------------------------------------
 // State of the code generator. The tables of the program's declarations are
 // filled before the translation and only read during it; everything else
@@ -164,10 +249,10 @@ struct gen_state {
   std::vector<binding> bindings;  // every declaration of the current function
   node_map env;                   // Eident node -> its declaration; Ivar node -> its first one
   bool hex_used = false;          // some field pointer is printed
-  // The resolver's scopes: every name's stack of bindings, and the stacks
-  // bound to, in order (elements of an unordered map stay in place).
-  std::unordered_map<std::string_view, std::vector<uint32_t>, str_hash, str_eq> scopes;
-  std::vector<std::vector<uint32_t>*> undo;
+  // The resolver's scopes: what each name denotes, and the undo log of the
+  // bindings made (the entry and what it denoted before).
+  name_table scopes;
+  std::vector<std::pair<uint32_t, uint32_t>> undo;
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
 };
@@ -206,8 +291,8 @@ const struct_info* find_struct(std::string_view s) {
 field_info field_of(const sty& t, std::string_view f) {
   const struct_info* si = t.k == kind::ptr ? find_struct(t.sname) : nullptr;
   if (!si) return {};
-  auto it = si->offsets.find(f);
-  return it == si->offsets.end() ? field_info{} : it->second;
+  const field_info* fi = si->find(f);
+  return fi ? *fi : field_info{};
 }
 
 // The type of a call's value: its one result; 0 (an int) without results.
@@ -242,9 +327,10 @@ class resolver {
   void bind(std::string_view name, binding b) {
     std::vector<binding>& bindings = G->bindings;
     bindings.push_back(b);
-    std::vector<uint32_t>& stack = G->scopes[name];
-    stack.push_back(uint32_t(bindings.size() - 1));
-    G->undo.push_back(&stack);
+    uint32_t e = G->scopes.entry(name);
+    uint32_t& now = G->scopes.value(e);
+    G->undo.emplace_back(e, now);
+    now = uint32_t(bindings.size() - 1);
   }
 
   // A new local slot for `name`; returns its index.
@@ -261,9 +347,9 @@ class resolver {
   }
 
   void unwind(size_t mark) {
-    std::vector<std::vector<uint32_t>*>& undo = G->undo;
+    auto& undo = G->undo;
     while (undo.size() > mark) {
-      undo.back()->pop_back();
+      G->scopes.value(undo.back().first) = undo.back().second;
       undo.pop_back();
     }
   }
@@ -286,8 +372,8 @@ class resolver {
   }
 
   void ident_(const expr* e, std::string_view name) {
-    auto it = G->scopes.find(name);
-    if (it != G->scopes.end() && !it->second.empty()) G->env.put(e, it->second.back());
+    uint32_t b = G->scopes.lookup(name);
+    if (b != name_table::none) G->env.put(e, b);
   }
 
   void instr_(const instr& i) {
@@ -1034,19 +1120,23 @@ code hex_routine() {
 void register_decls(const std::vector<decl>& decls) {
   structs.clear();
   fun_ret_types.clear();
+  structs.reserve(decls.size());
+  fun_ret_types.reserve(decls.size());
   for (const decl& d : decls)
     std::visit(overloaded{[](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
                           [](const Dstruct& s) {
                             struct_info& si = structs[s.s.sname.name];
                             si.size = 4 * int64_t(s.s.fields.size());
                             si.fields = &s.s.fields;
+                            si.offsets.reserve(si.offsets.size() + s.s.fields.size());
                             int64_t off = 0;
                             for (const auto& [id, t] : s.s.fields) {
-                              si.offsets[id.name] = field_info{off, of_typ(t)};
+                              si.offsets.emplace_back(id.name, field_info{off, of_typ(t)});
                               off += 4;
                             }
                           }},
                d);
+  for (auto& [name, si] : structs) si.seal();
 }
 
 // The names the simulator's assembler takes as instruction or directive
@@ -1128,6 +1218,7 @@ void run_group(part& p, bool own_arena) {
 // functions of one name only the last is emitted.
 std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
   std::unordered_set<std::string_view, str_hash, str_eq> seen;
+  seen.reserve(decls.size());
   std::vector<const func_decl*> out;
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
@@ -1157,9 +1248,15 @@ size_t fun_extent(const func_decl& f) {
 // largest), and with them the whole program.
 constexpr size_t max_worker_extent = size_t(256) << 10;
 
+// Groups per worker thread: the threads take the next group left, so that
+// a thread slowed down (by the machine's other work) takes fewer.
+constexpr size_t groups_per_thread = 4;
+
 // Splits `funs` into groups of about equal source size, appended to
-// `parts`; returns their number (1 when the program is small).
-size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>& decls, std::vector<part>& parts) {
+// `parts`; returns their number (1 when the program is small) and sets
+// `threads` to the number of threads to translate them.
+size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>& decls, std::vector<part>& parts,
+              unsigned& threads) {
   size_t n = decls.empty() ? 1 : Workers::threads_for(decl_end(decls.back()));
   std::vector<size_t> sizes(funs.size());
   size_t total = 0;
@@ -1168,7 +1265,8 @@ size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>
     total += sizes[k];
     if (sizes[k] > max_worker_extent) n = 1;
   }
-  n = std::max<size_t>(1, std::min(n, funs.size()));
+  threads = unsigned(std::max<size_t>(1, std::min(n, funs.size())));
+  n = threads > 1 ? std::min(funs.size(), threads * groups_per_thread) : 1;
   size_t first = 0, acc = 0;
   for (size_t g = 0; g < n; g++) {
     size_t last = first;
@@ -1226,9 +1324,13 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   std::vector<const func_decl*> funs = emitted(decls);
   std::vector<part> parts;
   parts.emplace_back();  // the runtime
-  size_t nfun = groups(funs, decls, parts);
+  unsigned threads = 1;
+  size_t nfun = groups(funs, decls, parts, threads);
   translate(parts[0], [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
-  Workers::run(unsigned(nfun), [&](unsigned k) { run_group(parts[1 + k], nfun > 1); });
+  std::atomic<size_t> next{0};
+  Workers::run(threads, [&](unsigned) {
+    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1);
+  });
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {
     parts.emplace_back();
