@@ -137,9 +137,11 @@ def generated(work):
         for marker, fault, where in faults:
             text = planted_at(text, marker, fault, where)
         put(f"{name}.go", text)
-    # A second main, a function defined twice, no main at all, fmt unused.
+    # A second main, a function or a structure defined twice, no main at all,
+    # fmt unused.
     put("twomain.go", big + "\nfunc main() {\n}\n")
     put("dupfun.go", big + "\nfunc f7(x int, y int) (int, bool) {\n\treturn x, true\n}\n")
+    put("dupstruct.go", big + "\ntype S5 struct {\n\ta int\n}\n")
     put("nomain.go", big.replace("func main() {", "func notmain() {"))
     put("nofmt.go", big.replace('import "fmt"\n', ""))
     put("trail.go", big + "\nfunc")

@@ -111,13 +111,22 @@ class name_map {
   // after sort_by_name.
   const std::vector<entry>& entries() const { return entries_; }
 
-  // Puts the entries in increasing byte order of their names (compared by
-  // their first eight bytes, then whole).
+  // Byte order of the entries' names (by their first eight bytes, then whole).
+  static bool entry_less(const entry& a, const entry& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return name_less(a.name, b.name);
+  }
+
+  // Puts the entries in increasing byte order of their names.
   void sort_by_name() {
-    std::sort(entries_.begin(), entries_.end(), [](const entry& a, const entry& b) {
-      if (a.prefix != b.prefix) return a.prefix < b.prefix;
-      return name_less(a.name, b.name);
-    });
+    std::sort(entries_.begin(), entries_.end(), entry_less);
+    rehash(entries_.size());
+  }
+
+  // Makes the map hold exactly `sorted`, entries of distinct names in
+  // increasing order (as sort_by_name leaves them).
+  void assign_sorted(std::vector<entry> sorted) {
+    entries_ = std::move(sorted);
     rehash(entries_.size());
   }
 

@@ -115,7 +115,16 @@ struct tables {
   name_map<const func_decl*> funs;  // the last declaration of each name, by name
   name_map<const fields_t*> structs;
 
-  explicit tables(const std::vector<decl>& decls) {
+  // Built on n threads when n > 1.
+  tables(const std::vector<decl>& decls, unsigned n) {
+    if (n > 1 && decls.size() >= 2 * size_t(n))
+      build_in_parts(decls, n);
+    else
+      build(decls);
+  }
+
+ private:
+  void build(const std::vector<decl>& decls) {
     size_t nfuns = std::count_if(decls.begin(), decls.end(), [](const decl& d) { return d.index() == 0; });
     funs.reserve(nfuns);
     structs.reserve(decls.size() - nfuns);
@@ -129,6 +138,77 @@ struct tables {
     structs.sort_by_name();
   }
 
+  // An entry with the position of its declaration, which decides between two
+  // of one name (the later one is kept).
+  template <class V>
+  struct item {
+    typename name_map<V>::entry e;
+    size_t pos;
+  };
+  template <class V>
+  static bool item_less(const item<V>& a, const item<V>& b) {
+    if (name_map<V>::entry_less(a.e, b.e)) return true;
+    if (name_map<V>::entry_less(b.e, a.e)) return false;
+    return a.pos < b.pos;
+  }
+  struct run {
+    std::vector<item<const func_decl*>> funs;
+    std::vector<item<const fields_t*>> structs;
+  };
+
+  // The entries of decls[from, to), each kind sorted by name and position.
+  static void collect(const std::vector<decl>& decls, size_t from, size_t to, run& r) {
+    for (size_t k = from; k < to; k++)
+      std::visit(overloaded{
+                     [&](const Dfunc& f) {
+                       r.funs.push_back({{name_prefix(f.f.fname.name), f.f.fname.name, &f.f}, k});
+                     },
+                     [&](const Dstruct& s) {
+                       r.structs.push_back({{name_prefix(s.s.sname.name), s.s.sname.name, &s.s.fields}, k});
+                     },
+                 },
+                 decls[k]);
+    std::sort(r.funs.begin(), r.funs.end(), item_less<const func_decl*>);
+    std::sort(r.structs.begin(), r.structs.end(), item_less<const fields_t*>);
+  }
+
+  // The sorted runs merged pairwise, then the last item of each name.
+  template <class V>
+  static std::vector<typename name_map<V>::entry> merge(std::vector<std::vector<item<V>>> runs) {
+    while (runs.size() > 1) {
+      std::vector<std::vector<item<V>>> next;
+      for (size_t i = 0; i + 1 < runs.size(); i += 2) {
+        std::vector<item<V>> m(runs[i].size() + runs[i + 1].size());
+        std::merge(runs[i].begin(), runs[i].end(), runs[i + 1].begin(), runs[i + 1].end(), m.begin(), item_less<V>);
+        next.push_back(std::move(m));
+      }
+      if (runs.size() % 2) next.push_back(std::move(runs.back()));
+      runs = std::move(next);
+    }
+    std::vector<typename name_map<V>::entry> out;
+    if (runs.empty()) return out;
+    const std::vector<item<V>>& all = runs[0];
+    out.reserve(all.size());
+    for (size_t k = 0; k < all.size(); k++)
+      if (k + 1 == all.size() || !same_name(all[k].e.name, all[k + 1].e.name)) out.push_back(all[k].e);
+    return out;
+  }
+
+  // Each thread sorts the declarations of one range; the runs are merged here.
+  void build_in_parts(const std::vector<decl>& decls, unsigned n) {
+    std::vector<run> runs(n);
+    Workers::run(n, [&](unsigned i) { collect(decls, decls.size() * i / n, decls.size() * (i + 1) / n, runs[i]); });
+    std::vector<std::vector<item<const func_decl*>>> fs;
+    std::vector<std::vector<item<const fields_t*>>> ss;
+    for (run& r : runs) {
+      fs.push_back(std::move(r.funs));
+      ss.push_back(std::move(r.structs));
+    }
+    funs.assign_sorted(merge(std::move(fs)));
+    structs.assign_sorted(merge(std::move(ss)));
+  }
+
+ public:
   // The function examined k-th.
   const func_decl& fun(size_t k) const { return *funs.entries()[k].value; }
 
@@ -629,6 +709,17 @@ bool check_decls(const tables& t) {
   return prints;
 }
 
+// A measure of the source's size: where its last declaration begins.
+size_t source_extent(const std::vector<decl>& decls) {
+  if (decls.empty()) return 0;
+  int32_t offset = std::visit(overloaded{
+                                  [](const Dfunc& f) { return f.f.fname.loc.loc_end.offset; },
+                                  [](const Dstruct& s) { return s.s.sname.loc.loc_end.offset; },
+                              },
+                              decls.back());
+  return offset > 0 ? size_t(offset) : 0;
+}
+
 void check_main(const tables& t) {
   const func_decl* const* m = t.funs.find("main");
   if (!m) error(dummy_loc, "missing main function");
@@ -640,7 +731,7 @@ void check_main(const tables& t) {
 
 // Tables; structures by name; functions by name; main; the fmt rule.
 const std::vector<Kivast::decl>& prog(const Kivast::program& p) {
-  tables t(p.decls);
+  tables t(p.decls, p.decls.size() < 2 ? 1 : Workers::threads_for(source_extent(p.decls)));
   bool prints = check_decls(t);
   check_main(t);
   if (p.imports_fmt && !prints) error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");
