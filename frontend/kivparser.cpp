@@ -128,14 +128,13 @@ class parser {
 
  private:
   // ---- tokens ----
-  void read() {
-    la_ = lex_.next();
-    la_start_ = lex_.start_p();
-    la_end_ = lex_.end_p();
-  }
+  // The lookahead is always the last token read, so the lexer's current
+  // lexeme is its span.
+  void read() { la_ = lex_.next(); }
+  const position& la_start() const { return lex_.start_p(); }
   // Accepts the lookahead and reads the next token (none after EOF).
   void advance() {
-    prev_end_ = la_end_;
+    prev_end_ = lex_.end_p();
     if (la_.kind != tok::EOF_) read();
   }
   [[noreturn]] static void fail() { throw Error{}; }
@@ -160,7 +159,9 @@ class parser {
       struct_decl s{ident_(), {}};
       expect(tok::STRUCT);
       expect(tok::BEGIN);
-      field_groups(s.fields);
+      bindings_.clear();
+      field_groups(bindings_);
+      s.fields.assign(bindings_.begin(), bindings_.end());
       expect(tok::END);
       expect(tok::SEMI);
       return Dstruct{std::move(s)};
@@ -168,9 +169,13 @@ class parser {
     expect(tok::FUNC);
     func_decl f{ident_(), {}, {}, {}};
     expect(tok::LPAR);
-    params_opt(f.params);
+    bindings_.clear();
+    params_opt(bindings_);
+    f.params.assign(bindings_.begin(), bindings_.end());
     expect(tok::RPAR);
-    return_opt(f.results);
+    types_.clear();
+    return_opt(types_);
+    f.results.assign(types_.begin(), types_.end());
     f.body = bloc().first;
     expect(tok::SEMI);
     return Dfunc{std::move(f)};
@@ -179,7 +184,7 @@ class parser {
   // ident: IDENT
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
-    position start = la_start_;
+    position start = la_start();
     str_ref name = pool_.make_str(la_.text);
     advance();
     return ident{from(start), name};
@@ -285,7 +290,7 @@ class parser {
   // bloc: BEGIN seq END, with seq: (instr (SEMI instr)* [SEMI])?
   // Returns the statements and the location from BEGIN to END.
   std::pair<instr_list, location> bloc() {
-    position start = la_start_;
+    position start = la_start();
     expect(tok::BEGIN);
     size_t base = instrs_.size();
     if (la_.kind != tok::END) {
@@ -322,7 +327,7 @@ class parser {
 
   // RETURN expr_list_opt
   [[gnu::noinline]] instr_ptr return_stmt() {
-    position start = la_start_;
+    position start = la_start();
     advance();
     expr_list values;
     if (starts_expr(la_.kind)) values = expr_list1();
@@ -332,14 +337,14 @@ class parser {
   // instr_simple in a statement list
   [[gnu::noinline]] instr_ptr simple_stmt() {
     if (!starts_expr(la_.kind)) fail();
-    position start = la_start_;
+    position start = la_start();
     return simple_rest(start, expr_());
   }
 
   // instr_if: IF expr bloc [ELSE (bloc | instr_if)]
   [[gnu::noinline]] instr_ptr instr_if() {
     guard_depth();
-    position start = la_start_;
+    position start = la_start();
     expect(tok::IF);
     expr_ptr cond = expr_();
     instr_list then_ = bloc().first;
@@ -376,7 +381,7 @@ class parser {
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
   [[gnu::noinline]] instr_ptr var_decl() {
-    position start = la_start_;
+    position start = la_start();
     expect(tok::VAR);
     size_t base = idents1();
     std::optional<typ> ty;
@@ -433,13 +438,13 @@ class parser {
 
   // FOR bloc | FOR expr bloc | FOR [instr_simple] SEMI expr SEMI [instr_simple] bloc
   [[gnu::noinline]] instr_ptr for_loop() {
-    position start = la_start_;
+    position start = la_start();
     expect(tok::FOR);
     if (la_.kind == tok::BEGIN) return loop(start, nullptr);
     std::optional<instr_ptr> init;
     if (la_.kind != tok::SEMI) {
       if (!starts_expr(la_.kind)) fail();
-      position s = la_start_;
+      position s = la_start();
       expr_ptr e = expr_();
       if (la_.kind == tok::BEGIN) return loop(start, e);
       init = simple_rest(s, e);
@@ -450,7 +455,7 @@ class parser {
     std::optional<instr_ptr> post;
     if (la_.kind != tok::BEGIN) {
       if (!starts_expr(la_.kind)) fail();
-      position s = la_start_;
+      position s = la_start();
       post = simple_rest(s, expr_());
     }
     auto [b, bloc_loc] = bloc();
@@ -515,7 +520,7 @@ class parser {
     if (la_.kind != tok::MINUS && la_.kind != tok::NOT) return postfix();
     size_t base = prefixes_.size();
     while (la_.kind == tok::MINUS || la_.kind == tok::NOT) {
-      prefixes_.emplace_back(la_.kind == tok::MINUS ? unop::Uneg : unop::Unot, la_start_);
+      prefixes_.emplace_back(la_.kind == tok::MINUS ? unop::Uneg : unop::Unot, la_start());
       advance();
     }
     expr_ptr e = postfix();
@@ -527,7 +532,7 @@ class parser {
 
   // postfix: primary (DOT ident [LPAR args_opt RPAR])*
   expr_ptr postfix() {
-    position start = la_start_;
+    position start = la_start();
     expr_ptr e = primary();
     while (la_.kind == tok::DOT) e = member(start, e);
     return e;
@@ -564,7 +569,7 @@ class parser {
 
   // literal: INT | STRING | TRUE | FALSE | NIL
   [[gnu::noinline]] expr_ptr literal() {
-    position start = la_start_;
+    position start = la_start();
     Kivlexer::token t = la_;
     switch (t.kind) {
       case tok::INT: advance(); return pool_.make_expr(Eint{t.value}, from(start));
@@ -585,7 +590,7 @@ class parser {
 
   // NEW LPAR IDENT RPAR
   [[gnu::noinline]] expr_ptr new_expr() {
-    position start = la_start_;
+    position start = la_start();
     advance();
     expect(tok::LPAR);
     str_ref name = ident_().name;
@@ -595,7 +600,7 @@ class parser {
 
   // LPAR expr RPAR: the inner description, spanning the parentheses.
   expr_ptr parenthesised() {
-    position start = la_start_;
+    position start = la_start();
     advance();
     expr_ptr inner = expr_();
     expect(tok::RPAR);
@@ -621,8 +626,9 @@ class parser {
   std::vector<expr_ptr> exprs_;    // items of the expression lists being read
   std::vector<instr_ptr> instrs_;  // items of the statement lists being read
   std::vector<ident> idents_;      // names of the declarations being read
+  std::vector<binding> bindings_;  // the fields or parameters being read (then copied at their size)
+  std::vector<typ> types_;         // the result types being read
   std::vector<std::pair<unop, position>> prefixes_;  // prefix operators being read
-  position la_start_, la_end_;
   position prev_end_;  // end of the last accepted token
   intptr_t stack_top_;     // frame address when parsing began
   intptr_t stack_budget_;  // bytes of stack the recursion may use
