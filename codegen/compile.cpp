@@ -72,8 +72,70 @@ struct str_eq {
     return true;
   }
 };
+// A map from names (views of bytes that outlive it, such as the tree's) to
+// values: the entries in insertion order, found by open addressing over a
+// table of entry numbers. An entry keeps its number (an undo log may refer
+// to it); a value stays in place while no entry is added.
 template <class V>
-using str_map = std::unordered_map<std::string_view, V, str_hash, str_eq>;  // keys in the tree
+class flat_map {
+ public:
+  static constexpr uint32_t none = 0xffffffffu;
+
+  void reserve(size_t n) {
+    entries_.reserve(n);
+    if (slots_.size() < 2 * n) rehash(2 * n);
+  }
+  void clear() {
+    entries_.clear();
+    slots_.clear();
+  }
+  // The entry of `name`, made with value `init` when new; whether it is new.
+  std::pair<uint32_t, bool> insert(std::string_view name, V init = V{}) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) rehash(2 * (entries_.size() + 1));
+    uint32_t h = hash(name);
+    size_t i = slot(name, h);
+    if (slots_[i] != none) return {slots_[i], false};
+    slots_[i] = uint32_t(entries_.size());
+    entries_.push_back(item{name, h, std::move(init)});
+    return {slots_[i], true};
+  }
+  // The entry of `name`, or none.
+  uint32_t find(std::string_view name) const { return slots_.empty() ? none : slots_[slot(name, hash(name))]; }
+  V& value(uint32_t e) { return entries_[e].val; }
+  const V& value(uint32_t e) const { return entries_[e].val; }
+  template <class F>
+  void each_value(F f) {
+    for (item& e : entries_) f(e.val);
+  }
+
+ private:
+  struct item {
+    std::string_view name;
+    uint32_t hash;
+    V val;
+  };
+  static uint32_t hash(std::string_view s) { return uint32_t(str_hash{}(s) >> 16); }
+  size_t slot(std::string_view name, uint32_t h) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      uint32_t e = slots_[i];
+      if (e == none || (entries_[e].hash == h && str_eq{}(entries_[e].name, name))) return i;
+    }
+  }
+  // A table of at least `want` slots (a power of two, 1024 or more).
+  void rehash(size_t want) {
+    size_t n = slots_.empty() ? 1024 : slots_.size();
+    while (n < want) n *= 2;
+    slots_.assign(n, none);
+    for (uint32_t e = 0; e < entries_.size(); e++) {
+      size_t i = entries_[e].hash & (n - 1);
+      while (slots_[i] != none) i = (i + 1) & (n - 1);
+      slots_[i] = e;
+    }
+  }
+  std::vector<item> entries_;
+  std::vector<uint32_t> slots_;
+};
 
 struct field_info {
   int64_t offset = 0;
@@ -173,58 +235,6 @@ class node_map {
   size_t used_ = 0;
 };
 
-// The names in scope: for each name, the binding it denotes now (`none`
-// when none). Open addressing over a table of entry numbers; an entry keeps
-// its number, so that an undo log can refer to it.
-class name_table {
- public:
-  static constexpr uint32_t none = 0xffffffffu;
-  // The entry of `name`, made (denoting nothing) on first use.
-  uint32_t entry(std::string_view name) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
-    uint32_t h = hash(name);
-    size_t i = find(name, h);
-    if (slots_[i] == none) {
-      slots_[i] = uint32_t(entries_.size());
-      entries_.push_back(item{name, h, none});
-    }
-    return slots_[i];
-  }
-  // What `name` denotes now, or none.
-  uint32_t lookup(std::string_view name) const {
-    if (slots_.empty()) return none;
-    uint32_t e = slots_[find(name, hash(name))];
-    return e == none ? none : entries_[e].val;
-  }
-  uint32_t& value(uint32_t entry) { return entries_[entry].val; }
-
- private:
-  struct item {
-    std::string_view name;
-    uint32_t hash;
-    uint32_t val;
-  };
-  static uint32_t hash(std::string_view s) { return uint32_t(str_hash{}(s) >> 16); }
-  size_t find(std::string_view name, uint32_t h) const {
-    size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
-      uint32_t e = slots_[i];
-      if (e == none || (entries_[e].hash == h && str_eq{}(entries_[e].name, name))) return i;
-    }
-  }
-  void grow() {
-    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, none);
-    size_t mask = slots_.size() - 1;
-    for (uint32_t e = 0; e < entries_.size(); e++) {
-      size_t i = entries_[e].hash & mask;
-      while (slots_[i] != none) i = (i + 1) & mask;
-      slots_[i] = e;
-    }
-  }
-  std::vector<item> entries_;
-  std::vector<uint32_t> slots_;
-};
-
 // ---------------------------------------------------------------------------
 // State of the code generator. The tables of the program's declarations are
 // filled before the translation and only read during it; everything else
@@ -232,18 +242,17 @@ class name_table {
 // thread), reached through the thread's `G`.
 
 uint64_t label_counter = 0;  // process-wide: the labels of earlier programs
-str_map<struct_info> structs;
-str_map<const std::vector<typ>*> fun_ret_types;
+flat_map<struct_info> structs;
+flat_map<const std::vector<typ>*> fun_ret_types;
 
 const std::vector<typ> no_types;
 
 struct ex;
 
-using view_map = std::unordered_map<std::string_view, uint32_t, str_hash, str_eq>;
 
 struct gen_state {
   uint32_t labels = 0;                  // generated labels made, numbered from 0
-  view_map strings;                     // string constant -> its local number
+  flat_map<uint32_t> strings;           // string constant -> its local number
   std::vector<std::string_view> texts;  // the string constants, by local number
   const std::vector<typ>* current_return_types = nullptr;
   std::vector<binding> bindings;  // every declaration of the current function
@@ -251,7 +260,7 @@ struct gen_state {
   bool hex_used = false;          // some field pointer is printed
   // The resolver's scopes: what each name denotes, and the undo log of the
   // bindings made (the entry and what it denoted before).
-  name_table scopes;
+  flat_map<uint32_t> scopes;
   std::vector<std::pair<uint32_t, uint32_t>> undo;
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
@@ -264,9 +273,9 @@ Mips::glabel new_label() { return Mips::jump_label(G->labels++); }
 
 // The label of a string constant, numbered in the part on first use.
 Mips::glabel str(std::string_view text) {
-  auto [it, fresh] = G->strings.try_emplace(text, uint32_t(G->texts.size()));
+  auto [e, fresh] = G->strings.insert(text, uint32_t(G->texts.size()));
   if (fresh) G->texts.push_back(text);
-  return Mips::string_label(it->second);
+  return Mips::string_label(G->strings.value(e));
 }
 
 binding find_binding(const expr* e) {
@@ -275,15 +284,15 @@ binding find_binding(const expr* e) {
 }
 
 const std::vector<typ>& ret_types(std::string_view f) {
-  auto it = fun_ret_types.find(f);
-  return it == fun_ret_types.end() || !it->second ? no_types : *it->second;
+  uint32_t e = fun_ret_types.find(f);
+  return e == fun_ret_types.none || !fun_ret_types.value(e) ? no_types : *fun_ret_types.value(e);
 }
 
 size_t arity(std::string_view f) { return ret_types(f).size(); }
 
 const struct_info* find_struct(std::string_view s) {
-  auto it = structs.find(s);
-  return it == structs.end() ? nullptr : &it->second;
+  uint32_t e = structs.find(s);
+  return e == structs.none ? nullptr : &structs.value(e);
 }
 
 // The field f of the structure a value of type t points to: offset 0 and
@@ -327,7 +336,7 @@ class resolver {
   void bind(std::string_view name, binding b) {
     std::vector<binding>& bindings = G->bindings;
     bindings.push_back(b);
-    uint32_t e = G->scopes.entry(name);
+    uint32_t e = G->scopes.insert(name, flat_map<uint32_t>::none).first;
     uint32_t& now = G->scopes.value(e);
     G->undo.emplace_back(e, now);
     now = uint32_t(bindings.size() - 1);
@@ -372,8 +381,8 @@ class resolver {
   }
 
   void ident_(const expr* e, std::string_view name) {
-    uint32_t b = G->scopes.lookup(name);
-    if (b != name_table::none) G->env.put(e, b);
+    uint32_t s = G->scopes.find(name);
+    if (s != G->scopes.none && G->scopes.value(s) != G->scopes.none) G->env.put(e, G->scopes.value(s));
   }
 
   void instr_(const instr& i) {
@@ -1123,9 +1132,11 @@ void register_decls(const std::vector<decl>& decls) {
   structs.reserve(decls.size());
   fun_ret_types.reserve(decls.size());
   for (const decl& d : decls)
-    std::visit(overloaded{[](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
+    std::visit(overloaded{[](const Dfunc& f) {
+                            fun_ret_types.value(fun_ret_types.insert(f.f.fname.name).first) = &f.f.results;
+                          },
                           [](const Dstruct& s) {
-                            struct_info& si = structs[s.s.sname.name];
+                            struct_info& si = structs.value(structs.insert(s.s.sname.name).first);
                             si.size = 4 * int64_t(s.s.fields.size());
                             si.fields = &s.s.fields;
                             si.offsets.reserve(si.offsets.size() + s.s.fields.size());
@@ -1136,7 +1147,7 @@ void register_decls(const std::vector<decl>& decls) {
                             }
                           }},
                d);
-  for (auto& [name, si] : structs) si.seal();
+  structs.each_value([](struct_info& si) { si.seal(); });
 }
 
 // The names the simulator's assembler takes as instruction or directive
@@ -1217,7 +1228,7 @@ void run_group(part& p, bool own_arena) {
 // The functions to emit, in translation order (last to first); of several
 // functions of one name only the last is emitted.
 std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
-  std::unordered_set<std::string_view, str_hash, str_eq> seen;
+  flat_map<bool> seen;
   seen.reserve(decls.size());
   std::vector<const func_decl*> out;
   for (size_t k = decls.size(); k-- > 0;)
@@ -1288,19 +1299,20 @@ size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>
 // routine).
 Mips::asm_program assemble(std::vector<part>& parts, size_t nfun) {
   Mips::asm_program prog;
-  std::unordered_map<std::string_view, uint64_t, str_hash, str_eq> numbers;
+  flat_map<uint64_t> numbers;
   for (part& p : parts) {
     Mips::numbering names;
     names.label_base = label_counter;
     label_counter += p.labels;
     names.strings.reserve(p.texts.size());
     for (std::string_view t : p.texts) {
-      auto [it, fresh] = numbers.try_emplace(t, 0);
+      auto [e, fresh] = numbers.insert(t);
+      uint64_t& number = numbers.value(e);
       if (fresh) {
-        it->second = Mips::next_string_number();
-        prog.data += Mips::label("__str_" + std::to_string(it->second)) << Mips::string_data(t);
+        number = Mips::next_string_number();
+        prog.data += Mips::label("__str_" + std::to_string(number)) << Mips::string_data(t);
       }
-      names.strings.push_back(it->second);
+      names.strings.push_back(number);
     }
     prog.text.push_back(Mips::text_part{std::move(p.owner), std::move(p.text), std::move(names)});
   }
