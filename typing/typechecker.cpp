@@ -14,6 +14,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -626,15 +627,16 @@ struct part {
   bool prints = false;   // whether one of the bodies before stop prints
 };
 
-void check_part(const tables& t, part& p) {
+// The part's structures, then its bodies, with the checker of the thread
+// that took it (whose state carries nothing from one body to the next).
+void check_part(const tables& t, body_checker& c, part& p) {
   p.stop = p.end;
   try {
-    check_structs(t, p.sbegin, p.send);
+    for (size_t k = p.sbegin; k < p.send; k++) c.check_fields(*t.structs.entries()[k].value);
   } catch (...) {
     p.struct_error = std::current_exception();
     return;  // raised before any body counts
   }
-  body_checker c(t, stack_limit());
   for (size_t k = p.begin; k < p.end; k++) {
     try {
       p.prints |= c.check_function(t.fun(k), p.warnings);
@@ -650,6 +652,8 @@ void check_part(const tables& t, part& p) {
   }
 }
 
+constexpr size_t parts_per_thread = 4;
+
 // A measure of a body's size: the bytes of source from the function's name to
 // the end of its last statement.
 size_t body_bytes(const func_decl& f) {
@@ -659,7 +663,7 @@ size_t body_bytes(const func_decl& f) {
 }
 
 // Splits the functions into n runs of about the same size.
-std::vector<part> split(const std::vector<size_t>& sizes, size_t total, unsigned n) {
+std::vector<part> split(const std::vector<size_t>& sizes, size_t total, size_t n) {
   std::vector<part> parts(n);
   size_t before = 0;
   for (size_t k = 0; k < sizes.size(); k++) {
@@ -688,12 +692,20 @@ bool check_decls(const tables& t) {
     check_structs(t, 0, t.structs.size());
     return check_in_order(t, 0);
   }
-  std::vector<part> parts = split(sizes, total, n);
-  for (unsigned i = 0; i < n; i++) {
-    parts[i].sbegin = t.structs.size() * i / n;
-    parts[i].send = t.structs.size() * (i + 1) / n;
+  // More parts than threads, each thread taking the next part as it
+  // finishes one, so that a slow thread delays little; which thread checks a
+  // part does not change its outcome.
+  size_t m = std::min<size_t>(count, size_t(n) * parts_per_thread);
+  std::vector<part> parts = split(sizes, total, m);
+  for (size_t i = 0; i < m; i++) {
+    parts[i].sbegin = t.structs.size() * i / m;
+    parts[i].send = t.structs.size() * (i + 1) / m;
   }
-  Workers::run(n, [&](unsigned i) { check_part(t, parts[i]); });
+  std::atomic<size_t> next{0};
+  Workers::run(n, [&](unsigned) {
+    body_checker c(t, stack_limit());
+    for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < m;) check_part(t, c, parts[i]);
+  });
   for (const part& p : parts)
     if (p.struct_error) std::rethrow_exception(p.struct_error);
   bool prints = false;
