@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -238,17 +239,41 @@ struct Dstruct {
 };
 using decl = std::variant<Dfunc, Dstruct>;
 
+// One large block shared by the pools of the parts of one input, parsed on
+// several threads: each store of each pool takes slices of it, so that the
+// parts fill the block's huge pages together instead of leaving the end of
+// a huge page of their own unused in every store. The slices are freed with
+// the block, which must outlive the pools.
+class block_source {
+ public:
+  static constexpr size_t slice = size_t(64) << 10;
+  explicit block_source(size_t bytes) : bytes_(bytes), base_(static_cast<std::byte*>(Blocks::take(bytes))) {}
+  block_source(const block_source&) = delete;
+  block_source& operator=(const block_source&) = delete;
+  ~block_source() { Blocks::give(base_, bytes_); }
+  // A slice of `slice` bytes, or nullptr once the block is used up.
+  void* take() {
+    size_t at = used_.fetch_add(slice, std::memory_order_relaxed);
+    return at + slice <= bytes_ ? base_ + at : nullptr;
+  }
+
+ private:
+  size_t bytes_;
+  std::byte* base_;
+  std::atomic<size_t> used_{0};
+};
+
 // Storage for nodes of one kind: blocks that never move, so the pointers
 // handed out stay valid. The nodes are trivially destructible, so dropping
 // the blocks frees them, without recursion, whatever the depth of the tree.
-// Blocks grow with the tree (see Blocks::next_size), from `first` bytes.
+// Blocks grow with the tree (see Blocks::next_size), or are slices of a
+// shared source while it lasts.
 template <class T>
 class chunked_store {
   static_assert(std::is_trivially_destructible_v<T>);
 
  public:
   chunked_store() = default;
-  explicit chunked_store(size_t first) : first_(first) {}
   chunked_store(const chunked_store&) = delete;
   chunked_store& operator=(const chunked_store&) = delete;
   // Builds T{d, l} in place: given one alternative, the description is made
@@ -262,11 +287,19 @@ class chunked_store {
     return p;
   }
 
+  void draw_from(block_source* source) { source_ = source; }
+
  private:
   [[gnu::noinline]] void grow() {
+    if (void* p = source_ ? source_->take() : nullptr) {
+      next_ = static_cast<T*>(p);
+      end_ = next_ + block_source::slice / sizeof(T);
+      return;
+    }
+    source_ = nullptr;
     // the block keeps its whole size (2 MB is mapped for huge pages, the
     // multiple of sizeof(T) below it would not be); the tail stays unused
-    size_t bytes = Blocks::next_size(total_, sizeof(T), first_, 32 << 20);
+    size_t bytes = Blocks::next_size(total_, sizeof(T), 64 * 1024, 32 << 20);
     blocks_.push_back(Blocks::make_block(bytes));
     total_ += bytes;
     next_ = static_cast<T*>(blocks_.back().get());
@@ -276,7 +309,7 @@ class chunked_store {
   T* next_ = nullptr;
   T* end_ = nullptr;
   size_t total_ = 0;  // bytes in blocks
-  size_t first_ = 64 * 1024;
+  block_source* source_ = nullptr;
 };
 
 // Storage for the node lists and names: items copied into large blocks, a
@@ -285,8 +318,6 @@ class chunked_store {
 // copyable and need no destruction.
 class list_store {
  public:
-  list_store() = default;
-  explicit list_store(size_t first) : first_(first) {}
   template <class T>
   const T* copy(const T* items, size_t n) {
     static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
@@ -303,9 +334,17 @@ class list_store {
     return std::launder(reinterpret_cast<const T*>(out));
   }
 
+  void draw_from(block_source* source) { source_ = source; }
+
  private:
   [[gnu::noinline]] void grow(size_t bytes) {
-    size_t size = Blocks::next_size(total_, bytes, first_, 32 << 20);
+    if (void* p = source_ && bytes <= block_source::slice ? source_->take() : nullptr) {
+      next_ = static_cast<std::byte*>(p);
+      left_ = block_source::slice;
+      return;
+    }
+    if (bytes <= block_source::slice) source_ = nullptr;
+    size_t size = Blocks::next_size(total_, bytes, 64 * 1024, 32 << 20);
     blocks_.push_back(Blocks::make_block(size));
     total_ += size;
     next_ = static_cast<std::byte*>(blocks_.back().get());
@@ -315,17 +354,19 @@ class list_store {
   std::byte* next_ = nullptr;
   size_t left_ = 0;  // free bytes at next_
   size_t total_ = 0;
-  size_t first_ = 64 * 1024;
+  block_source* source_ = nullptr;
 };
 
 // Owner of every expression and statement node of one tree, and of their lists.
 class node_pool {
  public:
-  node_pool() = default;
-  // A pool whose node stores start with blocks of `first_block` bytes (a
-  // large input: blocks mapped for huge pages from the start; the lists and
-  // names, about a tenth of the nodes' size, start small).
-  explicit node_pool(size_t first_block) : exprs_(first_block), instrs_(first_block) {}
+  // Takes the blocks of every store from `source` while it lasts.
+  void draw_from(block_source* source) {
+    exprs_.draw_from(source);
+    instrs_.draw_from(source);
+    lists_.draw_from(source);
+    bytes_.draw_from(source);
+  }
   template <class D>
   expr_ptr make_expr(D&& d, const location& l) {
     return exprs_.make(std::forward<D>(d), l);

@@ -695,15 +695,9 @@ int32_t newlines(std::string_view src, size_t from, size_t to) {
   return static_cast<int32_t>(count);
 }
 
-// The first block of the stores of a pool for `bytes` of source: the tree
-// takes about twenty times the bytes of its source, so from a few hundred
-// kilobytes on the pool starts in blocks mapped for huge pages.
-size_t first_block(size_t bytes) { return bytes >= (size_t(128) << 10) ? Blocks::huge_size : 64 * 1024; }
-
 // One part of a source cut for parsing on worker threads: its own pool and
 // lexer, the declarations it read, and whether it read them all.
 struct part {
-  explicit part(size_t bytes) : pool(first_block(bytes)) {}
   Kivast::node_pool pool;
   std::optional<Kivlexer::lexer> lex;
   std::vector<decl> decls;
@@ -731,10 +725,20 @@ void parse_part(std::string_view src, const std::vector<position>& cuts, size_t 
   }
 }
 
-// The pools of every part, kept alive together by one program.
+// The pools of every part, kept alive together by one program, and the
+// block their stores share.
 struct part_pools {
+  std::unique_ptr<Kivast::block_source> source;
   std::vector<std::unique_ptr<part>> parts;
 };
+
+// The bytes reserved for the nodes of a source of `bytes`: a tree takes up
+// to about thirty times its source (reserved, touched only as used; a
+// larger tree goes on in blocks of its own).
+size_t shared_bytes(size_t bytes) {
+  size_t want = std::max(bytes, size_t(1) << 20) * 40;
+  return std::min(want, size_t(8) << 30) / Blocks::huge_size * Blocks::huge_size;
+}
 
 }  // namespace
 
@@ -779,10 +783,14 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
+  try {
+    pools->source = std::make_unique<Kivast::block_source>(shared_bytes(src.size()));
+  } catch (const std::bad_alloc&) {
+    // each part in blocks of its own
+  }
   for (size_t k = 0; k < n; k++) {
-    size_t from = k == 0 ? 0 : static_cast<size_t>(at[k - 1].offset);
-    size_t to = k < at.size() ? static_cast<size_t>(at[k].offset) : src.size();
-    pools->parts.push_back(std::make_unique<part>(to - from));
+    pools->parts.push_back(std::make_unique<part>());
+    pools->parts.back()->pool.draw_from(pools->source.get());
   }
   try {
     Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
@@ -815,7 +823,7 @@ Kivast::program prog(Kivlexer::lexer& lex) {
     if (!at.empty())
       if (std::optional<program> p = prog_in_parts(lex, at)) return std::move(*p);
   }
-  auto pool = std::make_shared<Kivast::node_pool>(first_block(src.size()));
+  auto pool = std::make_shared<Kivast::node_pool>();
   parser p(lex, *pool);
   Kivast::program result = p.prog();
   result.pool = std::move(pool);

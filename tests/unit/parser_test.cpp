@@ -481,4 +481,26 @@ TEST(KivparserPartsTest, FailuresAreThoseOfOneParse) {
   EXPECT_EQ(error_of(body, 5), error_of(body, 1));
 }
 
+// Pools drawing their blocks from a shared source go on in blocks of their
+// own once it is used up; every node and list keeps its value.
+TEST(KivparserPartsTest, PoolsSharingABlock) {
+  block_source source(4 * block_source::slice);
+  node_pool a, b;
+  a.draw_from(&source);
+  b.draw_from(&source);
+  std::vector<expr_ptr> made;
+  std::vector<node_list<expr_ptr>> lists;
+  for (int64_t i = 0; i < 20000; i++) {
+    node_pool& p = i % 2 ? a : b;
+    made.push_back(p.make_expr(Eint{i}, location{}));
+    lists.push_back(p.make_list(&made.back(), 1));
+  }
+  std::string name(100000, 'x');
+  EXPECT_EQ(a.make_str(name), name);
+  for (int64_t i = 0; i < 20000; i++) {
+    EXPECT_EQ(std::get<Eint>(made[i]->edesc).value, i);
+    EXPECT_EQ(lists[i][0], made[i]);
+  }
+}
+
 }  // namespace
