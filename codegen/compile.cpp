@@ -1190,38 +1190,41 @@ struct state_scope {
   gen_state* prev;
 };
 
-// Translates part p with `make(codes)` and a fresh state, in p's arena.
+// Translates part p with `make(codes)` and a fresh state, making lines in
+// arena `a`.
 template <class F>
-void translate(part& p, F make) {
+void translate(part& p, Mips::arena* a, F make) {
   gen_state g;
   state_scope in(&g);
-  Mips::arena_scope lines(p.owner.get());
+  Mips::arena_scope lines(a);
   make(p.text);
   p.labels = g.labels;
   p.texts = std::move(g.texts);
   p.hex = g.hex_used;
 }
 
-// The encoded bytes of the codes a group's text is cut into, at least:
-// the printer may turn them into text in parallel.
-constexpr size_t print_chunk = size_t(64) << 10;
-
-// A group's functions, each before the code of those translated before it;
-// `own_arena` for a group translated on a worker thread.
+// A group's functions, each before the code of those translated before it.
+// On a worker thread (`own_arena`) each function is made in a scratch arena,
+// then copied into the part's own, so that the scratch is reused (its
+// memory stays warm) and the text has few ranges.
 void run_group(part& p, bool own_arena) {
-  if (own_arena) p.owner = Mips::new_arena();
-  translate(p, [&p](std::vector<code>& out) {
-    code cur;
-    size_t mark = Mips::encoded_bytes();
+  if (!own_arena) {
+    translate(p, nullptr, [&p](std::vector<code>& out) {
+      code cur;
+      for (const func_decl* f : p.funs) cur = tr_fun(*f) << std::move(cur);
+      out.push_back(std::move(cur));
+    });
+    return;
+  }
+  p.owner = Mips::new_arena();
+  std::shared_ptr<Mips::arena> scratch = Mips::new_arena();
+  Mips::reverse_text text(p.owner.get());
+  translate(p, scratch.get(), [&](std::vector<code>& out) {
     for (const func_decl* f : p.funs) {
-      cur = tr_fun(*f) << std::move(cur);
-      if (Mips::encoded_bytes() - mark >= print_chunk) {
-        out.push_back(std::move(cur));
-        mark = Mips::encoded_bytes();
-      }
+      text.put_front(tr_fun(*f));
+      Mips::recycle();
     }
-    if (!cur.empty() || out.empty()) out.push_back(std::move(cur));
-    std::reverse(out.begin(), out.end());
+    out = text.take();
   });
 }
 
@@ -1338,7 +1341,7 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   parts.emplace_back();  // the runtime
   unsigned threads = 1;
   size_t nfun = groups(funs, decls, parts, threads);
-  translate(parts[0], [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
+  translate(parts[0], nullptr, [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
   std::atomic<size_t> next{0};
   Workers::run(threads, [&](unsigned) {
     for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1);
@@ -1346,7 +1349,7 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {
     parts.emplace_back();
-    translate(parts.back(), [](std::vector<code>& out) { out.push_back(hex_routine()); });
+    translate(parts.back(), nullptr, [](std::vector<code>& out) { out.push_back(hex_routine()); });
   }
   return assemble(parts, nfun);
 }

@@ -59,8 +59,31 @@ struct store {
     room = sz;
   }
 
+  // A block of n bytes of its own, outside the run of lines made at `cur`.
+  char* side_block(size_t n) {
+    blocks.push_back(Blocks::make_block(n));
+    total += n;
+    return static_cast<char*>(blocks.back().get());
+  }
+
+  // Forgets every line, keeping the last block and the segment chunks for
+  // the next ones.
+  void recycle() {
+    if (blocks.size() > 1) {
+      Blocks::block last = std::move(blocks.back());
+      blocks.clear();
+      blocks.push_back(std::move(last));
+    }
+    total = blocks.empty() ? 0 : blocks.back().get_deleter().n;
+    cur = blocks.empty() ? nullptr : static_cast<char*>(blocks.back().get());
+    room = total;
+    used = 0;
+    nsegs = 0;
+  }
+
   uint32_t new_seg(const char* p, size_t len) {
-    if ((nsegs & (seg_chunk - 1)) == 0) segs.emplace_back(new segment[seg_chunk]);
+    if ((nsegs & (seg_chunk - 1)) == 0 && (nsegs >> seg_chunk_bits) == segs.size())
+      segs.emplace_back(new segment[seg_chunk]);
     uint32_t i = nsegs++;
     seg(i) = segment{p, uint32_t(len), code::none};
     return i;
@@ -727,6 +750,37 @@ class arena {
 };
 
 std::shared_ptr<arena> new_arena() { return std::make_shared<arena>(); }
+
+void recycle() { st().recycle(); }
+
+void reverse_text::put_front(const code& c) {
+  size_t n = 0;
+  code_access::each(c, [&n](const char*, size_t len) { n += len; });
+  if (n == 0) return;
+  store& to = to_ ? to_->s : the_store;
+  if (n > size_t(pos_ - start_)) {
+    if (pos_ != end_) done_.push_back(code_access::range(pos_, size_t(end_ - pos_)));
+    size_t size = std::max(n, block);
+    start_ = to.side_block(size);
+    pos_ = end_ = start_ + size;
+  }
+  pos_ -= n;
+  char* w = pos_;
+  code_access::each(c, [&w](const char* p, size_t len) {
+    std::memcpy(w, p, len);
+    w += len;
+  });
+  to.used += n;
+}
+
+std::vector<code> reverse_text::take() {
+  if (pos_ != end_) done_.push_back(code_access::range(pos_, size_t(end_ - pos_)));
+  start_ = pos_ = end_ = nullptr;
+  std::vector<code> out = std::move(done_);
+  done_.clear();
+  std::reverse(out.begin(), out.end());
+  return out;
+}
 
 arena_scope::arena_scope(arena* a) : prev_(current_store) { current_store = a ? &a->s : &the_store; }
 arena_scope::~arena_scope() { current_store = static_cast<store*>(prev_); }

@@ -56,6 +56,10 @@ struct numbering {
 class arena;
 std::shared_ptr<arena> new_arena();
 
+// Forgets every line of the calling thread's arena (each of its codes
+// becomes invalid), keeping its memory for the next lines.
+void recycle();
+
 // Installs `a` as the calling thread's arena while the scope lasts.
 class arena_scope {
  public:
@@ -208,6 +212,28 @@ uint64_t next_string_number();
 // exactly, otherwise `.byte` lines of at most 16 values, the last ending
 // with 0.
 code string_data(std::string_view text);
+
+// Copies of codes put last to first into blocks of an arena, filled from
+// their end: codes put in the reverse of their text order come out as a few
+// codes of one range each (no segments), in text order, of about `block`
+// bytes (the printer's unit of parallel work).
+class reverse_text {
+ public:
+  static constexpr size_t block = size_t(128) << 10;
+  explicit reverse_text(arena* to) : to_(to) {}
+  // Puts a copy of the lines of c (of the calling thread's arena) before
+  // those put so far.
+  void put_front(const code& c);
+  // The lines put so far, in text order; starts anew.
+  std::vector<code> take();
+
+ private:
+  arena* to_;
+  char* start_ = nullptr;  // the current block
+  char* pos_ = nullptr;    // its first byte in use
+  char* end_ = nullptr;
+  std::vector<code> done_;  // the full blocks, the last text first
+};
 
 // ---- program and builder ----
 // A part of the text section: its lines (one code or several, in text

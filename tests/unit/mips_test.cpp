@@ -234,4 +234,38 @@ TEST(MipsParts, ArenasAndParallelPrintingGiveTheSameText) {
   for (int threads : {0, 1, 2, 3, 8, 64}) EXPECT_EQ(written(p, threads), want) << threads;
 }
 
+// Codes made in a scratch arena that is recycled after each, copied last to
+// first: the copies read in text order, across blocks, a code larger than a
+// block in one of its own.
+TEST(MipsParts, ReverseTextCopiesOutliveTheRecycledScratch) {
+  std::shared_ptr<arena> scratch = new_arena(), to = new_arena();
+  reverse_text rt(to.get());
+  std::string want;
+  {
+    arena_scope in(scratch.get());
+    for (int k = 2999; k >= 0; k--) {
+      code c;
+      int lines = k == 1500 ? 100000 : 1 + k % 5;
+      std::string text;
+      code head = jr(ra);  // made first, printed last: a code of two ranges
+      for (int i = 0; i < lines; i++) {
+        c += li(t0, k) << label(jump_label(uint32_t(i)));
+        text += "  li   $t0, " + std::to_string(k) + "\n_label_" + std::to_string(i) + ":\n";
+      }
+      c += std::move(head);
+      text += "  jr   $ra\n";
+      rt.put_front(c);
+      recycle();
+      want = text + want;
+    }
+  }
+  asm_program p;
+  p.text.emplace_back();
+  p.text.back().owner = to;
+  p.text.back().lines = rt.take();
+  EXPECT_GT(p.text.back().lines.size(), 2u);
+  EXPECT_EQ(to_string(p), ".text\n" + want + ".data\n");
+  EXPECT_EQ(written(p, 4), ".text\n" + want + ".data\n");
+}
+
 }  // namespace
