@@ -1313,7 +1313,9 @@ Mips::asm_program assemble(std::vector<part>& parts, size_t nfun) {
       uint64_t& number = numbers.value(e);
       if (fresh) {
         number = Mips::next_string_number();
-        prog.data += Mips::label("__str_" + std::to_string(number)) << Mips::string_data(t);
+        code l = number <= UINT32_MAX ? Mips::label(Mips::string_label(uint32_t(number)))
+                                      : Mips::label("__str_" + std::to_string(number));
+        prog.data += std::move(l) << Mips::string_data(t);
       }
       names.strings.push_back(number);
     }

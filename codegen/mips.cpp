@@ -171,6 +171,23 @@ class line_writer {
     p_ += s.size();
     return *this;
   }
+  // The string operand `"` escape(s) `"`.
+  line_writer& quoted(std::string_view s) {
+    size_t n = s.size() + 2;
+    for (char c : s) n += c == '"' || c == '\n' || c == '\t';
+    uint_(uint64_t(n) << 1);
+    *p_++ = '"';
+    for (char c : s) {
+      if (c == '"' || c == '\n' || c == '\t') {
+        *p_++ = '\\';
+        *p_++ = c == '"' ? '"' : c == '\n' ? 'n' : 't';
+      } else {
+        *p_++ = c;
+      }
+    }
+    *p_++ = '"';
+    return *this;
+  }
   // A generated label in place of a string: a header with its low bit set,
   // its kind above it and its number above that.
   line_writer& lab(glabel l) { return uint_((uint64_t(l.n) << 2) | (uint64_t(l.kind) << 1) | 1); }
@@ -711,10 +728,7 @@ label_t new_label(std::string_view prefix) {
 uint64_t next_string_number() { return string_counter++; }
 
 code string_data(std::string_view text) {
-  if (asciiz_safe(text)) {
-    std::string e = "\"" + escape(text) + "\"";
-    return asciiz(e);
-  }
+  if (asciiz_safe(text)) return line_writer(L_asciiz, int_room + 2 * text.size() + 2).quoted(text).finish();
   code c;
   constexpr size_t per_line = 16;
   size_t i = 0;

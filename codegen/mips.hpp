@@ -248,7 +248,7 @@ struct text_part {
 
 struct asm_program {
   std::vector<text_part> text;  // printed in order
-  code data;                    // in the module's arena, no generated labels
+  code data;                    // in the module's arena; its generated labels named by their own numbers
 };
 
 class builder {
