@@ -725,8 +725,8 @@ void parse_part(std::string_view src, const std::vector<position>& cuts, size_t 
   }
 }
 
-// The pools of every part, kept alive together by one program, and the
-// block their stores share.
+// The pools of every part (or the one pool of a whole parse), kept alive
+// together by one program, and the block their stores share.
 struct part_pools {
   std::unique_ptr<Kivast::block_source> source;
   std::vector<std::unique_ptr<part>> parts;
@@ -738,6 +738,17 @@ struct part_pools {
 size_t shared_bytes(size_t bytes) {
   size_t want = std::max(bytes, size_t(1) << 20) * 40;
   return std::min(want, size_t(8) << 30) / Blocks::huge_size * Blocks::huge_size;
+}
+
+// Gives the pools one shared block for a source of `bytes` (if it can be
+// had; else each pool goes on in blocks of its own).
+void draw_from_shared(part_pools& pools, size_t bytes) {
+  try {
+    pools.source = std::make_unique<Kivast::block_source>(shared_bytes(bytes));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  for (auto& p : pools.parts) p->pool.draw_from(pools.source.get());
 }
 
 }  // namespace
@@ -783,15 +794,8 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
-  try {
-    pools->source = std::make_unique<Kivast::block_source>(shared_bytes(src.size()));
-  } catch (const std::bad_alloc&) {
-    // each part in blocks of its own
-  }
-  for (size_t k = 0; k < n; k++) {
-    pools->parts.push_back(std::make_unique<part>());
-    pools->parts.back()->pool.draw_from(pools->source.get());
-  }
+  for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
+  draw_from_shared(*pools, src.size());
   try {
     Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
   } catch (...) {
@@ -823,10 +827,13 @@ Kivast::program prog(Kivlexer::lexer& lex) {
     if (!at.empty())
       if (std::optional<program> p = prog_in_parts(lex, at)) return std::move(*p);
   }
-  auto pool = std::make_shared<Kivast::node_pool>();
-  parser p(lex, *pool);
+  auto whole = std::make_shared<part_pools>();
+  whole->parts.push_back(std::make_unique<part>());
+  node_pool& pool = whole->parts.front()->pool;
+  if (src.size() >= (size_t(256) << 10)) draw_from_shared(*whole, src.size());
+  parser p(lex, pool);
   Kivast::program result = p.prog();
-  result.pool = std::move(pool);
+  result.pool = std::shared_ptr<node_pool>(whole, &pool);
   return result;
 }
 
