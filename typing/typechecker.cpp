@@ -42,14 +42,19 @@ constexpr location dummy_loc{dummy_pos, dummy_pos};
 // The type of `nil`: a pointer to a structure named `_`.
 const typ nil_type = Tptr{str_ref("_")};
 
-[[noreturn]] void error(const location& loc, std::string msg) { throw Error{loc, std::move(msg)}; }
+[[noreturn, gnu::noinline, gnu::cold]] void error(const location& loc, std::string msg) { throw Error{loc, std::move(msg)}; }
 
 // Callers give the type they found first; the message names the wanted one first.
-[[noreturn]] void type_error(const location& loc, const typ& found, const typ& expected) {
+[[noreturn, gnu::noinline, gnu::cold]] void type_error(const location& loc, const typ& found, const typ& expected) {
   error(loc, "expected " + typ_to_string(expected) + ", got " + typ_to_string(found));
 }
 
 [[noreturn]] void failure(const char* msg) { throw Failure{msg}; }
+
+// A type found where int (kind 0) or bool (kind 1) is wanted.
+[[noreturn, gnu::noinline, gnu::cold]] void kind_error(const location& loc, const typ& found, size_t kind) {
+  type_error(loc, found, kind ? typ{Tbool{}} : typ{Tint{}});
+}
 
 // Equality of types, inline: the kinds, and the names of two pointer types.
 bool same_type(const typ& a, const typ& b) {
@@ -288,21 +293,24 @@ class body_checker {
   // ---- expressions ----
   typ type_expr(const expr& e);
   void check_expr(const expr& e, const typ& t);
-  const func_decl& check_call(const ident& f, const expr_list& args, const location& loc);
+  [[gnu::noinline]] const func_decl& check_call(const ident& f, const expr_list& args, const location& loc);
   typ type_of(const Enil&, const expr&) { return nil_type; }
-  typ type_of(const Eint& n, const expr& e);
+  [[gnu::noinline]] typ type_of(const Eint& n, const expr& e);
   typ type_of(const Ebool&, const expr&) { return Tbool{}; }
   typ type_of(const Estring&, const expr&) { return Tstring{}; }
   typ type_of(const Eunop& u, const expr& e);
   typ type_of(const Ebinop& b, const expr& e);
-  typ type_of(const Eident& x, const expr& e);
-  typ type_of(const Edot& d, const expr& e);
-  typ type_of(const Enew& n, const expr& e);
-  typ type_of(const Ecall& c, const expr& e);
-  typ type_of(const Eprint& p, const expr& e);
+  [[gnu::noinline]] typ type_of(const Eident& x, const expr& e);
+  [[gnu::noinline]] typ type_of(const Edot& d, const expr& e);
+  [[gnu::noinline]] typ type_of(const Enew& n, const expr& e);
+  [[gnu::noinline]] typ type_of(const Ecall& c, const expr& e);
+  [[gnu::noinline]] typ type_of(const Eprint& p, const expr& e);
 
   // ---- statements ----
-  // A nested list sees the bindings around it; its own end with it.
+  // The recursion on nested statements runs through check_instr and
+  // check_scope, so the forms that do not nest are out of line, keeping
+  // their frames small. A nested list sees the bindings around it; its own
+  // end with it.
   void check_scope(const instr_list& s, const results_t& results) {
     size_t m = vars_.mark();
     check_seq(s, results);
@@ -311,13 +319,13 @@ class body_checker {
   void check_seq(const instr_list& s, const results_t& results) {
     for (instr_ptr i : s) check_instr(*i, results);
   }
-  void check_instr(const instr& i, const results_t& results);
+  [[gnu::noinline]] void check_instr(const instr& i, const results_t& results);
   void check_lvalue(const expr& l, const typ& found, const location& loc);
-  void check_assign(const Iassign& a, const location& loc);
-  void check_var(const Ivar& v, const location& loc, const results_t& results);
+  [[gnu::noinline]] void check_assign(const Iassign& a, const location& loc);
+  [[gnu::noinline]] void check_var(const Ivar& v, const location& loc, const results_t& results);
   void check_untyped_var(const Ivar& v, const location& loc, const results_t& results);
   const results_t& initializer_types(const Ivar& v, const expr_list& values, const location& loc);
-  void check_return(const Ireturn& r, const location& loc, const results_t& results);
+  [[gnu::noinline]] void check_return(const Ireturn& r, const location& loc, const results_t& results);
 };
 
 // Every name declared in the body and never read, in increasing order of
@@ -385,40 +393,29 @@ typ body_checker::type_of(const Eint& n, const expr& e) {
   return Tint{};
 }
 
+// The recursion on nested operators runs through type_expr and these two
+// functions, so they keep little across the recursive calls (deep nesting
+// touches a new stretch of stack per level): kinds of types are tested by
+// their index in typ (Tint 0, Tbool 1), and the error paths are out of line.
 typ body_checker::type_of(const Eunop& u, const expr& e) {
-  typ want;
-  switch (u.op) {
-    case unop::Uneg:
-      if (is_min_int_operand(*u.e)) return Tint{};
-      want = Tint{};
-      break;
-    case unop::Unot:
-      want = Tbool{};
-      break;
-  }
+  if (u.op == unop::Uneg && is_min_int_operand(*u.e)) return Tint{};
   typ t = type_expr(*u.e);
-  if (!same_type(t, want)) type_error(e.eloc, t, want);
-  return want;
+  size_t want = u.op == unop::Unot ? 1 : 0;
+  if (t.index() != want) kind_error(e.eloc, t, want);
+  return want ? typ{Tbool{}} : typ{Tint{}};
 }
 
 // Both operands are typed, left first, before either is compared.
 typ body_checker::type_of(const Ebinop& b, const expr& e) {
-  typ operand = Tint{}, result = Tint{};
-  switch (b.op) {
-    case binop::Badd: case binop::Bsub: case binop::Bmul: case binop::Bdiv: case binop::Bmod:
-      break;
-    case binop::Blt: case binop::Ble: case binop::Bgt: case binop::Bge: case binop::Beq: case binop::Bneq:
-      result = Tbool{};
-      break;
-    case binop::Band: case binop::Bor:
-      operand = result = Tbool{};
-      break;
-  }
   typ t1 = type_expr(*b.e1);
   typ t2 = type_expr(*b.e2);
-  if (!same_type(t1, operand)) type_error(e.eloc, t1, operand);
-  if (!same_type(t2, operand)) type_error(e.eloc, t2, operand);
-  return result;
+  bool logic = b.op == binop::Band || b.op == binop::Bor;
+  bool compare = b.op == binop::Blt || b.op == binop::Ble || b.op == binop::Bgt || b.op == binop::Bge ||
+                 b.op == binop::Beq || b.op == binop::Bneq;
+  size_t operand = logic ? 1 : 0;
+  if (t1.index() != operand) kind_error(e.eloc, t1, operand);
+  if (t2.index() != operand) kind_error(e.eloc, t2, operand);
+  return logic || compare ? typ{Tbool{}} : typ{Tint{}};
 }
 
 // A name counts as read wherever it is typed, even where it then turns out
