@@ -1204,11 +1204,13 @@ void translate(part& p, Mips::arena* a, F make) {
 }
 
 // A group's functions, each before the code of those translated before it.
-// On a worker thread (`own_arena`) each function is made in a scratch arena,
-// then copied into the part's own, so that the scratch is reused (its
-// memory stays warm) and the text has few ranges.
-void run_group(part& p, bool own_arena) {
-  if (!own_arena) {
+// With `copy`, each function is made in a scratch arena, then copied into
+// the part's arena (its own one with `own_arena`, for a worker thread), so
+// that the scratch is reused (its memory stays warm) and the text has few
+// ranges. Without, the text keeps its segments, so that the printer can cut
+// a very large function into pieces.
+void run_group(part& p, bool own_arena, bool copy) {
+  if (!copy) {
     translate(p, nullptr, [&p](std::vector<code>& out) {
       code cur;
       for (const func_decl* f : p.funs) cur = tr_fun(*f) << std::move(cur);
@@ -1216,7 +1218,7 @@ void run_group(part& p, bool own_arena) {
     });
     return;
   }
-  p.owner = Mips::new_arena();
+  if (own_arena) p.owner = Mips::new_arena();
   std::shared_ptr<Mips::arena> scratch = Mips::new_arena();
   Mips::reverse_text text(p.owner.get());
   translate(p, scratch.get(), [&](std::vector<code>& out) {
@@ -1267,18 +1269,20 @@ constexpr size_t max_worker_extent = size_t(256) << 10;
 constexpr size_t groups_per_thread = 4;
 
 // Splits `funs` into groups of about equal source size, appended to
-// `parts`; returns their number (1 when the program is small) and sets
-// `threads` to the number of threads to translate them.
+// `parts`; returns their number (1 when the program is small), sets
+// `threads` to the number of threads to translate them and `small` to
+// whether every function is small enough for a worker.
 size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>& decls, std::vector<part>& parts,
-              unsigned& threads) {
+              unsigned& threads, bool& small) {
   size_t n = decls.empty() ? 1 : Workers::threads_for(decl_end(decls.back()));
   std::vector<size_t> sizes(funs.size());
   size_t total = 0;
   for (size_t k = 0; k < funs.size(); k++) {
     sizes[k] = fun_extent(*funs[k]);
     total += sizes[k];
-    if (sizes[k] > max_worker_extent) n = 1;
+    if (sizes[k] > max_worker_extent) small = false;
   }
+  if (!small) n = 1;
   threads = unsigned(std::max<size_t>(1, std::min(n, funs.size())));
   n = threads > 1 ? std::min(funs.size(), threads * groups_per_thread) : 1;
   size_t first = 0, acc = 0;
@@ -1342,11 +1346,12 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   std::vector<part> parts;
   parts.emplace_back();  // the runtime
   unsigned threads = 1;
-  size_t nfun = groups(funs, decls, parts, threads);
+  bool small = true;
+  size_t nfun = groups(funs, decls, parts, threads, small);
   translate(parts[0], nullptr, [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
   std::atomic<size_t> next{0};
   Workers::run(threads, [&](unsigned) {
-    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1);
+    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1, small);
   });
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {
