@@ -677,18 +677,17 @@ std::vector<part> split(const std::vector<size_t>& sizes, size_t total, size_t n
 
 // The structures in name order, then every body in name order; returns
 // whether one of the bodies prints. Raises the first error in that order,
-// after the warnings of the bodies before it.
-bool check_decls(const tables& t) {
+// after the warnings of the bodies before it. Uses n threads when n > 1.
+bool check_decls(const tables& t, unsigned n) {
   const size_t count = t.funs.size();
-  std::vector<size_t> sizes(count);
-  size_t total = 0;
-  for (size_t k = 0; k < count; k++) total += sizes[k] = body_bytes(t.fun(k));
-  unsigned n = count < 2 ? 1 : Workers::threads_for(total);
   if (n > count) n = unsigned(count);
   if (n <= 1) {
     check_structs(t, 0, t.structs.size());
     return check_in_order(t, 0);
   }
+  std::vector<size_t> sizes(count);
+  size_t total = 0;
+  for (size_t k = 0; k < count; k++) total += sizes[k] = body_bytes(t.fun(k));
   // More parts than threads, each thread taking the next part as it
   // finishes one, so that a slow thread delays little; which thread checks a
   // part does not change its outcome.
@@ -740,8 +739,9 @@ void check_main(const tables& t) {
 
 // Tables; structures by name; functions by name; main; the fmt rule.
 const std::vector<Kivast::decl>& prog(const Kivast::program& p) {
-  tables t(p.decls, p.decls.size() < 2 ? 1 : Workers::threads_for(source_extent(p.decls)));
-  bool prints = check_decls(t);
+  unsigned n = p.decls.size() < 2 ? 1 : Workers::threads_for(source_extent(p.decls));
+  tables t(p.decls, n);
+  bool prints = check_decls(t, n);
   check_main(t);
   if (p.imports_fmt && !prints) error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");
   if (!p.imports_fmt && prints) error(dummy_loc, "fmt.Print used but import \"fmt\" not declared");
