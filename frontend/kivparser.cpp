@@ -794,9 +794,9 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
-  for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
-  draw_from_shared(*pools, src.size());
   try {
+    for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
+    draw_from_shared(*pools, src.size());
     Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
   } catch (...) {
     return std::nullopt;
