@@ -112,12 +112,26 @@ struct sys_error {
 std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 
 // Writes the program straight to the descriptor, in large writes.
+// An existing regular .s is written over in place and then cut to the new
+// length, rather than truncated first: on a large file, freeing every page
+// and then allocating it again costs more than the whole write. The result is
+// the same file (same inode, same mode) with exactly the new text. Anything
+// else (a device, a pipe) is written as it is, as a truncating open leaves it.
 void write_output(const Mips::asm_program& prog) {
   std::string out = output_name();
-  int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  int fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
+  struct stat info;
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   int err = 0;
   bool bad = !Mips::write_program(fd, prog, err);
+  if (!bad && regular) {
+    off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || (end < info.st_size && ::ftruncate(fd, end) != 0)) {
+      bad = true;
+      err = errno;
+    }
+  }
   if (::close(fd) != 0 && !bad) {
     bad = true;
     err = errno;

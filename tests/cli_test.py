@@ -104,6 +104,23 @@ with tempfile.TemporaryDirectory() as d:
     with open(os.path.join(d, "p.s"), "rb") as f:
         check("an error leaves an existing .s untouched", p.returncode == 1 and f.read() == b"old")
 
+# An existing .s, longer or shorter than the new text, holds exactly the new
+# text afterwards, in the same file (a hard link sees it too).
+with tempfile.TemporaryDirectory() as d:
+    p = run(["p.go"], d, {"p.go": GOOD})
+    with open(os.path.join(d, "p.s"), "rb") as f:
+        fresh = f.read()
+    for old_text in (b"x" * (len(fresh) * 3 + 5000), b"short"):
+        with open(os.path.join(d, "p.s"), "wb") as f:
+            f.write(old_text)
+        if os.path.exists(os.path.join(d, "link.s")):
+            os.remove(os.path.join(d, "link.s"))
+        os.link(os.path.join(d, "p.s"), os.path.join(d, "link.s"))
+        p = run(["p.go"], d)
+        with open(os.path.join(d, "link.s"), "rb") as f:
+            check(f"an existing .s of {len(old_text)} bytes is replaced by the new text",
+                  p.returncode == 0 and f.read() == fresh)
+
 with tempfile.TemporaryDirectory() as d:
     old = os.umask(0o022)
     try:
