@@ -657,7 +657,7 @@ size_t past_string(std::string_view src, size_t i) {
     k = find_byte(src, k, '"');
     if (k >= nl) return nl;
     size_t run = 0;
-    while (src[k - 1 - run] == '\\') run++;
+    while (k - 1 - run > i && src[k - 1 - run] == '\\') run++;  // inside the literal only
     if (run % 2 == 0) return k + 1;
     k++;
   }
@@ -759,7 +759,7 @@ std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
   size_t n = src.size(), share = n / parts;
   // the next quote, slash, "\nfunc " and "\ntype " (the line start after
   // its newline), each searched again only once passed
-  size_t quote = 0, slash = 0, func = 0, type = 0;
+  size_t quote = find_byte(src, 0, '"'), slash = find_byte(src, 0, '/'), func = 0, type = 0;
   size_t i = 0;      // a point outside comments and literals
   size_t seen = 0;   // the newlines before it are counted in `line`
   int32_t line = 1;

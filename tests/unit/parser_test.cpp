@@ -428,6 +428,16 @@ TEST(KivparserPartsTest, CarriageReturnLineEnds) {
   expect_same_in_parts(src);
 }
 
+// The scan starts with no literal open: a first byte that is not a quote
+// opens none (a backslash there once made the scan read before the source),
+// and a comment opened on the first line hides the declarations in it.
+TEST(KivparserPartsTest, FirstLine) {
+  EXPECT_EQ(cut_lines("\\\"x\nfunc f() {}\nfunc g() {}\n", 8), (std::vector<int>{2, 3}));
+  EXPECT_EQ(cut_lines("\\\"\n\nfunc main() {\n\tnil.x\n}\n", 8), (std::vector<int>{3}));
+  EXPECT_TRUE(cut_lines("package main /* \"\nfunc f() {}\n*/\n", 8).empty());
+  expect_same_in_parts("package main /* \"\nfunc f() {}\n*/\nfunc g() {}\nfunc h() {}\n");
+}
+
 // An unterminated comment or literal before a declaration line: no cut
 // after it is inside a comment, and the error is that of one whole parse.
 TEST(KivparserPartsTest, UnterminatedLexemes) {
