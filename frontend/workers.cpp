@@ -1,6 +1,7 @@
 #include "workers.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,22 @@
 
 namespace Workers {
 
+namespace {
+
+// The processors this process may run on (its affinity mask, which taskset
+// and container CPU sets narrow), else those the system has.
+unsigned processors() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    int n = CPU_COUNT(&set);
+    if (n > 0) return unsigned(n);
+  }
+  unsigned hw = std::thread::hardware_concurrency();
+  return hw == 0 ? 1 : hw;
+}
+
+}  // namespace
+
 unsigned threads_for(size_t bytes) {
   if (const char* env = std::getenv("KIVC_THREADS")) {
     long n = std::strtol(env, nullptr, 10);
@@ -16,8 +33,7 @@ unsigned threads_for(size_t bytes) {
   }
   constexpr size_t per_thread = size_t(256) << 10;
   if (bytes < 2 * per_thread) return 1;
-  unsigned hw = std::thread::hardware_concurrency();
-  if (hw == 0) hw = 1;
+  unsigned hw = processors();
   size_t n = bytes / per_thread;
   if (n > hw) n = hw;
   if (n > 8) n = 8;

@@ -13,10 +13,10 @@
 namespace Workers {
 
 // The number of threads for a phase over `bytes` of source: 1 for small
-// inputs; for large ones up to the machine's processors (at most 8), one per
-// 256 KB. The environment variable KIVC_THREADS=N (1 to 64) sets the number
-// for every input, whatever its size (the tests use it to run the parallel
-// paths on small programs).
+// inputs; for large ones one per 256 KB, up to the processors the process
+// may run on (its affinity mask) and at most 8. The environment variable
+// KIVC_THREADS=N (1 to 64) sets the number for every input, whatever its size
+// (the tests use it to run the parallel paths on small programs).
 unsigned threads_for(size_t bytes);
 
 // Runs task(0) ... task(n-1), each on its own thread, and waits for all of
