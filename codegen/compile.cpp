@@ -1,5 +1,6 @@
 #include "compile.hpp"
 
+#include "../frontend/names.hpp"
 #include "../frontend/workers.hpp"
 
 #include <algorithm>
@@ -52,26 +53,6 @@ struct binding {
   sty ty;
 };
 
-// Heterogeneous string hashing, so string_view keys find std::string ones.
-// Names are short: FNV-1a and a plain comparison cost less than calls to
-// the general hash and memcmp.
-struct str_hash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
-    return size_t(h);
-  }
-};
-struct str_eq {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); i++)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
-};
 // A map from names (views of bytes that outlive it, such as the tree's) to
 // values: the entries in insertion order, found by open addressing over a
 // table of entry numbers. An entry keeps its number (an undo log may refer
@@ -114,12 +95,12 @@ class flat_map {
     uint32_t hash;
     V val;
   };
-  static uint32_t hash(std::string_view s) { return uint32_t(str_hash{}(s) >> 16); }
+  static uint32_t hash(std::string_view s) { return uint32_t(Kivast::name_hash(s)); }
   size_t slot(std::string_view name, uint32_t h) const {
     size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
       uint32_t e = slots_[i];
-      if (e == none || (entries_[e].hash == h && str_eq{}(entries_[e].name, name))) return i;
+      if (e == none || (entries_[e].hash == h && Kivast::same_name(entries_[e].name, name))) return i;
     }
   }
   // A table of at least `want` slots (a power of two, 1024 or more).
@@ -158,7 +139,7 @@ struct struct_info {
   const field_info* find(std::string_view f) const {
     if (!sorted) {
       for (size_t k = offsets.size(); k-- > 0;)
-        if (str_eq{}(offsets[k].first, f)) return &offsets[k].second;
+        if (Kivast::same_name(offsets[k].first, f)) return &offsets[k].second;
       return nullptr;
     }
     auto it = std::lower_bound(offsets.begin(), offsets.end(), f,
