@@ -1228,15 +1228,15 @@ std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
 size_t decl_end(const decl& d) {
   if (const auto* f = std::get_if<Dfunc>(&d)) {
     const instr_list& body = f->f.body;
-    return size_t(body.empty() ? f->f.fname.loc.loc_end.offset : body.back()->iloc.loc_end.offset);
+    return size_t(body.empty() ? f->f.fname.loc.loc_end : body.back()->iloc.loc_end);
   }
-  return size_t(std::get<Dstruct>(d).s.sname.loc.loc_end.offset);
+  return size_t(std::get<Dstruct>(d).s.sname.loc.loc_end);
 }
 
 // The source bytes a function spans (at least 1).
 size_t fun_extent(const func_decl& f) {
-  size_t start = size_t(f.fname.loc.loc_start.offset);
-  size_t end = f.body.empty() ? size_t(f.fname.loc.loc_end.offset) : size_t(f.body.back()->iloc.loc_end.offset);
+  size_t start = size_t(f.fname.loc.loc_start);
+  size_t end = f.body.empty() ? size_t(f.fname.loc.loc_end) : size_t(f.body.back()->iloc.loc_end);
   return end > start ? end - start + 1 : 1;
 }
 

@@ -147,8 +147,10 @@ struct run_state {
 // The phases, in their fixed order, inside the guarded region.
 int compile(std::string& source) {
   Kivlexer::lexer lex(source);
+  std::shared_ptr<const Kivast::line_map> lines;  // of the source, once parsed
   try {
     Kivast::program p = Kivparser::prog(lex);
+    lines = p.lines;
     if (parse_only) return 0;
     std::string().swap(source);  // the tree holds copies of every name and literal
     const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
@@ -169,7 +171,7 @@ int compile(std::string& source) {
     report_msg("syntax error");
     return 1;
   } catch (const Typechecker::Error& e) {
-    report_loc(e.loc.loc_start, e.loc.loc_end);
+    report_loc(lines->at(e.loc.loc_start), lines->at(e.loc.loc_end));
     report_msg("error: " + e.msg);
     return 1;
   } catch (const Kivast::Failure& e) {

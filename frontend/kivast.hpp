@@ -39,10 +39,26 @@ struct position {
   bool operator==(const position&) const = default;
 };
 
+// A span of the source as two byte offsets: the first byte of the first
+// token and just after the last byte of the last token. The lines and
+// columns come from the source's line_map, when a message needs them; a
+// negative offset is the dummy position (line 0, line start 0).
 struct location {
-  position loc_start;  // first byte of the first token
-  position loc_end;    // just after the last byte of the last token
+  int32_t loc_start = 0;
+  int32_t loc_end = 0;
   bool operator==(const location&) const = default;
+};
+
+// The line starts of one source: the position (line, line start) of a byte
+// offset, by binary search.
+class line_map {
+ public:
+  line_map() : starts_{0} {}
+  explicit line_map(std::string_view src);
+  position at(int32_t offset) const;
+
+ private:
+  std::vector<int32_t> starts_;  // starts_[k]: the offset of line k + 1
 };
 
 // The bytes of a name or of a string literal, kept in the node pool of its
@@ -146,15 +162,17 @@ struct Ebinop {
 struct Eident {
   ident id;
 };
+// The names of fields and callees are kept beside the node (in the pool),
+// which keeps every expression node small.
 struct Edot {
   expr_ptr e;
-  ident field;
+  const ident& field;
 };
 struct Enew {
   str_ref sname;
 };
 struct Ecall {
-  ident f;
+  const ident& f;
   expr_list args;
 };
 struct Eprint {
@@ -197,7 +215,7 @@ struct Iblock {
 };
 struct Ivar {
   node_list<ident> ids;
-  std::optional<typ> ty;
+  const typ* ty;  // the declared type, in the node pool; nullptr when none
   instr_list init;
 };
 struct Ireturn {
@@ -395,6 +413,7 @@ struct program {
   bool imports_fmt = false;
   std::vector<decl> decls;
   std::shared_ptr<node_pool> pool;  // keeps the nodes of `decls` alive
+  std::shared_ptr<const line_map> lines = std::make_shared<line_map>();  // of the parsed source
 };
 
 // An internal failure carrying a text; the driver reports it as

@@ -142,7 +142,8 @@ class parser {
     if (la_.kind != k) fail();
     advance();
   }
-  location from(const position& start) const { return location{start, prev_end_}; }
+  location from(const position& start) const { return from(start.offset); }
+  location from(int32_t start) const { return location{start, prev_end_.offset}; }
 
   // Called on every level of nested statements and expressions: input nested
   // beyond the stack's capacity is an internal failure, not a crash.
@@ -376,7 +377,8 @@ class parser {
       instr_ptr assign[] = {mk_i(l, Iassign{targets, *values})};
       init = list_of(assign);
     }
-    return mk_i(l, Ivar{take(idents_, base), ty, init});
+    const typ* t = ty ? pool_.make_list(&*ty, 1).begin() : nullptr;
+    return mk_i(l, Ivar{take(idents_, base), t, init});
   }
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
@@ -525,7 +527,7 @@ class parser {
     }
     expr_ptr e = postfix();
     for (size_t k = prefixes_.size(); k-- > base;)
-      e = pool_.make_expr(Eunop{prefixes_[k].first, e}, location{prefixes_[k].second, e->eloc.loc_end});
+      e = pool_.make_expr(Eunop{prefixes_[k].first, e}, location{prefixes_[k].second.offset, e->eloc.loc_end});
     prefixes_.resize(base);
     return e;
   }
@@ -544,7 +546,7 @@ class parser {
   [[gnu::noinline]] expr_ptr member(position start, expr_ptr e) {
     advance();
     ident field = ident_();
-    if (la_.kind != tok::LPAR) return pool_.make_expr(Edot{e, std::move(field)}, from(start));
+    if (la_.kind != tok::LPAR) return pool_.make_expr(Edot{e, kept(field)}, from(start));
     advance();
     expr_list args = args_opt();
     expect(tok::RPAR);
@@ -607,17 +609,20 @@ class parser {
     return copy_at(inner, from(start));
   }
 
+  // A copy of the name in the pool, for a field or a callee.
+  const ident& kept(const ident& id) { return *pool_.make_list(&id, 1).begin(); }
+
   [[gnu::noinline]] expr_ptr copy_at(expr_ptr e, location l) { return pool_.make_expr(e->edesc, l); }
 
   // ident | ident LPAR args_opt RPAR
   [[gnu::noinline]] expr_ptr ident_or_call() {
     ident id = ident_();
     if (la_.kind != tok::LPAR) return mk_var(std::move(id));
-    position start = id.loc.loc_start;
+    int32_t start = id.loc.loc_start;
     advance();
     expr_list args = args_opt();
     expect(tok::RPAR);
-    return pool_.make_expr(Ecall{std::move(id), args}, from(start));
+    return pool_.make_expr(Ecall{kept(id), args}, from(start));
   }
 
   Kivlexer::lexer& lex_;
@@ -794,10 +799,17 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
+  std::shared_ptr<const line_map> lines;
   try {
     for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
     draw_from_shared(*pools, src.size());
-    Workers::run(static_cast<unsigned>(n), [&](unsigned k) { parse_part(src, at, k, *pools->parts[k]); });
+    // one more task maps the lines of the whole source meanwhile
+    Workers::run(static_cast<unsigned>(n + 1), [&](unsigned k) {
+      if (k < n)
+        parse_part(src, at, k, *pools->parts[k]);
+      else
+        lines = std::make_shared<const line_map>(src);
+    });
   } catch (...) {
     return std::nullopt;
   }
@@ -817,6 +829,7 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   }
   lex = *pools->parts.back()->lex;  // the state a sequential parse ends in
   result.pool = std::shared_ptr<node_pool>(pools, &pools->parts.front()->pool);
+  result.lines = std::move(lines);
   return result;
 }
 
@@ -834,6 +847,7 @@ Kivast::program prog(Kivlexer::lexer& lex) {
   parser p(lex, pool);
   Kivast::program result = p.prog();
   result.pool = std::shared_ptr<node_pool>(whole, &pool);
+  result.lines = std::make_shared<const line_map>(src);
   return result;
 }
 

@@ -36,8 +36,7 @@ using results_t = std::vector<typ>;
 using fields_t = std::vector<binding>;
 
 // The location used where no node is at hand: line 0, offset -1.
-constexpr position dummy_pos{0, 0, -1};
-constexpr location dummy_loc{dummy_pos, dummy_pos};
+constexpr location dummy_loc{-1, -1};  // the dummy position: line 0, offset -1
 
 // The type of `nil`: a pointer to a structure named `_`.
 const typ nil_type = Tptr{str_ref("_")};
@@ -65,9 +64,9 @@ bool same_type(const typ& a, const typ& b) {
 
 // "File \"%s\", line %d, characters %d-%d", the end column counted from the
 // end position's own line start.
-std::string string_of_location(const location& loc) {
-  const position& s = loc.loc_start;
-  const position& e = loc.loc_end;
+std::string string_of_location(const line_map& lines, const location& loc) {
+  position s = lines.at(loc.loc_start);
+  position e = lines.at(loc.loc_end);
   return std::string("File \"") + position::file_name() + "\", line " + std::to_string(s.line) + ", characters " +
          std::to_string(s.column()) + "-" + std::to_string(e.column());
 }
@@ -120,9 +119,10 @@ bool has_print(const expr& e) {
 struct tables {
   name_map<const func_decl*> funs;  // the last declaration of each name, by name
   name_map<const fields_t*> structs;
+  const line_map& lines;  // of the source, for the warnings
 
   // Built on n threads when n > 1.
-  tables(const std::vector<decl>& decls, unsigned n) {
+  tables(const std::vector<decl>& decls, const line_map& l, unsigned n) : lines(l) {
     if (n > 1 && decls.size() >= 2 * size_t(n))
       build_in_parts(decls, n);
     else
@@ -337,7 +337,7 @@ void body_checker::warn_unused(std::string& warnings) const {
   if (unused.empty()) return;
   std::sort(unused.begin(), unused.end(), [](auto* a, auto* b) { return name_less(a->name, b->name); });
   for (auto* r : unused) {
-    warnings += "Warning: " + string_of_location(*r->info.decl) + ": variable '";
+    warnings += "Warning: " + string_of_location(t_.lines, *r->info.decl) + ": variable '";
     warnings.append(r->name).append("' declared but not used\n");
   }
 }
@@ -655,7 +655,7 @@ constexpr size_t parts_per_thread = 4;
 // the end of its last statement.
 size_t body_bytes(const func_decl& f) {
   if (f.body.empty()) return 1;
-  int64_t n = int64_t(f.body.back()->iloc.loc_end.offset) - f.fname.loc.loc_start.offset;
+  int64_t n = int64_t(f.body.back()->iloc.loc_end) - f.fname.loc.loc_start;
   return n > 0 ? size_t(n) : 1;
 }
 
@@ -721,8 +721,8 @@ bool check_decls(const tables& t, unsigned n) {
 size_t source_extent(const std::vector<decl>& decls) {
   if (decls.empty()) return 0;
   int32_t offset = std::visit(overloaded{
-                                  [](const Dfunc& f) { return f.f.fname.loc.loc_end.offset; },
-                                  [](const Dstruct& s) { return s.s.sname.loc.loc_end.offset; },
+                                  [](const Dfunc& f) { return f.f.fname.loc.loc_end; },
+                                  [](const Dstruct& s) { return s.s.sname.loc.loc_end; },
                               },
                               decls.back());
   return offset > 0 ? size_t(offset) : 0;
@@ -740,7 +740,7 @@ void check_main(const tables& t) {
 // Tables; structures by name; functions by name; main; the fmt rule.
 const std::vector<Kivast::decl>& prog(const Kivast::program& p) {
   unsigned n = p.decls.size() < 2 ? 1 : Workers::threads_for(source_extent(p.decls));
-  tables t(p.decls, n);
+  tables t(p.decls, *p.lines, n);
   bool prints = check_decls(t, n);
   check_main(t);
   if (p.imports_fmt && !prints) error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");

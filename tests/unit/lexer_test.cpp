@@ -187,6 +187,31 @@ TEST(KivlexerTest, PartOfASource) {
   EXPECT_EQ(part.end_p(), (Kivast::position{5, static_cast<int32_t>(end), static_cast<int32_t>(end)}));
 }
 
+// The tree keeps byte offsets and finds lines and columns in a line map:
+// for every token the map gives the lexer's own positions, on sources with
+// blank lines, comments over several lines, CRLF and no final newline; a
+// negative offset is the dummy position.
+TEST(KivlexerTest, LineMapGivesTheLexersPositions) {
+  const char* sources[] = {
+      "package main\nfunc f() {\n\tx := 1\n}\n",
+      "\n\n/* a\n\n b */ x /* c */ y // d\n\"s\\n\"\n\n",
+      "a\r\nb\r\n\r\n c",
+      "x",
+      "",
+  };
+  for (std::string_view src : sources) {
+    Kivast::line_map lines(src);
+    Kivlexer::lexer lex(src);
+    for (;;) {
+      Kivlexer::token t = lex.next();
+      EXPECT_EQ(lines.at(lex.start_p().offset), lex.start_p()) << src;
+      EXPECT_EQ(lines.at(lex.end_p().offset), lex.end_p()) << src;
+      if (t.kind == tok::EOF_) break;
+    }
+  }
+  EXPECT_EQ(Kivast::line_map("a\nb").at(-1), (Kivast::position{0, 0, -1}));
+}
+
 // Positions hold 32-bit offsets: a source of 2 GiB is refused as an internal
 // failure before any byte is read (the bytes are reserved, never touched).
 TEST(KivlexerTest, SourceOfTwoGiBIsAFailure) {

@@ -16,7 +16,9 @@ namespace {
 using namespace Kivast;
 
 std::string at(const position& p) { return std::to_string(p.line) + ":" + std::to_string(p.offset - p.line_start); }
-std::string at(const location& l) { return at(l.loc_start) + "-" + at(l.loc_end); }
+// The lines of the program being printed.
+const line_map* shown_lines = nullptr;
+std::string at(const location& l) { return at(shown_lines->at(l.loc_start)) + "-" + at(shown_lines->at(l.loc_end)); }
 std::string id(const ident& i) { return i.name + "@" + at(i.loc); }
 
 const char* op_text(binop op) {
@@ -150,6 +152,7 @@ struct printer {
 
 std::string print_program(const program& p) {
   printer pr;
+  shown_lines = p.lines.get();
   pr.line(std::string("imports_fmt ") + (p.imports_fmt ? "true" : "false"));
   for (const decl& d : p.decls) pr.declaration(d);
   return pr.out;

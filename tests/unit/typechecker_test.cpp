@@ -176,7 +176,7 @@ TEST(TypecheckerProg, PrintInTheTargetsOfADeclarationCountsForFmt) {
   expr_ptr lhs[] = {print}, rhs[] = {one};
   instr_ptr assign[] = {pool.make_instr(Iassign{pool.make_list(lhs, 1), pool.make_list(rhs, 1)}, loc)};
   ident ids[] = {ident{loc, str_ref("_")}};
-  instr_ptr body[] = {pool.make_instr(Ivar{pool.make_list(ids, 1), std::nullopt, pool.make_list(assign, 1)}, loc)};
+  instr_ptr body[] = {pool.make_instr(Ivar{pool.make_list(ids, 1), nullptr, pool.make_list(assign, 1)}, loc)};
   p.decls.push_back(Dfunc{func_decl{ident{loc, str_ref("main")}, {}, {}, pool.make_list(body, 1)}});
   p.imports_fmt = true;
   EXPECT_NO_THROW(Typechecker::prog(p));
