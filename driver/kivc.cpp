@@ -21,6 +21,7 @@
 
 #include "../codegen/compile.hpp"
 #include "../codegen/mips.hpp"
+#include "../frontend/blocks.hpp"
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
@@ -139,20 +140,75 @@ void write_output(const Mips::asm_program& prog) {
   if (bad) throw sys_error{out + ": " + std::strerror(err)};
 }
 
+// The bytes of the input, in one block (mapped in huge pages when large):
+// read straight into it, never zero-filled first.
+class source_text {
+ public:
+  source_text() = default;
+  source_text(const source_text&) = delete;
+  source_text& operator=(const source_text&) = delete;
+  ~source_text() { release(); }
+  std::string_view view() const { return {data_, size_}; }
+  void release() {
+    Blocks::give(data_, cap_);
+    data_ = nullptr;
+    size_ = cap_ = 0;
+  }
+  // Reads fd to its end; false (and errno in err) on a read error or when
+  // the memory cannot be had.
+  bool read_all(int fd, int& err);
+
+ private:
+  void grow(size_t cap);
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t cap_ = 0;
+};
+
+void source_text::grow(size_t cap) {
+  char* bigger = static_cast<char*>(Blocks::take(cap));
+  if (size_) std::memcpy(bigger, data_, size_);
+  Blocks::give(data_, cap_);
+  data_ = bigger;
+  cap_ = cap;
+}
+
+// A regular file is read in one piece (one byte of room more shows that it
+// has not grown meanwhile); anything else in blocks that double.
+bool source_text::read_all(int fd, int& err) try {
+  struct stat info;
+  bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+  grow(sized ? size_t(info.st_size) + 1 : size_t(64) << 10);
+  for (;;) {
+    if (size_ == cap_) grow(2 * cap_);
+    ssize_t n = ::read(fd, data_ + size_, cap_ - size_);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    size_ += size_t(n);
+  }
+} catch (const std::bad_alloc&) {
+  err = ENOMEM;
+  return false;
+}
+
 struct run_state {
-  std::string source;
+  source_text source;
   int code = 0;
 };
 
 // The phases, in their fixed order, inside the guarded region.
-int compile(std::string& source) {
-  Kivlexer::lexer lex(source);
+int compile(source_text& source) {
+  Kivlexer::lexer lex(source.view());
   std::shared_ptr<const Kivast::line_map> lines;  // of the source, once parsed
   try {
     Kivast::program p = Kivparser::prog(lex);
     lines = p.lines;
     if (parse_only) return 0;
-    std::string().swap(source);  // the tree holds copies of every name and literal
+    source.release();  // the tree holds copies of every name and literal
     const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
     if (type_only) return 0;
     Mips::asm_program asm_prog = Compile::tr_prog(decls);
@@ -219,32 +275,6 @@ int run_with_big_stack(run_state& st) {
   return st.code;
 }
 
-// The whole file, read in one piece when its size is known (a regular file),
-// in blocks otherwise.
-bool read_file(std::FILE* f, std::string& out, int& err) {
-  struct stat info;
-  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    out.reserve(size_t(info.st_size) + 1);
-  char buf[1 << 16];
-  for (;;) {
-    size_t room = out.capacity() - out.size();
-    if (room >= sizeof buf) {
-      // straight into the string's own storage
-      size_t old = out.size();
-      out.resize(out.capacity());
-      size_t n = std::fread(out.data() + old, 1, room, f);
-      out.resize(old + n);
-      if (n == 0) break;
-      continue;
-    }
-    size_t n = std::fread(buf, 1, sizeof buf, f);
-    if (n == 0) break;
-    out.append(buf, n);
-  }
-  err = errno;
-  return std::ferror(f) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,7 +290,7 @@ int main(int argc, char** argv) {
   }
   run_state st;
   int err = 0;
-  bool ok = read_file(in, st.source, err);
+  bool ok = st.source.read_all(::fileno(in), err);
   std::fclose(in);
   int code;
   if (!ok) {
