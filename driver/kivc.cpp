@@ -208,7 +208,6 @@ int compile(source_text& source) {
     Kivast::program p = Kivparser::prog(lex);
     lines = p.lines;
     if (parse_only) return 0;
-    source.release();  // the tree holds copies of every name and literal
     const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
     if (type_only) return 0;
     Mips::asm_program asm_prog = Compile::tr_prog(decls);

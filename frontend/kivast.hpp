@@ -3,7 +3,8 @@
 // The tree is plain data: records and std::variant alternatives, built once by
 // the parser and never changed afterwards. Children are held through `const`
 // pointers into a node pool owned by the `program`, which also holds the
-// lists, names and string literals; every node is trivially destructible, so
+// lists and the decoded string literals (names are views of the source, which
+// outlives the tree); every node is trivially destructible, so
 // destroying the pool frees whole blocks, without recursion, whatever the
 // depth of the tree.
 #pragma once
@@ -61,8 +62,8 @@ class line_map {
   std::vector<int32_t> starts_;  // starts_[k]: the offset of line k + 1
 };
 
-// The bytes of a name or of a string literal, kept in the node pool of its
-// tree (or in static storage): a view that compares, converts and
+// The bytes of a name (in the source) or of a string literal (in the node
+// pool of its tree), or static text: a view that compares, converts and
 // concatenates like a string.
 class str_ref {
  public:

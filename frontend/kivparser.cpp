@@ -186,7 +186,7 @@ class parser {
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
     position start = la_start();
-    str_ref name = pool_.make_str(la_.text);
+    str_ref name(la_.text.data(), la_.text.size());  // a view of the source
     advance();
     return ident{from(start), name};
   }

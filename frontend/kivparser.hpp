@@ -18,7 +18,8 @@ struct Error {};
 // input (see Workers::threads_for) is cut into parts parsed on worker
 // threads, with the same result: the same tree, positions included; on any
 // failure it is parsed again as a whole, so that the error and the lexer's
-// state are those of a sequential parse.
+// state are those of a sequential parse. The names in the tree are views of
+// the lexer's source, which must outlive the program.
 Kivast::program prog(Kivlexer::lexer& lex);
 
 // The points where `src` may be cut into `parts` parts of about equal size:
