@@ -795,7 +795,8 @@ std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
   return out;
 }
 
-std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at) {
+std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at,
+                                             unsigned threads) {
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
   size_t n = at.size() + 1;
@@ -803,12 +804,17 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   try {
     for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
     draw_from_shared(*pools, src.size());
-    // one more task maps the lines of the whole source meanwhile
-    Workers::run(static_cast<unsigned>(n + 1), [&](unsigned k) {
-      if (k < n)
-        parse_part(src, at, k, *pools->parts[k]);
-      else
-        lines = std::make_shared<const line_map>(src);
+    // Each thread takes the next job as it finishes one, so that a slow
+    // part delays little: job 0 maps the lines of the whole source, job k
+    // parses part k - 1.
+    std::atomic<size_t> next{0};
+    Workers::run(threads, [&](unsigned) {
+      for (size_t job; (job = next.fetch_add(1, std::memory_order_relaxed)) <= n;) {
+        if (job == 0)
+          lines = std::make_shared<const line_map>(src);
+        else
+          parse_part(src, at, job - 1, *pools->parts[job - 1]);
+      }
     });
   } catch (...) {
     return std::nullopt;
@@ -836,9 +842,9 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
 Kivast::program prog(Kivlexer::lexer& lex) {
   std::string_view src = lex.source();
   if (unsigned n = Workers::threads_for(src.size()); n > 1) {
-    std::vector<position> at = cuts(src, n);
+    std::vector<position> at = cuts(src, n * parts_per_thread);
     if (!at.empty())
-      if (std::optional<program> p = prog_in_parts(lex, at)) return std::move(*p);
+      if (std::optional<program> p = prog_in_parts(lex, at, n)) return std::move(*p);
   }
   auto whole = std::make_shared<part_pools>();
   whole->parts.push_back(std::make_unique<part>());

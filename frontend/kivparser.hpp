@@ -28,9 +28,14 @@ Kivast::program prog(Kivlexer::lexer& lex);
 // when there are not enough such lines).
 std::vector<Kivast::position> cuts(std::string_view src, unsigned parts);
 
-// The source of `lex` parsed in the parts delimited by `at` (see cuts), one
-// worker thread each; nullopt when a part fails in any way or the header is
-// wrong. On success `lex` is left as a sequential parse leaves it.
-std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at);
+// A large input is cut into this many parts per thread, taken by the
+// threads in turn.
+inline constexpr unsigned parts_per_thread = 4;
+
+// The source of `lex` parsed in the parts delimited by `at` (see cuts) on
+// `threads` worker threads; nullopt when a part fails in any way or the
+// header is wrong. On success `lex` is left as a sequential parse leaves it.
+std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at,
+                                             unsigned threads);
 
 }  // namespace Kivparser

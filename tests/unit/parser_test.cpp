@@ -346,8 +346,9 @@ std::vector<int> cut_lines(const std::string& src, unsigned parts) {
   return lines;
 }
 
-// Parses src sequentially and in parts (every number of parts up to 8):
-// the trees, positions included, and the lexer's final state are the same.
+// Parses src sequentially and in parts (every number of parts up to 8, on
+// 1 to 3 threads): the trees, positions included, and the lexer's final
+// state are the same.
 void expect_same_in_parts(const std::string& src) {
   program whole;
   Kivlexer::lexer seq(src);
@@ -356,7 +357,7 @@ void expect_same_in_parts(const std::string& src) {
   for (unsigned parts = 2; parts <= 8; parts++) {
     std::vector<position> at = checked_cuts(src, parts);
     Kivlexer::lexer lex(src);
-    std::optional<program> p = Kivparser::prog_in_parts(lex, at);
+    std::optional<program> p = Kivparser::prog_in_parts(lex, at, 1 + parts % 3);
     ASSERT_TRUE(p) << parts << " parts";
     EXPECT_EQ(print_program(*p), expected) << parts << " parts";
     EXPECT_EQ(p->imports_fmt, whole.imports_fmt);
@@ -456,7 +457,7 @@ TEST(KivparserPartsTest, FailuresAreThoseOfOneParse) {
   position inside{4, 28, 28};
   ASSERT_EQ(comment.substr(28, 5), "func ");
   Kivlexer::lexer lex(comment);
-  EXPECT_FALSE(Kivparser::prog_in_parts(lex, {inside}));
+  EXPECT_FALSE(Kivparser::prog_in_parts(lex, {inside}, 2));
   expect_same_in_parts(comment);
 
   auto error_of = [](const std::string& src, int threads) {
