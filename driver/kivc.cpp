@@ -25,6 +25,7 @@
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
+#include "../frontend/workers.hpp"
 #include "../typing/typechecker.hpp"
 
 namespace {
@@ -200,6 +201,71 @@ struct run_state {
   int code = 0;
 };
 
+// The stack of the thread the phases run on (0: the process's main thread).
+size_t phase_stack = 0;
+
+// The translation of a large program, made on a thread of its own while
+// the checker runs. The code generator only reads the tree, and prints and
+// changes nothing the checker sees; its result, or its failure, is taken
+// only once the check has passed, so the outcome is that of the phases one
+// after the other. Its thread has the stack of the phases' thread, so that
+// its nesting limits are the same.
+class early_translation {
+ public:
+  explicit early_translation(const std::vector<Kivast::decl>& decls) : decls_(decls) {
+    pthread_attr_t attr;
+    if (phase_stack == 0 || pthread_attr_init(&attr) != 0) return;
+    started_ = pthread_attr_setstacksize(&attr, phase_stack) == 0 &&
+               pthread_create(&thread_, &attr, &early_translation::run, this) == 0;
+    pthread_attr_destroy(&attr);
+  }
+  early_translation(const early_translation&) = delete;
+  early_translation& operator=(const early_translation&) = delete;
+  ~early_translation() { wait(); }
+
+  // The program, translated here if the thread could not be started;
+  // raises the translation's failure.
+  Mips::asm_program take() {
+    if (!started_) return Compile::tr_prog(decls_);
+    wait();
+    if (error_) std::rethrow_exception(error_);
+    return std::move(*result_);
+  }
+
+ private:
+  static void* run(void* self) {
+    auto* t = static_cast<early_translation*>(self);
+    try {
+      t->result_.emplace(Compile::tr_prog(t->decls_));
+    } catch (...) {
+      t->error_ = std::current_exception();
+    }
+    return nullptr;
+  }
+  void wait() {
+    if (started_ && !joined_) pthread_join(thread_, nullptr);
+    joined_ = true;
+  }
+  const std::vector<Kivast::decl>& decls_;
+  pthread_t thread_{};
+  bool started_ = false;
+  bool joined_ = false;
+  std::optional<Mips::asm_program> result_;
+  std::exception_ptr error_;
+};
+
+// Checks and translates p: the translation of a program large enough for
+// worker threads is made during the check.
+Mips::asm_program check_and_translate(const Kivast::program& p, size_t source_bytes) {
+  if (Workers::threads_for(source_bytes) <= 1) {
+    Typechecker::prog(p);
+    return Compile::tr_prog(p.decls);
+  }
+  early_translation translation(p.decls);
+  Typechecker::prog(p);
+  return translation.take();
+}
+
 // The phases, in their fixed order, inside the guarded region.
 int compile(source_text& source) {
   Kivlexer::lexer lex(source.view());
@@ -208,9 +274,12 @@ int compile(source_text& source) {
     Kivast::program p = Kivparser::prog(lex);
     lines = p.lines;
     if (parse_only) return 0;
-    const std::vector<Kivast::decl>& decls = skip_typecheck ? p.decls : Typechecker::prog(p);
-    if (type_only) return 0;
-    Mips::asm_program asm_prog = Compile::tr_prog(decls);
+    if (type_only) {
+      if (!skip_typecheck) Typechecker::prog(p);
+      return 0;
+    }
+    Mips::asm_program asm_prog =
+        skip_typecheck ? Compile::tr_prog(p.decls) : check_and_translate(p, source.view().size());
     write_output(asm_prog);
     // Done: the process ends here, without taking the tree and the code
     // apart node by node (the system reclaims the memory at once).
@@ -262,6 +331,7 @@ int run_with_big_stack(run_state& st) {
     for (size_t gib : {16, 4, 1}) {
       if (pthread_attr_setstacksize(&attr, gib << 30) != 0) continue;
       pthread_t th;
+      phase_stack = gib << 30;
       if (pthread_create(&th, &attr, compile_thread, &st) == 0) {
         pthread_join(th, nullptr);
         pthread_attr_destroy(&attr);
@@ -270,6 +340,7 @@ int run_with_big_stack(run_state& st) {
     }
     pthread_attr_destroy(&attr);
   }
+  phase_stack = 0;
   compile_thread(&st);
   return st.code;
 }

@@ -10,10 +10,6 @@
 
 namespace Workers {
 
-namespace {
-
-// The processors this process may run on (its affinity mask, which taskset
-// and container CPU sets narrow), else those the system has.
 unsigned processors() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -23,8 +19,6 @@ unsigned processors() {
   unsigned hw = std::thread::hardware_concurrency();
   return hw == 0 ? 1 : hw;
 }
-
-}  // namespace
 
 unsigned threads_for(size_t bytes) {
   if (const char* env = std::getenv("KIVC_THREADS")) {

@@ -12,6 +12,10 @@
 
 namespace Workers {
 
+// The processors this process may run on (its affinity mask, which taskset
+// and container CPU sets narrow), else those the system has.
+unsigned processors();
+
 // The number of threads for a phase over `bytes` of source: 1 for small
 // inputs; for large ones one per 256 KB, up to the processors the process
 // may run on (its affinity mask) and at most 8. The environment variable
