@@ -125,30 +125,61 @@ struct field_info {
 
 // A structure: its size, its fields' offsets and types (of every
 // declaration of its name, the last one of a field name counting) and the
-// last declaration's list. Small structures keep the fields in declaration
-// order, searched from the end; large ones sorted by name, one per name.
+// last declaration's list. A structure declared once with few fields is
+// searched in that list, from its end (a field's offset is 4 times its
+// place); otherwise the fields of every declaration are copied into
+// `offsets`, in declaration order for a few fields (searched from the end),
+// sorted by name, one per name, for more.
 struct struct_info {
   using field_entry = std::pair<std::string_view, field_info>;
   int64_t size = 0;
-  std::vector<field_entry> offsets;
-  bool sorted = false;
   const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
+  std::vector<field_entry> offsets;
+  bool listed = false;  // the fields are in `offsets`
+  bool sorted = false;
 
   static constexpr size_t linear_max = 16;
 
-  const field_info* find(std::string_view f) const {
+  // Field f into `out`; false when there is none.
+  bool find(std::string_view f, field_info& out) const {
+    if (!listed) {
+      const std::vector<Kivast::binding>& l = *fields;
+      for (size_t k = l.size(); k-- > 0;)
+        if (Kivast::same_name(l[k].first.name, f)) {
+          out = field_info{4 * int64_t(k), of_typ(l[k].second)};
+          return true;
+        }
+      return false;
+    }
     if (!sorted) {
       for (size_t k = offsets.size(); k-- > 0;)
-        if (Kivast::same_name(offsets[k].first, f)) return &offsets[k].second;
-      return nullptr;
+        if (Kivast::same_name(offsets[k].first, f)) {
+          out = offsets[k].second;
+          return true;
+        }
+      return false;
     }
     auto it = std::lower_bound(offsets.begin(), offsets.end(), f,
                                [](const field_entry& e, std::string_view n) { return e.first < n; });
-    return it != offsets.end() && it->first == f ? &it->second : nullptr;
+    if (it == offsets.end() || it->first != f) return false;
+    out = it->second;
+    return true;
   }
 
-  // Sorts a large structure's fields by name, keeping the last of each name.
+  // One more declaration of the structure.
+  void add(const std::vector<Kivast::binding>& l) {
+    if (fields) {
+      if (!listed) list(*fields);
+      list(l);
+    }
+    size = 4 * int64_t(l.size());
+    fields = &l;
+  }
+
+  // Copies a large structure's fields and sorts them by name, keeping the
+  // last of each name.
   void seal() {
+    if (!listed && fields && fields->size() > linear_max) list(*fields);
     if (offsets.size() <= linear_max) return;
     std::stable_sort(offsets.begin(), offsets.end(),
                      [](const field_entry& a, const field_entry& b) { return a.first < b.first; });
@@ -158,6 +189,17 @@ struct struct_info {
       if (k + 1 == offsets.size() || offsets[k + 1].first != offsets[k].first) last.push_back(offsets[k]);
     offsets = std::move(last);
     sorted = true;
+  }
+
+ private:
+  void list(const std::vector<Kivast::binding>& l) {
+    listed = true;
+    offsets.reserve(offsets.size() + l.size());
+    int64_t off = 0;
+    for (const auto& [id, t] : l) {
+      offsets.emplace_back(id.name, field_info{off, of_typ(t)});
+      off += 4;
+    }
   }
 };
 
@@ -281,8 +323,8 @@ const struct_info* find_struct(std::string_view s) {
 field_info field_of(const sty& t, std::string_view f) {
   const struct_info* si = t.k == kind::ptr ? find_struct(t.sname) : nullptr;
   if (!si) return {};
-  const field_info* fi = si->find(f);
-  return fi ? *fi : field_info{};
+  field_info fi;
+  return si->find(f, fi) ? fi : field_info{};
 }
 
 // The type of a call's value: its one result; 0 (an int) without results.
@@ -1110,23 +1152,15 @@ code hex_routine() {
 void register_decls(const std::vector<decl>& decls) {
   structs.clear();
   fun_ret_types.clear();
-  structs.reserve(decls.size());
-  fun_ret_types.reserve(decls.size());
+  size_t nfun = size_t(std::count_if(decls.begin(), decls.end(),
+                                     [](const decl& d) { return std::holds_alternative<Dfunc>(d); }));
+  structs.reserve(decls.size() - nfun);
+  fun_ret_types.reserve(nfun);
   for (const decl& d : decls)
     std::visit(overloaded{[](const Dfunc& f) {
                             fun_ret_types.value(fun_ret_types.insert(f.f.fname.name).first) = &f.f.results;
                           },
-                          [](const Dstruct& s) {
-                            struct_info& si = structs.value(structs.insert(s.s.sname.name).first);
-                            si.size = 4 * int64_t(s.s.fields.size());
-                            si.fields = &s.s.fields;
-                            si.offsets.reserve(si.offsets.size() + s.s.fields.size());
-                            int64_t off = 0;
-                            for (const auto& [id, t] : s.s.fields) {
-                              si.offsets.emplace_back(id.name, field_info{off, of_typ(t)});
-                              off += 4;
-                            }
-                          }},
+                          [](const Dstruct& s) { structs.value(structs.insert(s.s.sname.name).first).add(s.s.fields); }},
                d);
   structs.each_value([](struct_info& si) { si.seal(); });
 }
