@@ -84,12 +84,14 @@ struct store {
   }
 
   uint32_t new_seg(const char* p, size_t len) {
-    if ((nsegs & (seg_chunk - 1)) == 0 && (nsegs >> seg_chunk_bits) == segs.size())
-      segs.emplace_back(new segment[seg_chunk]);
+    if ((nsegs & (seg_chunk - 1)) == 0 && (nsegs >> seg_chunk_bits) == segs.size()) [[unlikely]]
+      new_chunk();
     uint32_t i = nsegs++;
     seg(i) = segment{p, uint32_t(len), code::none};
     return i;
   }
+
+  [[gnu::noinline]] void new_chunk() { segs.emplace_back(new segment[seg_chunk]); }
 };
 
 // Constant-initialised, so reaching it costs no guard.
@@ -573,6 +575,17 @@ struct code_access {
     if (c.open_len_) f(c.open_p_, size_t(c.open_len_));
   }
   static uint32_t head(const code& c) { return c.head_; }
+  // Moves the trailing range (not empty) of c into the segment pool of s.
+  static void flush(code& c, store& s) {
+    uint32_t i = s.new_seg(c.open_p_, c.open_len_);
+    if (c.head_ == code::none)
+      c.head_ = i;
+    else
+      s.seg(c.tail_).next = i;
+    c.tail_ = i;
+    c.open_p_ = nullptr;
+    c.open_len_ = 0;
+  }
   static std::pair<const char*, size_t> open_range(const code& c) { return {c.open_p_, c.open_len_}; }
   // The same as each with `f(ptr, len, segment)`, the segment's index or none for
   // the trailing range.
@@ -590,18 +603,12 @@ struct code_access {
 
 code line_writer::make(const char* p, size_t len) { return code_access::range(p, len); }
 
-// Moves the trailing range into the segment pool, at the end of the chain.
+// Moves the trailing range of c into the segment pool of s, at the end of
+// c's chain.
+inline void flush_open_in(code& c, store& s) { code_access::flush(c, s); }
+
 void code::flush_open() {
-  if (open_len_ == 0) return;
-  store& s = st();
-  uint32_t i = s.new_seg(open_p_, open_len_);
-  if (head_ == none)
-    head_ = i;
-  else
-    s.seg(tail_).next = i;
-  tail_ = i;
-  open_p_ = nullptr;
-  open_len_ = 0;
+  if (open_len_ != 0) flush_open_in(*this, st());
 }
 
 code& code::append(code& o) {
@@ -610,29 +617,30 @@ code& code::append(code& o) {
     take(o);
     return *this;
   }
+  store& s = st();
   if (o.head_ == none) {
     // `o` is one range: it extends ours when the two touch in the arena.
     if (open_len_ && open_p_ + open_len_ == o.open_p_) {
       open_len_ += o.open_len_;
     } else {
-      flush_open();
+      if (open_len_) flush_open_in(*this, s);
       open_p_ = o.open_p_;
       open_len_ = o.open_len_;
     }
   } else {
-    segment& h = st().seg(o.head_);
+    segment& h = s.seg(o.head_);
     if (open_len_ && open_p_ + open_len_ == h.p) {
       h.p = open_p_;
       h.len += open_len_;
       open_len_ = 0;
       open_p_ = nullptr;
-    } else {
-      flush_open();
+    } else if (open_len_) {
+      flush_open_in(*this, s);
     }
     if (head_ == none)
       head_ = o.head_;
     else
-      st().seg(tail_).next = o.head_;
+      s.seg(tail_).next = o.head_;
     tail_ = o.tail_;
     open_p_ = o.open_p_;
     open_len_ = o.open_len_;
