@@ -287,6 +287,13 @@ struct gen_state {
   std::vector<std::pair<uint32_t, uint32_t>> undo;
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
+  std::vector<sty> init_types;  // the resolver's types of the names of one `:=`
+  // What the targets of one assignment assign and what a base reads
+  // (bases_first).
+  std::vector<std::string_view> assigned_vars, assigned_fields, read_vars, read_fields;
+  // The structure found last, by name.
+  std::string_view last_struct;
+  const struct_info* last_struct_info = nullptr;
 };
 
 thread_local gen_state* G = nullptr;
@@ -314,8 +321,12 @@ const std::vector<typ>& ret_types(std::string_view f) {
 size_t arity(std::string_view f) { return ret_types(f).size(); }
 
 const struct_info* find_struct(std::string_view s) {
+  if (G->last_struct_info && Kivast::same_name(G->last_struct, s)) return G->last_struct_info;
   uint32_t e = structs.find(s);
-  return e == structs.none ? nullptr : &structs.value(e);
+  if (e == structs.none) return nullptr;
+  G->last_struct = s;
+  G->last_struct_info = &structs.value(e);
+  return G->last_struct_info;
 }
 
 // The field f of the structure a value of type t points to: offset 0 and
@@ -438,7 +449,7 @@ class resolver {
       return;
     }
     exprs(init->rhs);
-    std::vector<sty> ts = init_types(*init, v.ids.size());
+    const std::vector<sty>& ts = init_types(*init, v.ids.size());
     declare_all(node, v, [&](size_t k) { return ts[k]; });
     exprs(init->lhs);
     for (size_t k = 1; k < v.init.size(); k++) instr_(*v.init[k]);
@@ -453,8 +464,9 @@ class resolver {
   }
 
   // The types of the names of `x, y := values`: the results of one call, or
-  // the values' own types.
-  std::vector<sty> init_types(const Iassign& a, size_t n);
+  // the values' own types (in a vector of the state, valid until the next
+  // call).
+  const std::vector<sty>& init_types(const Iassign& a, size_t n);
 
   int64_t size_ = 0;
 };
@@ -496,8 +508,9 @@ class scratch {
 // the types of `:=`); the same rules as the translation.
 sty infer_expr_type(const expr& e);
 
-std::vector<sty> resolver::init_types(const Iassign& a, size_t n) {
-  std::vector<sty> ts(n);
+const std::vector<sty>& resolver::init_types(const Iassign& a, size_t n) {
+  std::vector<sty>& ts = G->init_types;
+  ts.assign(n, sty{});
   if (a.rhs.size() == 1 && n != 1) {
     if (const auto* c = std::get_if<Ecall>(&a.rhs[0]->edesc)) {
       const auto& rs = ret_types(c->f.name);
@@ -844,8 +857,8 @@ void store_all(const expr_list& lhs, scratch<code>& st) {
 // names and the fields it reaches.
 struct base_reads {
   bool call = false;
-  std::vector<std::string_view> vars;
-  std::vector<std::string_view> fields;
+  std::vector<std::string_view>& vars;
+  std::vector<std::string_view>& fields;
 };
 
 void collect_reads(const expr& e, base_reads& r) {
@@ -887,10 +900,16 @@ bool bases_first(const expr_list& lhs) {
     const auto* d = std::get_if<Edot>(&lhs[0]->edesc);
     return d && makes_call(*d->e);
   }
-  std::vector<std::string_view> vars, fields;
+  // vectors of the state, reused (a statement's targets hold no statement)
+  std::vector<std::string_view>& vars = G->assigned_vars;
+  std::vector<std::string_view>& fields = G->assigned_fields;
+  vars.clear();
+  fields.clear();
   for (const expr* t : lhs) {
     if (const auto* d = std::get_if<Edot>(&t->edesc)) {
-      base_reads r;
+      base_reads r{false, G->read_vars, G->read_fields};
+      r.vars.clear();
+      r.fields.clear();
       collect_reads(*d->e, r);
       if (r.call) return true;
       for (auto v : r.vars)
