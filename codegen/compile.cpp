@@ -83,6 +83,7 @@ class flat_map {
   // The entry of `name`, or none.
   uint32_t find(std::string_view name) const { return slots_.empty() ? none : slots_[slot(name, hash(name))]; }
   V& value(uint32_t e) { return entries_[e].val; }
+  size_t size() const { return entries_.size(); }
   const V& value(uint32_t e) const { return entries_[e].val; }
   template <class F>
   void each_value(F f) {
@@ -1265,14 +1266,14 @@ void run_group(part& p, bool own_arena, bool copy) {
 }
 
 // The functions to emit, in translation order (last to first); of several
-// functions of one name only the last is emitted.
+// functions of one name only the last is emitted: the one whose results
+// the table of functions holds (register_decls keeps the last).
 std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
-  flat_map<bool> seen;
-  seen.reserve(decls.size());
   std::vector<const func_decl*> out;
+  out.reserve(fun_ret_types.size());
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (seen.insert(f->f.fname.name).second) out.push_back(&f->f);
+      if (fun_ret_types.value(fun_ret_types.find(f->f.fname.name)) == &f->f.results) out.push_back(&f->f);
   return out;
 }
 
