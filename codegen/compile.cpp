@@ -220,7 +220,8 @@ class node_map {
     if (++gen_ == 0) clear();
   }
   void put(const void* k, uint32_t v) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
+    if ((used_ + 1) * 2 > slots_.size()) [[unlikely]]
+      grow();
     entry& e = slots_[slot(k)];
     if (e.gen != gen_) {
       e = entry{k, 0, gen_};
@@ -247,7 +248,7 @@ class node_map {
     while (slots_[i].gen == gen_ && slots_[i].key != k) i = (i + 1) & mask;
     return i;
   }
-  void grow() {
+  [[gnu::noinline]] void grow() {
     std::vector<entry> old = std::move(slots_);
     slots_.assign(old.empty() ? 4096 : old.size() * 2, entry{});
     used_ = 0;

@@ -163,7 +163,7 @@ constexpr reg_name reg_names[] = {{"$t0", 3}, {"$t1", 3}, {"$t2", 3}, {"$t3", 3}
 // one-range code. `bound` is an upper bound of the operands' encoded size.
 class line_writer {
  public:
-  line_writer(lay l, size_t bound) : start_(st().reserve(bound + 1)), p_(start_) { *p_++ = char(l); }
+  line_writer(lay l, size_t bound) : s_(st()), start_(s_.reserve(bound + 1)), p_(start_) { *p_++ = char(l); }
   line_writer& r(reg x) {
     *p_++ = char(x.num);
     return *this;
@@ -206,15 +206,15 @@ class line_writer {
   }
   code finish() {
     size_t len = size_t(p_ - start_);
-    store& s = st();
-    s.cur += len;
-    s.room -= len;
-    s.used += len;
+    s_.cur += len;
+    s_.room -= len;
+    s_.used += len;
     return make(start_, len);
   }
   static code make(const char* p, size_t len);
 
  private:
+  store& s_;
   char* start_;
   char* p_;
 };
