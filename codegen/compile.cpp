@@ -1244,8 +1244,9 @@ void translate(part& p, Mips::arena* a, F make) {
 // the part's arena (its own one with `own_arena`, for a worker thread), so
 // that the scratch is reused (its memory stays warm) and the text has few
 // ranges. Without, the text keeps its segments, so that the printer can cut
-// a very large function into pieces.
-void run_group(part& p, bool own_arena, bool copy) {
+// a very large function into pieces. The scratch arena is the calling
+// thread's, for every group it translates (made on first use).
+void run_group(part& p, bool own_arena, bool copy, std::shared_ptr<Mips::arena>& scratch) {
   if (!copy) {
     translate(p, nullptr, [&p](std::vector<code>& out) {
       code cur;
@@ -1255,7 +1256,7 @@ void run_group(part& p, bool own_arena, bool copy) {
     return;
   }
   if (own_arena) p.owner = Mips::new_arena();
-  std::shared_ptr<Mips::arena> scratch = Mips::new_arena();
+  if (!scratch) scratch = Mips::new_arena();
   Mips::reverse_text text(p.owner.get());
   translate(p, scratch.get(), [&](std::vector<code>& out) {
     for (const func_decl* f : p.funs) {
@@ -1302,7 +1303,7 @@ constexpr size_t max_worker_extent = size_t(256) << 10;
 
 // Groups per worker thread: the threads take the next group left, so that
 // a thread slowed down (by the machine's other work) takes fewer.
-constexpr size_t groups_per_thread = 4;
+constexpr size_t groups_per_thread = 8;
 
 // Splits `funs` into groups of about equal source size, appended to
 // `parts`; returns their number (1 when the program is small), sets
@@ -1387,7 +1388,8 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   translate(parts[0], nullptr, [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
   std::atomic<size_t> next{0};
   Workers::run(threads, [&](unsigned) {
-    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1, small);
+    std::shared_ptr<Mips::arena> scratch;
+    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1, small, scratch);
   });
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {
