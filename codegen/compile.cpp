@@ -83,6 +83,7 @@ class flat_map {
   // The entry of `name`, or none.
   uint32_t find(std::string_view name) const { return slots_.empty() ? none : slots_[slot(name, hash(name))]; }
   V& value(uint32_t e) { return entries_[e].val; }
+  size_t size() const { return entries_.size(); }
   const V& value(uint32_t e) const { return entries_[e].val; }
   template <class F>
   void each_value(F f) {
@@ -125,30 +126,61 @@ struct field_info {
 
 // A structure: its size, its fields' offsets and types (of every
 // declaration of its name, the last one of a field name counting) and the
-// last declaration's list. Small structures keep the fields in declaration
-// order, searched from the end; large ones sorted by name, one per name.
+// last declaration's list. A structure declared once with few fields is
+// searched in that list, from its end (a field's offset is 4 times its
+// place); otherwise the fields of every declaration are copied into
+// `offsets`, in declaration order for a few fields (searched from the end),
+// sorted by name, one per name, for more.
 struct struct_info {
   using field_entry = std::pair<std::string_view, field_info>;
   int64_t size = 0;
-  std::vector<field_entry> offsets;
-  bool sorted = false;
   const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
+  std::vector<field_entry> offsets;
+  bool listed = false;  // the fields are in `offsets`
+  bool sorted = false;
 
   static constexpr size_t linear_max = 16;
 
-  const field_info* find(std::string_view f) const {
+  // Field f into `out`; false when there is none.
+  bool find(std::string_view f, field_info& out) const {
+    if (!listed) {
+      const std::vector<Kivast::binding>& l = *fields;
+      for (size_t k = l.size(); k-- > 0;)
+        if (Kivast::same_name(l[k].first.name, f)) {
+          out = field_info{4 * int64_t(k), of_typ(l[k].second)};
+          return true;
+        }
+      return false;
+    }
     if (!sorted) {
       for (size_t k = offsets.size(); k-- > 0;)
-        if (Kivast::same_name(offsets[k].first, f)) return &offsets[k].second;
-      return nullptr;
+        if (Kivast::same_name(offsets[k].first, f)) {
+          out = offsets[k].second;
+          return true;
+        }
+      return false;
     }
     auto it = std::lower_bound(offsets.begin(), offsets.end(), f,
                                [](const field_entry& e, std::string_view n) { return e.first < n; });
-    return it != offsets.end() && it->first == f ? &it->second : nullptr;
+    if (it == offsets.end() || it->first != f) return false;
+    out = it->second;
+    return true;
   }
 
-  // Sorts a large structure's fields by name, keeping the last of each name.
+  // One more declaration of the structure.
+  void add(const std::vector<Kivast::binding>& l) {
+    if (fields) {
+      if (!listed) list(*fields);
+      list(l);
+    }
+    size = 4 * int64_t(l.size());
+    fields = &l;
+  }
+
+  // Copies a large structure's fields and sorts them by name, keeping the
+  // last of each name.
   void seal() {
+    if (!listed && fields && fields->size() > linear_max) list(*fields);
     if (offsets.size() <= linear_max) return;
     std::stable_sort(offsets.begin(), offsets.end(),
                      [](const field_entry& a, const field_entry& b) { return a.first < b.first; });
@@ -158,6 +190,17 @@ struct struct_info {
       if (k + 1 == offsets.size() || offsets[k + 1].first != offsets[k].first) last.push_back(offsets[k]);
     offsets = std::move(last);
     sorted = true;
+  }
+
+ private:
+  void list(const std::vector<Kivast::binding>& l) {
+    listed = true;
+    offsets.reserve(offsets.size() + l.size());
+    int64_t off = 0;
+    for (const auto& [id, t] : l) {
+      offsets.emplace_back(id.name, field_info{off, of_typ(t)});
+      off += 4;
+    }
   }
 };
 
@@ -177,7 +220,8 @@ class node_map {
     if (++gen_ == 0) clear();
   }
   void put(const void* k, uint32_t v) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
+    if ((used_ + 1) * 2 > slots_.size()) [[unlikely]]
+      grow();
     entry& e = slots_[slot(k)];
     if (e.gen != gen_) {
       e = entry{k, 0, gen_};
@@ -204,7 +248,7 @@ class node_map {
     while (slots_[i].gen == gen_ && slots_[i].key != k) i = (i + 1) & mask;
     return i;
   }
-  void grow() {
+  [[gnu::noinline]] void grow() {
     std::vector<entry> old = std::move(slots_);
     slots_.assign(old.empty() ? 4096 : old.size() * 2, entry{});
     used_ = 0;
@@ -245,6 +289,13 @@ struct gen_state {
   std::vector<std::pair<uint32_t, uint32_t>> undo;
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
+  std::vector<sty> init_types;  // the resolver's types of the names of one `:=`
+  // What the targets of one assignment assign and what a base reads
+  // (bases_first).
+  std::vector<std::string_view> assigned_vars, assigned_fields, read_vars, read_fields;
+  // The structure found last, by name.
+  std::string_view last_struct;
+  const struct_info* last_struct_info = nullptr;
 };
 
 thread_local gen_state* G = nullptr;
@@ -272,8 +323,12 @@ const std::vector<typ>& ret_types(std::string_view f) {
 size_t arity(std::string_view f) { return ret_types(f).size(); }
 
 const struct_info* find_struct(std::string_view s) {
+  if (G->last_struct_info && Kivast::same_name(G->last_struct, s)) return G->last_struct_info;
   uint32_t e = structs.find(s);
-  return e == structs.none ? nullptr : &structs.value(e);
+  if (e == structs.none) return nullptr;
+  G->last_struct = s;
+  G->last_struct_info = &structs.value(e);
+  return G->last_struct_info;
 }
 
 // The field f of the structure a value of type t points to: offset 0 and
@@ -281,8 +336,8 @@ const struct_info* find_struct(std::string_view s) {
 field_info field_of(const sty& t, std::string_view f) {
   const struct_info* si = t.k == kind::ptr ? find_struct(t.sname) : nullptr;
   if (!si) return {};
-  const field_info* fi = si->find(f);
-  return fi ? *fi : field_info{};
+  field_info fi;
+  return si->find(f, fi) ? fi : field_info{};
 }
 
 // The type of a call's value: its one result; 0 (an int) without results.
@@ -396,7 +451,7 @@ class resolver {
       return;
     }
     exprs(init->rhs);
-    std::vector<sty> ts = init_types(*init, v.ids.size());
+    const std::vector<sty>& ts = init_types(*init, v.ids.size());
     declare_all(node, v, [&](size_t k) { return ts[k]; });
     exprs(init->lhs);
     for (size_t k = 1; k < v.init.size(); k++) instr_(*v.init[k]);
@@ -411,8 +466,9 @@ class resolver {
   }
 
   // The types of the names of `x, y := values`: the results of one call, or
-  // the values' own types.
-  std::vector<sty> init_types(const Iassign& a, size_t n);
+  // the values' own types (in a vector of the state, valid until the next
+  // call).
+  const std::vector<sty>& init_types(const Iassign& a, size_t n);
 
   int64_t size_ = 0;
 };
@@ -454,8 +510,9 @@ class scratch {
 // the types of `:=`); the same rules as the translation.
 sty infer_expr_type(const expr& e);
 
-std::vector<sty> resolver::init_types(const Iassign& a, size_t n) {
-  std::vector<sty> ts(n);
+const std::vector<sty>& resolver::init_types(const Iassign& a, size_t n) {
+  std::vector<sty>& ts = G->init_types;
+  ts.assign(n, sty{});
   if (a.rhs.size() == 1 && n != 1) {
     if (const auto* c = std::get_if<Ecall>(&a.rhs[0]->edesc)) {
       const auto& rs = ret_types(c->f.name);
@@ -802,8 +859,8 @@ void store_all(const expr_list& lhs, scratch<code>& st) {
 // names and the fields it reaches.
 struct base_reads {
   bool call = false;
-  std::vector<std::string_view> vars;
-  std::vector<std::string_view> fields;
+  std::vector<std::string_view>& vars;
+  std::vector<std::string_view>& fields;
 };
 
 void collect_reads(const expr& e, base_reads& r) {
@@ -845,10 +902,16 @@ bool bases_first(const expr_list& lhs) {
     const auto* d = std::get_if<Edot>(&lhs[0]->edesc);
     return d && makes_call(*d->e);
   }
-  std::vector<std::string_view> vars, fields;
+  // vectors of the state, reused (a statement's targets hold no statement)
+  std::vector<std::string_view>& vars = G->assigned_vars;
+  std::vector<std::string_view>& fields = G->assigned_fields;
+  vars.clear();
+  fields.clear();
   for (const expr* t : lhs) {
     if (const auto* d = std::get_if<Edot>(&t->edesc)) {
-      base_reads r;
+      base_reads r{false, G->read_vars, G->read_fields};
+      r.vars.clear();
+      r.fields.clear();
       collect_reads(*d->e, r);
       if (r.call) return true;
       for (auto v : r.vars)
@@ -1110,23 +1173,15 @@ code hex_routine() {
 void register_decls(const std::vector<decl>& decls) {
   structs.clear();
   fun_ret_types.clear();
-  structs.reserve(decls.size());
-  fun_ret_types.reserve(decls.size());
+  size_t nfun = size_t(std::count_if(decls.begin(), decls.end(),
+                                     [](const decl& d) { return std::holds_alternative<Dfunc>(d); }));
+  structs.reserve(decls.size() - nfun);
+  fun_ret_types.reserve(nfun);
   for (const decl& d : decls)
     std::visit(overloaded{[](const Dfunc& f) {
                             fun_ret_types.value(fun_ret_types.insert(f.f.fname.name).first) = &f.f.results;
                           },
-                          [](const Dstruct& s) {
-                            struct_info& si = structs.value(structs.insert(s.s.sname.name).first);
-                            si.size = 4 * int64_t(s.s.fields.size());
-                            si.fields = &s.s.fields;
-                            si.offsets.reserve(si.offsets.size() + s.s.fields.size());
-                            int64_t off = 0;
-                            for (const auto& [id, t] : s.s.fields) {
-                              si.offsets.emplace_back(id.name, field_info{off, of_typ(t)});
-                              off += 4;
-                            }
-                          }},
+                          [](const Dstruct& s) { structs.value(structs.insert(s.s.sname.name).first).add(s.s.fields); }},
                d);
   structs.each_value([](struct_info& si) { si.seal(); });
 }
@@ -1189,8 +1244,9 @@ void translate(part& p, Mips::arena* a, F make) {
 // the part's arena (its own one with `own_arena`, for a worker thread), so
 // that the scratch is reused (its memory stays warm) and the text has few
 // ranges. Without, the text keeps its segments, so that the printer can cut
-// a very large function into pieces.
-void run_group(part& p, bool own_arena, bool copy) {
+// a very large function into pieces. The scratch arena is the calling
+// thread's, for every group it translates (made on first use).
+void run_group(part& p, bool own_arena, bool copy, std::shared_ptr<Mips::arena>& scratch) {
   if (!copy) {
     translate(p, nullptr, [&p](std::vector<code>& out) {
       code cur;
@@ -1200,7 +1256,7 @@ void run_group(part& p, bool own_arena, bool copy) {
     return;
   }
   if (own_arena) p.owner = Mips::new_arena();
-  std::shared_ptr<Mips::arena> scratch = Mips::new_arena();
+  if (!scratch) scratch = Mips::new_arena();
   Mips::reverse_text text(p.owner.get());
   translate(p, scratch.get(), [&](std::vector<code>& out) {
     for (const func_decl* f : p.funs) {
@@ -1212,14 +1268,14 @@ void run_group(part& p, bool own_arena, bool copy) {
 }
 
 // The functions to emit, in translation order (last to first); of several
-// functions of one name only the last is emitted.
+// functions of one name only the last is emitted: the one whose results
+// the table of functions holds (register_decls keeps the last).
 std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
-  flat_map<bool> seen;
-  seen.reserve(decls.size());
   std::vector<const func_decl*> out;
+  out.reserve(fun_ret_types.size());
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (seen.insert(f->f.fname.name).second) out.push_back(&f->f);
+      if (fun_ret_types.value(fun_ret_types.find(f->f.fname.name)) == &f->f.results) out.push_back(&f->f);
   return out;
 }
 
@@ -1247,7 +1303,7 @@ constexpr size_t max_worker_extent = size_t(256) << 10;
 
 // Groups per worker thread: the threads take the next group left, so that
 // a thread slowed down (by the machine's other work) takes fewer.
-constexpr size_t groups_per_thread = 4;
+constexpr size_t groups_per_thread = 8;
 
 // Splits `funs` into groups of about equal source size, appended to
 // `parts`; returns their number (1 when the program is small), sets
@@ -1332,7 +1388,8 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   translate(parts[0], nullptr, [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });
   std::atomic<size_t> next{0};
   Workers::run(threads, [&](unsigned) {
-    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1, small);
+    std::shared_ptr<Mips::arena> scratch;
+    for (size_t k; (k = next.fetch_add(1)) < nfun;) run_group(parts[1 + k], nfun > 1, small, scratch);
   });
   bool hex = std::any_of(parts.begin(), parts.end(), [](const part& p) { return p.hex; });
   if (hex) {

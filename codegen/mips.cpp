@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include "../frontend/workers.hpp"
 
@@ -82,12 +84,14 @@ struct store {
   }
 
   uint32_t new_seg(const char* p, size_t len) {
-    if ((nsegs & (seg_chunk - 1)) == 0 && (nsegs >> seg_chunk_bits) == segs.size())
-      segs.emplace_back(new segment[seg_chunk]);
+    if ((nsegs & (seg_chunk - 1)) == 0 && (nsegs >> seg_chunk_bits) == segs.size()) [[unlikely]]
+      new_chunk();
     uint32_t i = nsegs++;
     seg(i) = segment{p, uint32_t(len), code::none};
     return i;
   }
+
+  [[gnu::noinline]] void new_chunk() { segs.emplace_back(new segment[seg_chunk]); }
 };
 
 // Constant-initialised, so reaching it costs no guard.
@@ -159,7 +163,7 @@ constexpr reg_name reg_names[] = {{"$t0", 3}, {"$t1", 3}, {"$t2", 3}, {"$t3", 3}
 // one-range code. `bound` is an upper bound of the operands' encoded size.
 class line_writer {
  public:
-  line_writer(lay l, size_t bound) : start_(st().reserve(bound + 1)), p_(start_) { *p_++ = char(l); }
+  line_writer(lay l, size_t bound) : s_(st()), start_(s_.reserve(bound + 1)), p_(start_) { *p_++ = char(l); }
   line_writer& r(reg x) {
     *p_++ = char(x.num);
     return *this;
@@ -202,15 +206,15 @@ class line_writer {
   }
   code finish() {
     size_t len = size_t(p_ - start_);
-    store& s = st();
-    s.cur += len;
-    s.room -= len;
-    s.used += len;
+    s_.cur += len;
+    s_.room -= len;
+    s_.used += len;
     return make(start_, len);
   }
   static code make(const char* p, size_t len);
 
  private:
+  store& s_;
   char* start_;
   char* p_;
 };
@@ -252,7 +256,8 @@ class sink {
   explicit sink(std::FILE* f) : file_(f) {}
   explicit sink(std::string* s) : str_(s) {}
   explicit sink(int fd) : fd_(fd) {}
-  explicit sink(memory) : grow_(true) {}
+  // A memory sink starts with room for `first` bytes.
+  explicit sink(memory, size_t first = first_cap) : grow_(true), first_(first) {}
   sink(const sink&) = delete;
   sink& operator=(const sink&) = delete;
   ~sink() {
@@ -309,7 +314,7 @@ class sink {
 
   [[gnu::noinline]] void make_room(size_t n) {
     if (!buf_) {
-      cap_ = std::max(first_cap, n);
+      cap_ = std::max(first_, n);
       buf_.reset(new char[cap_]);
       return;
     }
@@ -336,6 +341,7 @@ class sink {
   int fd_ = -1;
   int err_ = 0;
   bool grow_ = false;
+  size_t first_ = first_cap;
   std::FILE* file_ = nullptr;
   std::string* str_ = nullptr;
   std::unique_ptr<char[]> buf_;
@@ -569,6 +575,17 @@ struct code_access {
     if (c.open_len_) f(c.open_p_, size_t(c.open_len_));
   }
   static uint32_t head(const code& c) { return c.head_; }
+  // Moves the trailing range (not empty) of c into the segment pool of s.
+  static void flush(code& c, store& s) {
+    uint32_t i = s.new_seg(c.open_p_, c.open_len_);
+    if (c.head_ == code::none)
+      c.head_ = i;
+    else
+      s.seg(c.tail_).next = i;
+    c.tail_ = i;
+    c.open_p_ = nullptr;
+    c.open_len_ = 0;
+  }
   static std::pair<const char*, size_t> open_range(const code& c) { return {c.open_p_, c.open_len_}; }
   // The same as each with `f(ptr, len, segment)`, the segment's index or none for
   // the trailing range.
@@ -586,18 +603,12 @@ struct code_access {
 
 code line_writer::make(const char* p, size_t len) { return code_access::range(p, len); }
 
-// Moves the trailing range into the segment pool, at the end of the chain.
+// Moves the trailing range of c into the segment pool of s, at the end of
+// c's chain.
+inline void flush_open_in(code& c, store& s) { code_access::flush(c, s); }
+
 void code::flush_open() {
-  if (open_len_ == 0) return;
-  store& s = st();
-  uint32_t i = s.new_seg(open_p_, open_len_);
-  if (head_ == none)
-    head_ = i;
-  else
-    s.seg(tail_).next = i;
-  tail_ = i;
-  open_p_ = nullptr;
-  open_len_ = 0;
+  if (open_len_ != 0) flush_open_in(*this, st());
 }
 
 code& code::append(code& o) {
@@ -606,29 +617,30 @@ code& code::append(code& o) {
     take(o);
     return *this;
   }
+  store& s = st();
   if (o.head_ == none) {
     // `o` is one range: it extends ours when the two touch in the arena.
     if (open_len_ && open_p_ + open_len_ == o.open_p_) {
       open_len_ += o.open_len_;
     } else {
-      flush_open();
+      if (open_len_) flush_open_in(*this, s);
       open_p_ = o.open_p_;
       open_len_ = o.open_len_;
     }
   } else {
-    segment& h = st().seg(o.head_);
+    segment& h = s.seg(o.head_);
     if (open_len_ && open_p_ + open_len_ == h.p) {
       h.p = open_p_;
       h.len += open_len_;
       open_len_ = 0;
       open_p_ = nullptr;
-    } else {
-      flush_open();
+    } else if (open_len_) {
+      flush_open_in(*this, s);
     }
     if (head_ == none)
       head_ = o.head_;
     else
-      st().seg(tail_).next = o.head_;
+      s.seg(tail_).next = o.head_;
     tail_ = o.tail_;
     open_p_ = o.open_p_;
     open_len_ = o.open_len_;
@@ -884,43 +896,92 @@ void decode_chunk(const chunk& k, sink& s) {
   if (k.open_len) decoder(k.open_p, k.open_len, s, k.names).run();
 }
 
-// The chunks turned into text by n worker threads. A worker takes the next
-// chunk not yet taken and writes its text once every chunk before it is
-// written (`turn`), so the file gets them in order. A chunk is only taken by
-// a running worker, so the lowest chunk not yet written is never waiting:
-// the workers need not all run at once. A worker whose chunk fails still
-// passes the turn on (and writing stops).
+// Encoded bytes per chunk at most (about five times as much text).
+constexpr size_t max_chunk = reverse_text::block;
+
+// The first room of a text buffer: the text of a chunk of `max_chunk`
+// encoded bytes, about five times as much, most often fits.
+constexpr size_t buffer_room = size_t(512) << 10;
+
+// The chunks turned into text by n worker threads, written in order. A
+// worker takes a text buffer from a small pool, then the next chunk, and
+// turns it into text; the worker that finishes the lowest chunk not yet
+// written writes it and every chunk after it that is ready, giving their
+// buffers back, while the others go on with the next chunks. A buffer is
+// taken before a chunk, so every chunk taken has its buffer and the lowest
+// chunk not yet written is always being made or ready: nobody waits on a
+// worker that cannot go on, and the workers need not all run at once. The
+// pool bounds the text held at once (and keeps its memory warm). A chunk
+// that fails is written as a failure (ENOMEM, and writing stops) and its
+// worker passes the exception on.
 int write_parallel(int fd, const std::vector<chunk>& c, unsigned n) {
+  struct slot {
+    sink* text = nullptr;
+    bool ready = false;
+    bool failed = false;
+  };
   size_t count = c.size();
-  std::atomic<size_t> next{0}, turn{0};
-  int err = 0;  // read and written only by the worker whose turn it is
+  std::vector<slot> slots(count);
+  size_t max_buffers = size_t(n) + 2;
+  std::vector<std::unique_ptr<sink>> buffers;
+  std::vector<sink*> spare;
+  buffers.reserve(max_buffers);
+  spare.reserve(max_buffers);
+  std::mutex m;
+  std::condition_variable freed;
+  size_t next = 0, written = 0;
+  bool writing = false;
+  int err = 0;  // read and written only by the worker that writes
   Workers::run(n, [&](unsigned) {
-    sink s{sink::memory{}};
-    for (size_t k; (k = next.fetch_add(1)) < count;) {
+    for (;;) {
+      sink* s;
+      size_t k;
+      {
+        std::unique_lock lock(m);
+        while (next < count && spare.empty() && buffers.size() >= max_buffers) freed.wait(lock);
+        if (next >= count) return;
+        if (spare.empty()) {
+          buffers.push_back(std::make_unique<sink>(sink::memory{}, buffer_room));
+          spare.push_back(buffers.back().get());
+        }
+        s = spare.back();
+        spare.pop_back();
+        k = next++;
+        if (next == count) freed.notify_all();  // the workers waiting for a buffer are done
+      }
       std::exception_ptr failed;
       try {
-        s.clear();
-        decode_chunk(c[k], s);
+        s->clear();
+        decode_chunk(c[k], *s);
       } catch (...) {
         failed = std::current_exception();
       }
-      for (size_t t = turn.load(std::memory_order_acquire); t != k; t = turn.load(std::memory_order_acquire))
-        turn.wait(t, std::memory_order_acquire);
-      std::string_view text = s.text();
-      if (failed)
-        err = err ? err : ENOMEM;
-      else if (err == 0 && !text.empty())
-        err = sink::write_fd(fd, text.data(), text.size());
-      turn.store(k + 1, std::memory_order_release);
-      turn.notify_all();
+      {
+        std::unique_lock lock(m);
+        slots[k] = slot{s, true, bool(failed)};
+        if (!writing) {
+          writing = true;
+          while (written < count && slots[written].ready) {
+            const slot& w = slots[written];
+            lock.unlock();
+            std::string_view text = w.text->text();
+            if (w.failed)
+              err = err ? err : ENOMEM;
+            else if (err == 0 && !text.empty())
+              err = sink::write_fd(fd, text.data(), text.size());
+            lock.lock();
+            spare.push_back(w.text);
+            written++;
+            freed.notify_all();
+          }
+          writing = false;
+        }
+      }
       if (failed) std::rethrow_exception(failed);
     }
   });
   return err;
 }
-
-// Encoded bytes per chunk at most (about five times as much text).
-constexpr size_t max_chunk = size_t(256) << 10;
 
 }  // namespace
 

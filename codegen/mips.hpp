@@ -219,7 +219,7 @@ code string_data(std::string_view text);
 // bytes (the printer's unit of parallel work).
 class reverse_text {
  public:
-  static constexpr size_t block = size_t(128) << 10;
+  static constexpr size_t block = size_t(64) << 10;
   explicit reverse_text(arena* to) : to_(to) {}
   // Puts a copy of the lines of c (of the calling thread's arena) before
   // those put so far.

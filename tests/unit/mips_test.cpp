@@ -1,7 +1,9 @@
 // The assembly model: line layouts, stack helpers, string constants and the
 // printer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +234,51 @@ TEST(MipsParts, ArenasAndParallelPrintingGiveTheSameText) {
   EXPECT_NE(want.find("\n_label_206:\n"), std::string::npos);
   EXPECT_NE(want.find("  la   $a0, __str_2\n.data\n__str_0:\n"), std::string::npos);
   for (int threads : {0, 1, 2, 3, 8, 64}) EXPECT_EQ(written(p, threads), want) << threads;
+}
+
+// Many more chunks than worker threads, some of a text larger than a
+// worker's first buffer: whoever writes takes the ready chunks in order.
+TEST(MipsParts, ManySmallAndLargeChunksAreWrittenInOrder) {
+  asm_program p;
+  p.text.emplace_back();
+  text_part& t = p.text.back();
+  t.owner = new_arena();
+  {
+    arena_scope in(t.owner.get());
+    for (int c = 0; c < 400; c++) {
+      code lines;
+      int n = c % 50 == 7 ? 60000 : 1 + c % 13;
+      for (int i = 0; i < n; i++) lines += li(t0, c) << sw(t0, -4 * (i % 9), fp);
+      t.lines.push_back(std::move(lines));
+    }
+  }
+  std::string want = to_string(p);
+  for (int threads : {2, 3, 8}) EXPECT_EQ(written(p, threads), want) << threads;
+}
+
+// A write that fails is reported with its errno, whatever the number of
+// threads, and no worker is left waiting.
+TEST(MipsParts, AFailedWriteIsReported) {
+  asm_program p;
+  p.text.emplace_back();
+  text_part& t = p.text.back();
+  t.owner = new_arena();
+  {
+    arena_scope in(t.owner.get());
+    for (int c = 0; c < 100; c++) t.lines.push_back(li(t0, c) << jr(ra));
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[1]);
+  int ro = fds[0];  // the read end: writes fail with EBADF
+  for (int threads : {1, 2, 8}) {
+    setenv("KIVC_THREADS", std::to_string(threads).c_str(), 1);
+    int err = 0;
+    EXPECT_FALSE(write_program(ro, p, err)) << threads;
+    EXPECT_EQ(err, EBADF) << threads;
+    unsetenv("KIVC_THREADS");
+  }
+  close(ro);
 }
 
 // Codes made in a scratch arena that is recycled after each, copied last to
