@@ -134,7 +134,7 @@ struct field_info {
 struct struct_info {
   using field_entry = std::pair<std::string_view, field_info>;
   int64_t size = 0;
-  const std::vector<Kivast::binding>* fields = nullptr;  // the last declaration's list
+  const Kivast::node_list<Kivast::binding>* fields = nullptr;  // the last declaration's list
   std::vector<field_entry> offsets;
   bool listed = false;  // the fields are in `offsets`
   bool sorted = false;
@@ -144,7 +144,7 @@ struct struct_info {
   // Field f into `out`; false when there is none.
   bool find(std::string_view f, field_info& out) const {
     if (!listed) {
-      const std::vector<Kivast::binding>& l = *fields;
+      const Kivast::node_list<Kivast::binding>& l = *fields;
       for (size_t k = l.size(); k-- > 0;)
         if (Kivast::same_name(l[k].first.name, f)) {
           out = field_info{4 * int64_t(k), of_typ(l[k].second)};
@@ -168,7 +168,7 @@ struct struct_info {
   }
 
   // One more declaration of the structure.
-  void add(const std::vector<Kivast::binding>& l) {
+  void add(const Kivast::node_list<Kivast::binding>& l) {
     if (fields) {
       if (!listed) list(*fields);
       list(l);
@@ -193,7 +193,7 @@ struct struct_info {
   }
 
  private:
-  void list(const std::vector<Kivast::binding>& l) {
+  void list(const Kivast::node_list<Kivast::binding>& l) {
     listed = true;
     offsets.reserve(offsets.size() + l.size());
     int64_t off = 0;

@@ -236,18 +236,23 @@ struct instr {
 static_assert(std::is_trivially_destructible_v<expr> && std::is_trivially_destructible_v<instr>);
 
 // ---- declarations ----
-using binding = std::pair<ident, typ>;
+// A parameter or a field: its name and its type.
+struct binding {
+  ident first;
+  typ second;
+};
 
+// The parameters and fields live in the node pool, with the nodes.
 struct func_decl {
   ident fname;
-  std::vector<binding> params;
+  node_list<binding> params;
   std::vector<typ> results;
   instr_list body;
 };
 
 struct struct_decl {
   ident sname;
-  std::vector<binding> fields;
+  node_list<binding> fields;
 };
 
 struct Dfunc {

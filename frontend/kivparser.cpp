@@ -162,7 +162,7 @@ class parser {
       expect(tok::BEGIN);
       bindings_.clear();
       field_groups(bindings_);
-      s.fields.assign(bindings_.begin(), bindings_.end());
+      s.fields = pool_.make_list(bindings_.data(), bindings_.size());
       expect(tok::END);
       expect(tok::SEMI);
       return Dstruct{std::move(s)};
@@ -172,7 +172,7 @@ class parser {
     expect(tok::LPAR);
     bindings_.clear();
     params_opt(bindings_);
-    f.params.assign(bindings_.begin(), bindings_.end());
+    f.params = pool_.make_list(bindings_.data(), bindings_.size());
     expect(tok::RPAR);
     types_.clear();
     return_opt(types_);

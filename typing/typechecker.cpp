@@ -33,7 +33,7 @@ namespace {
 using namespace Kivast;
 
 using results_t = std::vector<typ>;
-using fields_t = std::vector<binding>;
+using fields_t = node_list<binding>;
 
 // The location used where no node is at hand: line 0, offset -1.
 constexpr location dummy_loc{-1, -1};  // the dummy position: line 0, offset -1
