@@ -136,6 +136,24 @@ with tempfile.TemporaryDirectory() as d:
     check("unwritable output is an anomaly",
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("p.s: Is a directory")\n\n', repr(p.stderr))
 
+# A source that is not a regular file (a pipe, of several read blocks) is
+# read to its end: the same .s as from the file.
+with tempfile.TemporaryDirectory() as d:
+    body = "".join(f"\tfmt.Print({k})\n" for k in range(20000)).encode()
+    big = b'package main\nimport "fmt"\nfunc main() {\n' + body + b"}\n"
+    p = run(["f.go"], d, {"f.go": big})
+    with open(os.path.join(d, "f.s"), "rb") as f:
+        from_file = f.read()
+    os.mkfifo(os.path.join(d, "p.go"))
+    proc = subprocess.Popen(["kivc", "p.go"], executable=KIVC, cwd=d, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    with open(os.path.join(d, "p.go"), "wb") as f:
+        f.write(big)
+    out, err = proc.communicate(timeout=60)
+    with open(os.path.join(d, "p.s"), "rb") as f:
+        check("a source read from a pipe", proc.returncode == 0 and err == b"" and f.read() == from_file,
+              "exit %d stderr %r" % (proc.returncode, err))
+
 for f in failures:
     print("FAIL " + f)
 print("%d passed, %d failed" % (passed, len(failures)))
