@@ -207,7 +207,7 @@ class parser {
   void varstyp(std::vector<binding>& out) {
     size_t base = idents1();
     typ t = kivtype();
-    for (size_t k = base; k < idents_.size(); k++) out.emplace_back(idents_[k], t);
+    for (size_t k = base; k < idents_.size(); k++) out.push_back(binding{idents_[k], t});
     idents_.resize(base);
   }
 
