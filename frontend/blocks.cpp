@@ -59,6 +59,17 @@ void give(void* p, size_t n) noexcept {
   ::munmap(p, round_up(n, huge_size));
 }
 
+void advise_huge(void* p, size_t n) noexcept {
+#if defined(MADV_HUGEPAGE) && !defined(KIVC_PLAIN_BLOCKS)
+  uintptr_t start = reinterpret_cast<uintptr_t>(p);
+  uintptr_t from = round_up(start, huge_size), to = (start + n) / huge_size * huge_size;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
 size_t next_size(size_t total, size_t need, size_t first, size_t cap) {
   size_t n = total < first ? first : total;
   if (n > cap) n = cap;

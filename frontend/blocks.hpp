@@ -24,6 +24,11 @@ void* take(size_t n);
 // Gives back a block taken with the same `n`.
 void give(void* p, size_t n) noexcept;
 
+// Offers the whole huge pages inside [p, p + n) to the kernel for
+// transparent huge pages, before they are first touched: for a large buffer
+// that does not come from take() (a vector's storage, say).
+void advise_huge(void* p, size_t n) noexcept;
+
 // The size of the next block of a store that has `total` bytes in blocks so
 // far and needs at least `need`: small blocks for small inputs, doubling up
 // to `cap` for large ones, so that the stores of a large input are mapped in

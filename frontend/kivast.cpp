@@ -4,6 +4,7 @@ namespace Kivast {
 
 line_map::line_map(std::string_view src) : starts_{0} {
   starts_.reserve(src.size() / 16 + 1);
+  Blocks::advise_huge(starts_.data(), starts_.capacity() * sizeof(int32_t));
   for (const char *p = src.data(), *end = p + src.size();;) {
     p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
     if (!p) break;

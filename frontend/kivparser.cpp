@@ -829,6 +829,7 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   program result;
   result.imports_fmt = first.imports_fmt;
   result.decls.reserve(total);
+  Blocks::advise_huge(result.decls.data(), total * sizeof(decl));
   for (const auto& p : pools->parts) {
     std::move(p->decls.begin(), p->decls.end(), std::back_inserter(result.decls));
     std::vector<decl>().swap(p->decls);
