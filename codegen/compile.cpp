@@ -268,9 +268,9 @@ class node_map {
 
 uint64_t label_counter = 0;  // process-wide: the labels of earlier programs
 flat_map<struct_info> structs;
-flat_map<const std::vector<typ>*> fun_ret_types;
+flat_map<const node_list<typ>*> fun_ret_types;
 
-const std::vector<typ> no_types;
+const node_list<typ> no_types;
 
 struct ex;
 
@@ -279,7 +279,7 @@ struct gen_state {
   uint32_t labels = 0;                  // generated labels made, numbered from 0
   flat_map<uint32_t> strings;           // string constant -> its local number
   std::vector<std::string_view> texts;  // the string constants, by local number
-  const std::vector<typ>* current_return_types = nullptr;
+  const node_list<typ>* current_return_types = nullptr;
   std::vector<binding> bindings;  // every declaration of the current function
   node_map env;                   // Eident node -> its declaration; Ivar node -> its first one
   bool hex_used = false;          // some field pointer is printed
@@ -315,7 +315,7 @@ binding find_binding(const expr* e) {
   return i ? G->bindings[*i] : binding{};
 }
 
-const std::vector<typ>& ret_types(std::string_view f) {
+const node_list<typ>& ret_types(std::string_view f) {
   uint32_t e = fun_ret_types.find(f);
   return e == fun_ret_types.none || !fun_ret_types.value(e) ? no_types : *fun_ret_types.value(e);
 }

@@ -246,7 +246,7 @@ struct binding {
 struct func_decl {
   ident fname;
   node_list<binding> params;
-  std::vector<typ> results;
+  node_list<typ> results;
   instr_list body;
 };
 

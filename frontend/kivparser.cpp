@@ -176,7 +176,7 @@ class parser {
     expect(tok::RPAR);
     types_.clear();
     return_opt(types_);
-    f.results.assign(types_.begin(), types_.end());
+    f.results = pool_.make_list(types_.data(), types_.size());
     f.body = bloc().first;
     expect(tok::SEMI);
     return Dfunc{std::move(f)};

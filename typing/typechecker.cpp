@@ -32,7 +32,7 @@ namespace {
 
 using namespace Kivast;
 
-using results_t = std::vector<typ>;
+using results_t = node_list<typ>;
 using fields_t = node_list<binding>;
 
 // The location used where no node is at hand: line 0, offset -1.
@@ -273,7 +273,7 @@ class body_checker {
   intptr_t limit_;
   scope_table<typ, var_info> vars_;
   bool prints_ = false;
-  results_t types_;                         // the types of a declaration's values
+  std::vector<typ> types_;                  // the types of a declaration's values
   std::string_view last_struct_;            // the structure field_type found last
   const fields_t* last_fields_ = nullptr;  // and its fields
 
@@ -324,7 +324,7 @@ class body_checker {
   [[gnu::noinline]] void check_assign(const Iassign& a, const location& loc);
   [[gnu::noinline]] void check_var(const Ivar& v, const location& loc, const results_t& results);
   void check_untyped_var(const Ivar& v, const location& loc, const results_t& results);
-  const results_t& initializer_types(const Ivar& v, const expr_list& values, const location& loc);
+  results_t initializer_types(const Ivar& v, const expr_list& values, const location& loc);
   [[gnu::noinline]] void check_return(const Ireturn& r, const location& loc, const results_t& results);
 };
 
@@ -538,7 +538,7 @@ void body_checker::check_var(const Ivar& v, const location& loc, const results_t
 void body_checker::check_untyped_var(const Ivar& v, const location& loc, const results_t& results) {
   const Iassign* first = v.init.empty() ? nullptr : std::get_if<Iassign>(&v.init[0]->idesc);
   if (!first) error(loc, "variable declaration without type requires initialization");
-  const results_t& types = initializer_types(v, first->rhs, loc);
+  results_t types = initializer_types(v, first->rhs, loc);
   for (expr_ptr l : first->lhs)
     if (has_print(*l)) prints_ = true;
   for (size_t k = 0; k < v.ids.size(); k++) bind(v.ids[k].name, types[k]);
@@ -550,7 +550,7 @@ void body_checker::check_untyped_var(const Ivar& v, const location& loc, const r
 // The types of the values: the callee's results, or those of the values
 // typed one by one, kept in types_ (expressions hold no declarations, so
 // types_ is not in use by an outer declaration meanwhile).
-const results_t& body_checker::initializer_types(const Ivar& v, const expr_list& values, const location& loc) {
+results_t body_checker::initializer_types(const Ivar& v, const expr_list& values, const location& loc) {
   if (const Ecall* c = single_call(values)) {
     const func_decl& fd = check_call(c->f, c->args, values[0]->eloc);
     if (fd.results.size() != v.ids.size()) error(loc, "wrong number of initializers");
@@ -563,7 +563,7 @@ const results_t& body_checker::initializer_types(const Ivar& v, const expr_list&
     typ t = type_expr(*e);
     types_.push_back(t);
   }
-  return types_;
+  return results_t(types_.data(), types_.size());
 }
 
 void body_checker::check_return(const Ireturn& r, const location& loc, const results_t& results) {
