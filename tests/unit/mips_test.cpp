@@ -236,13 +236,18 @@ TEST(MipsParts, ArenasAndParallelPrintingGiveTheSameText) {
   for (int threads : {0, 1, 2, 3, 8, 64}) EXPECT_EQ(written(p, threads), want) << threads;
 }
 
+// A new text part of p, with an arena of its own.
+text_part& part_with_arena(asm_program& p) {
+  text_part& t = p.text.emplace_back();
+  t.owner = new_arena();
+  return t;
+}
+
 // Many more chunks than worker threads, some of a text larger than a
 // worker's first buffer: whoever writes takes the ready chunks in order.
 TEST(MipsParts, ManySmallAndLargeChunksAreWrittenInOrder) {
   asm_program p;
-  p.text.emplace_back();
-  text_part& t = p.text.back();
-  t.owner = new_arena();
+  text_part& t = part_with_arena(p);
   {
     arena_scope in(t.owner.get());
     for (int c = 0; c < 400; c++) {
@@ -260,9 +265,7 @@ TEST(MipsParts, ManySmallAndLargeChunksAreWrittenInOrder) {
 // threads, and no worker is left waiting.
 TEST(MipsParts, AFailedWriteIsReported) {
   asm_program p;
-  p.text.emplace_back();
-  text_part& t = p.text.back();
-  t.owner = new_arena();
+  text_part& t = part_with_arena(p);
   {
     arena_scope in(t.owner.get());
     for (int c = 0; c < 100; c++) t.lines.push_back(li(t0, c) << jr(ra));
