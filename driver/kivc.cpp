@@ -148,13 +148,8 @@ class source_text {
   source_text() = default;
   source_text(const source_text&) = delete;
   source_text& operator=(const source_text&) = delete;
-  ~source_text() { release(); }
+  ~source_text() { Blocks::give(data_, cap_); }
   std::string_view view() const { return {data_, size_}; }
-  void release() {
-    Blocks::give(data_, cap_);
-    data_ = nullptr;
-    size_ = cap_ = 0;
-  }
   // Reads fd to its end; false (and errno in err) on a read error or when
   // the memory cannot be had.
   bool read_all(int fd, int& err);
