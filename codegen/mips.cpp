@@ -2,6 +2,10 @@
 
 #include "../frontend/blocks.hpp"
 
+#include <setjmp.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -903,52 +907,155 @@ constexpr size_t max_chunk = reverse_text::block;
 // encoded bytes, about five times as much, most often fits.
 constexpr size_t buffer_room = size_t(512) << 10;
 
+}  // namespace
+
+namespace {
+
+thread_local sigjmp_buf* volatile on_fault = nullptr;
+
+void caught(int sig) {
+  if (on_fault) siglongjmp(*on_fault, 1);
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// memcpy into a mapping (with text_out's handler in place); false if a page
+// of it faulted.
+bool copy_guarded(char* to, const char* from, size_t n) {
+  sigjmp_buf here;
+  if (sigsetjmp(here, 1) != 0) {
+    on_fault = nullptr;
+    return false;
+  }
+  // the fences keep the copy between the two stores, which the handler reads
+  on_fault = &here;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::memcpy(to, from, n);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  on_fault = nullptr;
+  return true;
+}
+
+}  // namespace
+
+text_out::text_out(int fd) : fd_(fd) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
+  off_t at = ::lseek(fd, 0, SEEK_CUR);
+  if (at < 0) return;
+  positioned_ = true;
+  base_ = at;
+  // only a file whose every block is allocated (no holes to fill, so no
+  // new space is wanted), from offset 0
+  size_t size = size_t(info.st_size);
+  if (at != 0 || size == 0 || size_t(info.st_blocks) * 512 < size) return;
+  struct sigaction act = {};
+  act.sa_handler = caught;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_NODEFER;
+  if (::sigaction(SIGBUS, &act, &before_) != 0) return;
+  void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (m == MAP_FAILED) {
+    ::sigaction(SIGBUS, &before_, nullptr);
+    return;
+  }
+  map_ = static_cast<char*>(m);
+  map_len_ = size;
+}
+
+text_out::~text_out() {
+  if (!map_) return;
+  ::munmap(map_, map_len_);
+  ::sigaction(SIGBUS, &before_, nullptr);
+}
+
+int text_out::put(size_t at, const char* p, size_t n) {
+  if (mapped(at, n) && copy_guarded(map_ + at, p, n)) return 0;
+  if (!positioned_) return sink::write_fd(fd_, p, n);
+  while (n > 0) {
+    ssize_t k = ::pwrite(fd_, p, n, base_ + off_t(at));
+    if (k == 0) return EIO;
+    if (k < 0) {
+      if (errno != EINTR) return errno;
+      continue;
+    }
+    p += k;
+    at += size_t(k);
+    n -= size_t(k);
+  }
+  return 0;
+}
+
+int text_out::finish(size_t total) {
+  if (positioned_ && ::lseek(fd_, base_ + off_t(total), SEEK_SET) < 0) return errno;
+  return 0;
+}
+
+namespace {
+
 // The chunks turned into text by n worker threads, written in order. A
 // worker takes a text buffer from a small pool, then the next chunk, and
 // turns it into text; the worker that finishes the lowest chunk not yet
-// written writes it and every chunk after it that is ready, giving their
-// buffers back, while the others go on with the next chunks. A buffer is
-// taken before a chunk, so every chunk taken has its buffer and the lowest
-// chunk not yet written is always being made or ready: nobody waits on a
-// worker that cannot go on, and the workers need not all run at once. The
-// pool bounds the text held at once (and keeps its memory warm). A chunk
-// that fails is written as a failure (ENOMEM, and writing stops) and its
-// worker passes the exception on.
-int write_parallel(int fd, const std::vector<chunk>& c, unsigned n) {
+// placed gives it and every ready chunk after it their offsets in the text.
+// A placed chunk that goes through the mapping is queued for copying, which
+// any worker does before it takes a new chunk; any other is written there
+// and then, in order. A buffer goes back to the pool once its text is out.
+// A buffer is taken before a chunk, so every chunk taken has its buffer and
+// the lowest chunk not yet placed is always being made or ready: nobody
+// waits on a worker that cannot go on, and the workers need not all run at
+// once. The pool bounds the text held at once (and keeps its memory warm). A
+// chunk that fails is written as a failure (ENOMEM, and writing stops) and
+// its worker passes the exception on.
+int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
   struct slot {
     sink* text = nullptr;
     bool ready = false;
     bool failed = false;
+    size_t at = 0;  // its offset in the text, once placed
   };
   size_t count = c.size();
   std::vector<slot> slots(count);
   size_t max_buffers = size_t(n) + 2;
   std::vector<std::unique_ptr<sink>> buffers;
   std::vector<sink*> spare;
+  std::vector<size_t> copies;  // placed chunks waiting to be copied
   buffers.reserve(max_buffers);
   spare.reserve(max_buffers);
+  copies.reserve(count);
   std::mutex m;
   std::condition_variable freed;
-  size_t next = 0, written = 0;
-  bool writing = false;
-  int err = 0;  // read and written only by the worker that writes
+  size_t next = 0, placed = 0, end = 0;
+  bool placing = false;
+  int err = 0;  // the first failure
   Workers::run(n, [&](unsigned) {
+    std::unique_lock lock(m);
     for (;;) {
-      sink* s;
-      size_t k;
-      {
-        std::unique_lock lock(m);
-        while (next < count && spare.empty() && buffers.size() >= max_buffers) freed.wait(lock);
-        if (next >= count) return;
-        if (spare.empty()) {
-          buffers.push_back(std::make_unique<sink>(sink::memory{}, buffer_room));
-          spare.push_back(buffers.back().get());
-        }
-        s = spare.back();
-        spare.pop_back();
-        k = next++;
-        if (next == count) freed.notify_all();  // the workers waiting for a buffer are done
+      if (!copies.empty()) {
+        const slot& w = slots[copies.back()];
+        copies.pop_back();
+        lock.unlock();
+        std::string_view text = w.text->text();
+        int e = out.put(w.at, text.data(), text.size());
+        lock.lock();
+        if (e && !err) err = e;
+        spare.push_back(w.text);
+        freed.notify_all();
+        continue;
       }
+      if (next >= count) return;
+      if (spare.empty() && buffers.size() >= max_buffers) {
+        freed.wait(lock);
+        continue;
+      }
+      if (spare.empty()) {
+        buffers.push_back(std::make_unique<sink>(sink::memory{}, buffer_room));
+        spare.push_back(buffers.back().get());
+      }
+      sink* s = spare.back();
+      spare.pop_back();
+      size_t k = next++;
+      if (next == count) freed.notify_all();  // the workers waiting for a buffer are done
+      lock.unlock();
       std::exception_ptr failed;
       try {
         s->clear();
@@ -956,30 +1063,38 @@ int write_parallel(int fd, const std::vector<chunk>& c, unsigned n) {
       } catch (...) {
         failed = std::current_exception();
       }
-      {
-        std::unique_lock lock(m);
-        slots[k] = slot{s, true, bool(failed)};
-        if (!writing) {
-          writing = true;
-          while (written < count && slots[written].ready) {
-            const slot& w = slots[written];
+      lock.lock();
+      slots[k].text = s;
+      slots[k].ready = true;
+      slots[k].failed = bool(failed);
+      if (!placing) {
+        placing = true;
+        while (placed < count && slots[placed].ready) {
+          slot& w = slots[placed++];
+          std::string_view text = w.text->text();
+          w.at = end;
+          end += text.size();
+          if (w.failed) {
+            if (!err) err = ENOMEM;
+          } else if (!err && !text.empty() && out.mapped(w.at, text.size())) {
+            copies.push_back(size_t(&w - slots.data()));
+            freed.notify_all();  // a waiting worker can copy it
+            continue;
+          } else if (!err && !text.empty()) {
             lock.unlock();
-            std::string_view text = w.text->text();
-            if (w.failed)
-              err = err ? err : ENOMEM;
-            else if (err == 0 && !text.empty())
-              err = sink::write_fd(fd, text.data(), text.size());
+            int e = out.put(w.at, text.data(), text.size());
             lock.lock();
-            spare.push_back(w.text);
-            written++;
-            freed.notify_all();
+            if (e && !err) err = e;
           }
-          writing = false;
+          spare.push_back(w.text);
+          freed.notify_all();
         }
+        placing = false;
       }
       if (failed) std::rethrow_exception(failed);
     }
   });
+  if (!err) err = out.finish(end);
   return err;
 }
 
@@ -1010,7 +1125,8 @@ bool write_program(int fd, const asm_program& p, int& err) {
     for (const code& c : t.lines) cut(c, &t.names, target, chunks.empty() ? ".text\n" : nullptr, chunks);
   }
   cut(p.data, nullptr, target, ".data\n", chunks);
-  err = write_parallel(fd, chunks, unsigned(std::min<size_t>(n, chunks.size())));
+  text_out out(fd);
+  err = write_parallel(out, chunks, unsigned(std::min<size_t>(n, chunks.size())));
   return err == 0;
 }
 

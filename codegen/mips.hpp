@@ -16,6 +16,9 @@
 // numbering, fixed once every part is done.
 #pragma once
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -276,6 +279,43 @@ void print_program(std::FILE* out, const asm_program& p);
 // large program, parts turned into text on worker threads); false with
 // `err` set to errno when a write fails.
 bool write_program(int fd, const asm_program& p, int& err);
+
+// The destination of the text: a file descriptor written at known offsets
+// of the text. When it is a regular file already as large as a part of the
+// text (a .s compiled over again, say), that part is written through a
+// shared mapping of the file: worker threads copy their chunks into it at
+// once, while writes to the descriptor are taken one at a time by the
+// kernel. Past the end of the file, and for anything else, the text goes
+// through pwrite (or write, for a descriptor without offsets).
+//
+// A page of the mapping can fail when it is first written (a read error
+// of the old page, or the file cut short meanwhile by another process):
+// the fault is caught on the copying thread, and the chunk written again
+// with pwrite, which reports the error.
+class text_out {
+ public:
+  explicit text_out(int fd);
+  text_out(const text_out&) = delete;
+  text_out& operator=(const text_out&) = delete;
+  ~text_out();
+  // Whether the text's bytes [at, at + n) go through the mapping (and may
+  // then be written by several threads at once).
+  bool mapped(size_t at, size_t n) const { return map_ && at + n <= map_len_; }
+  // Writes the text's bytes [at, at + n); 0 or the errno of the failure.
+  int put(size_t at, const char* p, size_t n);
+  // Leaves the descriptor's offset at the end of the `total` bytes of text,
+  // as writes would.
+  int finish(size_t total);
+
+ private:
+  int fd_;
+  bool positioned_ = false;
+  off_t base_ = 0;
+  char* map_ = nullptr;
+  size_t map_len_ = 0;
+  struct sigaction before_ = {};  // the handler of SIGBUS while mapped
+};
+
 std::string to_string(const code& c);
 std::string to_string(const asm_program& p);
 

@@ -121,7 +121,10 @@ std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 // else (a device, a pipe) is written as it is, as a truncating open leaves it.
 void write_output(const Mips::asm_program& prog) {
   std::string out = output_name();
-  int fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
+  // opened for reading too, so that the printer may map it (write-only when
+  // that is all the file allows)
+  int fd = ::open(out.c_str(), O_RDWR | O_CREAT, 0666);
+  if (fd < 0 && errno == EACCES) fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
   struct stat info;
   bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

@@ -1,5 +1,6 @@
 // The assembly model: line layouts, stack helpers, string constants and the
 // printer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -187,25 +188,54 @@ TEST(MipsParts, GeneratedLabelsAreNamedByTheirPart) {
                           "  bnez $t2, __str_7\n_label_0:\n  la   $a0, __str_5\n.data\n");
 }
 
+// A fresh temporary file holding `bytes` bytes of 'x', opened with `flags`;
+// its path in `path`.
+int file_with(size_t bytes, int flags, std::string& path) {
+  char name[] = "/tmp/kivc_mips_XXXXXX";
+  int fd = mkstemp(name);
+  EXPECT_GE(fd, 0);
+  if (fd < 0) return -1;
+  path = name;
+  std::string old(bytes, 'x');
+  EXPECT_EQ(write(fd, old.data(), old.size()), ssize_t(old.size()));
+  close(fd);
+  fd = open(name, flags);
+  EXPECT_GE(fd, 0);
+  return fd;
+}
+
+// The whole content of the file at `path`.
+std::string content(const std::string& path) {
+  std::string got;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  EXPECT_NE(f, nullptr);
+  if (!f) return got;
+  char buf[1 << 16];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) got.append(buf, n);
+  std::fclose(f);
+  return got;
+}
+
 // The text of a program through write_program, with `threads` worker threads
-// forced (0: as the size decides).
-std::string written(const asm_program& p, int threads) {
+// forced (0: as the size decides), into a file that held `prior` bytes and
+// is opened with `flags`; the file is then cut where the writing left its
+// offset, as the driver does.
+std::string written(const asm_program& p, int threads, size_t prior = 0, int flags = O_RDWR) {
   if (threads > 0)
     setenv("KIVC_THREADS", std::to_string(threads).c_str(), 1);
   else
     unsetenv("KIVC_THREADS");
-  std::FILE* f = std::tmpfile();
-  EXPECT_NE(f, nullptr);
-  if (!f) return {};
+  std::string path;
+  int fd = file_with(prior, flags, path);
+  if (fd < 0) return {};
   int err = -1;
-  EXPECT_TRUE(write_program(fileno(f), p, err));
+  EXPECT_TRUE(write_program(fd, p, err));
   EXPECT_EQ(err, 0);
   unsetenv("KIVC_THREADS");
-  std::string got;
-  std::rewind(f);
-  char buf[1 << 16];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) got.append(buf, n);
-  std::fclose(f);
+  EXPECT_EQ(ftruncate(fd, lseek(fd, 0, SEEK_CUR)), 0);
+  close(fd);
+  std::string got = content(path);
+  unlink(path.c_str());
   return got;
 }
 
@@ -259,6 +289,32 @@ TEST(MipsParts, ManySmallAndLargeChunksAreWrittenInOrder) {
   }
   std::string want = to_string(p);
   for (int threads : {2, 3, 8}) EXPECT_EQ(written(p, threads), want) << threads;
+  // over an existing file: all of the text within it, part of it (a chunk
+  // across its end), or none; and one that cannot be mapped (write-only)
+  for (size_t prior : {2 * want.size(), want.size() / 2 + 12345, size_t(100)})
+    for (int flags : {O_RDWR, O_WRONLY})
+      for (int threads : {3, 8}) EXPECT_EQ(written(p, threads, prior, flags), want) << prior << " " << threads;
+}
+
+// A page of the mapping that faults when written (the file was cut short by
+// someone else after it was mapped) costs no signal: the bytes are written
+// again with pwrite.
+TEST(MipsParts, AFaultingPageOfTheMappedFileIsWrittenAgain) {
+  std::string path;
+  int fd = file_with(3 * 4096, O_RDWR, path);
+  ASSERT_GE(fd, 0);
+  {
+    text_out out(fd);
+    ASSERT_TRUE(out.mapped(0, 3 * 4096));
+    ASSERT_EQ(ftruncate(fd, 0), 0);
+    std::string text(3 * 4096, 'y');
+    EXPECT_EQ(out.put(0, text.data(), text.size()), 0);
+    EXPECT_EQ(out.finish(text.size()), 0);
+    EXPECT_EQ(lseek(fd, 0, SEEK_CUR), off_t(text.size()));
+  }
+  close(fd);
+  EXPECT_EQ(content(path), std::string(3 * 4096, 'y'));
+  unlink(path.c_str());
 }
 
 // A write that fails is reported with its errno, whatever the number of
