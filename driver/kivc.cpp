@@ -121,10 +121,13 @@ std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 // else (a device, a pipe) is written as it is, as a truncating open leaves it.
 void write_output(const Mips::asm_program& prog) {
   std::string out = output_name();
-  // opened for reading too, so that the printer may map it (write-only when
-  // that is all the file allows)
-  int fd = ::open(out.c_str(), O_RDWR | O_CREAT, 0666);
-  if (fd < 0 && errno == EACCES) fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
+  // A regular file (or a new one) is opened for reading too, so that the
+  // printer may map it, write-only when that is all it allows; anything
+  // else write-only, so that a pipe waits for its reader as it would.
+  struct stat before;
+  bool other = ::stat(out.c_str(), &before) == 0 && !S_ISREG(before.st_mode);
+  int fd = other ? -1 : ::open(out.c_str(), O_RDWR | O_CREAT, 0666);
+  if (other || (fd < 0 && errno == EACCES)) fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
   struct stat info;
   bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);

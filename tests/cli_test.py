@@ -2,10 +2,12 @@
 """The driver's command line: options, usage and help texts, file-name checks,
 the output file and its creation rules, exit codes."""
 import os
+import select
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 KIVC = os.path.abspath(sys.argv[1])
 
@@ -156,6 +158,34 @@ with tempfile.TemporaryDirectory() as d:
     with open(os.path.join(d, "p.s"), "rb") as f:
         check("a source read from a pipe", proc.returncode == 0 and err == b"" and f.read() == from_file,
               "exit %d stderr %r" % (proc.returncode, err))
+
+# An existing .s that is a named pipe is written as a pipe: the text reaches
+# a reader that opens it after the compiler has started.
+with tempfile.TemporaryDirectory() as d:
+    run(["p.go"], d, {"p.go": GOOD})
+    with open(os.path.join(d, "p.s"), "rb") as f:
+        fresh = f.read()
+    os.remove(os.path.join(d, "p.s"))
+    os.mkfifo(os.path.join(d, "p.s"))
+    proc = subprocess.Popen(["kivc", "p.go"], executable=KIVC, cwd=d, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    time.sleep(0.3)
+    fd = os.open(os.path.join(d, "p.s"), os.O_RDONLY | os.O_NONBLOCK)
+    got, deadline = b"", time.time() + 30
+    while time.time() < deadline:
+        select.select([fd], [], [], 0.1)
+        try:
+            piece = os.read(fd, 1 << 16)
+        except BlockingIOError:
+            continue
+        if piece:
+            got += piece
+        elif proc.poll() is not None:
+            break
+    os.close(fd)
+    proc.communicate(timeout=30)
+    check("an existing .s that is a named pipe gets the text", proc.returncode == 0 and got == fresh,
+          "exit %s, %d bytes" % (proc.returncode, len(got)))
 
 for f in failures:
     print("FAIL " + f)
