@@ -711,15 +711,13 @@ struct part {
   bool done = false;
 };
 
-// Parses part k of `src`, the bytes from cut k-1 (the start for k = 0) up
-// to cut k (the end for the last part). Any failure leaves `done` unset.
-void parse_part(std::string_view src, const std::vector<position>& cuts, size_t k, part& out) {
+// Parses a part of `src`, the bytes from `from` up to `end`; the first part
+// (from the start) reads the header too. Any failure leaves `done` unset.
+void parse_part(std::string_view src, position from, size_t end, part& out) {
   try {
-    size_t end = k < cuts.size() ? static_cast<size_t>(cuts[k].offset) : src.size();
-    position from = k == 0 ? position{} : cuts[k - 1];
     out.lex.emplace(src.substr(0, end), from);
     parser p(*out.lex, out.pool);
-    if (k == 0) {
+    if (from.offset == 0) {
       program head;
       out.named = p.header(head);
       out.imports_fmt = head.imports_fmt;
@@ -758,9 +756,13 @@ void draw_from_shared(part_pools& pools, size_t bytes) {
 
 }  // namespace
 
-std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
-  std::vector<position> out;
-  if (parts < 2 || src.size() > static_cast<size_t>(INT32_MAX)) return out;
+namespace {
+
+// Finds the cuts of src into `parts` parts in order, giving each to
+// `found` as soon as it is known.
+template <class F>
+void scan_cuts(std::string_view src, unsigned parts, F found) {
+  if (parts < 2 || src.size() > static_cast<size_t>(INT32_MAX)) return;
   size_t n = src.size(), share = n / parts;
   // the next quote, slash, "\nfunc " and "\ntype " (the line start after
   // its newline), each searched again only once passed
@@ -768,8 +770,8 @@ std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
   size_t i = 0;      // a point outside comments and literals
   size_t seen = 0;   // the newlines before it are counted in `line`
   int32_t line = 1;
-  while (out.size() + 1 < parts) {
-    size_t target = std::max(share * (out.size() + 1), i + 1);
+  for (unsigned made = 0; made + 1 < parts;) {
+    size_t target = std::max(share * (made + 1), i + 1);
     if (quote < i) quote = find_byte(src, i, '"');
     if (slash < i) slash = find_byte(src, i, '/');
     if (func < target) func = find_after(src, target - 1, "\nfunc ");
@@ -779,7 +781,8 @@ std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
     if (at <= special) {  // its newline lies among plain bytes
       line += newlines(src, seen, at);
       seen = i = at;
-      out.push_back(position{line, static_cast<int32_t>(at), static_cast<int32_t>(at)});
+      found(position{line, static_cast<int32_t>(at), static_cast<int32_t>(at)});
+      made++;
       continue;
     }
     if (special == quote) {
@@ -792,33 +795,94 @@ std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
       i = special + 1;
     }
   }
+}
+
+}  // namespace
+
+std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
+  std::vector<Kivast::position> out;
+  scan_cuts(src, parts, [&out](const Kivast::position& at) { out.push_back(at); });
   return out;
 }
 
-std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at,
-                                             unsigned threads) {
+namespace {
+
+// The cuts of one parallel parse as they become known: all at once, or one
+// by one from a scan that runs on one of the workers while the others parse
+// the parts already delimited. The slots are made before any worker starts
+// and each is written once, before it is published.
+class cut_feed {
+ public:
+  explicit cut_feed(const std::vector<position>& all) : at_(all), state_(all.size() << 1 | 1) {}
+  explicit cut_feed(unsigned parts) : at_(parts - 1) {}
+  void publish(const position& p) {
+    size_t k = state_.load(std::memory_order_relaxed) >> 1;
+    at_[k] = p;
+    state_.store((k + 1) << 1, std::memory_order_release);
+    state_.notify_all();
+  }
+  void finish() {
+    state_.fetch_or(1, std::memory_order_release);
+    state_.notify_all();
+  }
+  // The bounds of part k (waiting for them), or nothing when the source has
+  // fewer parts.
+  std::optional<std::pair<position, size_t>> part(size_t k, size_t src_size) {
+    for (;;) {
+      size_t state = state_.load(std::memory_order_acquire);
+      size_t known = state >> 1;
+      bool done = state & 1;
+      if (k < known || (done && k == known)) {
+        position from = k == 0 ? position{} : at_[k - 1];
+        return std::pair{from, k < known ? static_cast<size_t>(at_[k].offset) : src_size};
+      }
+      if (done) return std::nullopt;
+      state_.wait(state, std::memory_order_acquire);
+    }
+  }
+  // The number of parts, once the scan is done.
+  size_t parts() const { return (state_.load(std::memory_order_acquire) >> 1) + 1; }
+
+ private:
+  std::vector<position> at_;
+  std::atomic<size_t> state_{0};  // the cuts published, times 2, plus 1 once done
+};
+
+// The source of `lex` parsed on `threads` threads in the parts that `feed`
+// delimits (at most `max_parts`). Each thread takes the next job as it
+// finishes one, so that a slow part delays little: job 0 fills the feed
+// with the cuts into `scan` parts (when it is to be filled), job 1 maps the
+// lines of the whole source, job 2 + k parses part k as soon as its end is
+// known. A scan that finds no cut parses nothing (the whole source is
+// parsed as usual).
+std::optional<program> parse_in_parts(Kivlexer::lexer& lex, cut_feed& feed, size_t max_parts, unsigned scan,
+                                      unsigned threads) {
   std::string_view src = lex.source();
   auto pools = std::make_shared<part_pools>();
-  size_t n = at.size() + 1;
   std::shared_ptr<const line_map> lines;
   try {
-    for (size_t k = 0; k < n; k++) pools->parts.push_back(std::make_unique<part>());
+    for (size_t k = 0; k < max_parts; k++) pools->parts.push_back(std::make_unique<part>());
     draw_from_shared(*pools, src.size());
-    // Each thread takes the next job as it finishes one, so that a slow
-    // part delays little: job 0 maps the lines of the whole source, job k
-    // parses part k - 1.
     std::atomic<size_t> next{0};
     Workers::run(threads, [&](unsigned) {
-      for (size_t job; (job = next.fetch_add(1, std::memory_order_relaxed)) <= n;) {
-        if (job == 0)
+      for (size_t job; (job = next.fetch_add(1, std::memory_order_relaxed)) < max_parts + 2;) {
+        if (job == 0) {
+          if (scan) scan_cuts(src, scan, [&feed](const position& at) { feed.publish(at); });
+          feed.finish();
+        } else if (job == 1) {
           lines = std::make_shared<const line_map>(src);
-        else
-          parse_part(src, at, job - 1, *pools->parts[job - 1]);
+        } else {
+          auto bounds = feed.part(job - 2, src.size());
+          if (!bounds || (scan && bounds->first.offset == 0 && bounds->second == src.size())) break;
+          parse_part(src, bounds->first, bounds->second, *pools->parts[job - 2]);
+        }
       }
     });
   } catch (...) {
     return std::nullopt;
   }
+  if (feed.parts() > max_parts || (scan && feed.parts() == 1)) return std::nullopt;
+  pools->parts.resize(feed.parts());
   size_t total = 0;
   for (const auto& p : pools->parts) {
     if (!p->done) return std::nullopt;
@@ -840,12 +904,21 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
   return result;
 }
 
+}  // namespace
+
+std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at,
+                                             unsigned threads) {
+  cut_feed feed(at);
+  return parse_in_parts(lex, feed, at.size() + 1, 0, threads);
+}
+
 Kivast::program prog(Kivlexer::lexer& lex) {
   std::string_view src = lex.source();
   if (unsigned n = Workers::threads_for(src.size()); n > 1) {
-    std::vector<position> at = cuts(src, n * parts_per_thread);
-    if (!at.empty())
-      if (std::optional<program> p = prog_in_parts(lex, at, n)) return std::move(*p);
+    // the parts are parsed while the rest of the source is scanned for cuts
+    cut_feed feed(n * parts_per_thread);
+    if (std::optional<program> p = parse_in_parts(lex, feed, n * parts_per_thread, n * parts_per_thread, n))
+      return std::move(*p);
   }
   auto whole = std::make_shared<part_pools>();
   whole->parts.push_back(std::make_unique<part>());

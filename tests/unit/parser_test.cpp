@@ -346,9 +346,9 @@ std::vector<int> cut_lines(const std::string& src, unsigned parts) {
   return lines;
 }
 
-// Parses src sequentially and in parts (every number of parts up to 8, on
-// 1 to 3 threads): the trees, positions included, and the lexer's final
-// state are the same.
+// Parses src sequentially, in parts (every number of parts up to 8, on 1 to
+// 3 threads) and as a whole on worker threads: the trees, positions
+// included, and the lexer's final state are the same.
 void expect_same_in_parts(const std::string& src) {
   program whole;
   Kivlexer::lexer seq(src);
@@ -361,6 +361,16 @@ void expect_same_in_parts(const std::string& src) {
     ASSERT_TRUE(p) << parts << " parts";
     EXPECT_EQ(print_program(*p), expected) << parts << " parts";
     EXPECT_EQ(p->imports_fmt, whole.imports_fmt);
+    EXPECT_EQ(lex.start_p(), seq.start_p());
+    EXPECT_EQ(lex.end_p(), seq.end_p());
+  }
+  // the whole parse on worker threads: the parts parsed while the source is
+  // still being scanned for cuts
+  for (int threads : {2, 3, 8}) {
+    Kivlexer::lexer lex(src);
+    program p;
+    with_threads(threads, [&] { p = Kivparser::prog(lex); });
+    EXPECT_EQ(print_program(p), expected) << threads << " threads";
     EXPECT_EQ(lex.start_p(), seq.start_p());
     EXPECT_EQ(lex.end_p(), seq.end_p());
   }
