@@ -1307,11 +1307,12 @@ constexpr size_t groups_per_thread = 8;
 
 // Splits `funs` into groups of about equal source size, appended to
 // `parts`; returns their number (1 when the program is small), sets
-// `threads` to the number of threads to translate them and `small` to
-// whether every function is small enough for a worker.
+// `threads` (the number wanted, or 0 for as many as the size asks for) to
+// the number of threads to translate them and `small` to whether every
+// function is small enough for a worker.
 size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>& decls, std::vector<part>& parts,
               unsigned& threads, bool& small) {
-  size_t n = decls.empty() ? 1 : Workers::threads_for(decl_end(decls.back()));
+  size_t n = threads > 0 ? threads : decls.empty() ? 1 : Workers::threads_for(decl_end(decls.back()));
   std::vector<size_t> sizes(funs.size());
   size_t total = 0;
   for (size_t k = 0; k < funs.size(); k++) {
@@ -1376,13 +1377,12 @@ std::string fun_label(std::string_view name) {
   return std::string(name);
 }
 
-Mips::asm_program tr_prog(const std::vector<decl>& decls) {
+Mips::asm_program tr_prog(const std::vector<decl>& decls, unsigned threads) {
   Mips::release_all();
   register_decls(decls);
   std::vector<const func_decl*> funs = emitted(decls);
   std::vector<part> parts;
   parts.emplace_back();  // the runtime
-  unsigned threads = 1;
   bool small = true;
   size_t nfun = groups(funs, decls, parts, threads, small);
   translate(parts[0], nullptr, [](std::vector<code>& out) { out.push_back(runtime_helpers() << runtime()); });

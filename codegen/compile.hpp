@@ -18,7 +18,9 @@ namespace Compile {
 
 // The whole program: print routines, start-up code, every function. The
 // lines of the previous program are released first (Mips::release_all).
-Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls);
+// A large program is translated on worker threads: `threads` of them, or as
+// many as its size asks for when 0 (Workers::threads_for).
+Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls, unsigned threads = 0);
 
 // The label of a function: its own name, or, when the simulator cannot take
 // that name as a label or it equals a runtime or generated label, the name

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -213,7 +214,7 @@ size_t phase_stack = 0;
 // its nesting limits are the same.
 class early_translation {
  public:
-  explicit early_translation(const std::vector<Kivast::decl>& decls) : decls_(decls) {
+  early_translation(const std::vector<Kivast::decl>& decls, unsigned threads) : decls_(decls), threads_(threads) {
     pthread_attr_t attr;
     if (phase_stack == 0 || pthread_attr_init(&attr) != 0) return;
     started_ = pthread_attr_setstacksize(&attr, phase_stack) == 0 &&
@@ -227,7 +228,7 @@ class early_translation {
   // The program, translated here if the thread could not be started;
   // raises the translation's failure.
   Mips::asm_program take() {
-    if (!started_) return Compile::tr_prog(decls_);
+    if (!started_) return Compile::tr_prog(decls_, threads_);
     wait();
     if (error_) std::rethrow_exception(error_);
     return std::move(*result_);
@@ -237,7 +238,7 @@ class early_translation {
   static void* run(void* self) {
     auto* t = static_cast<early_translation*>(self);
     try {
-      t->result_.emplace(Compile::tr_prog(t->decls_));
+      t->result_.emplace(Compile::tr_prog(t->decls_, t->threads_));
     } catch (...) {
       t->error_ = std::current_exception();
     }
@@ -248,6 +249,7 @@ class early_translation {
     joined_ = true;
   }
   const std::vector<Kivast::decl>& decls_;
+  unsigned threads_;
   pthread_t thread_{};
   bool started_ = false;
   bool joined_ = false;
@@ -256,13 +258,16 @@ class early_translation {
 };
 
 // Checks and translates p: the translation of a program large enough for
-// worker threads is made during the check.
+// worker threads is made during the check. The translation, about three
+// times the work of the check, takes half as many threads again as the
+// check does, as far as there are processors for them.
 Mips::asm_program check_and_translate(const Kivast::program& p, size_t source_bytes) {
-  if (Workers::threads_for(source_bytes) <= 1) {
+  unsigned n = Workers::threads_for(source_bytes);
+  if (n <= 1) {
     Typechecker::prog(p);
     return Compile::tr_prog(p.decls);
   }
-  early_translation translation(p.decls);
+  early_translation translation(p.decls, std::max(n, std::min(Workers::processors(), n + n / 2)));
   Typechecker::prog(p);
   return translation.take();
 }
