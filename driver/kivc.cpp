@@ -267,7 +267,7 @@ Mips::asm_program check_and_translate(const Kivast::program& p, size_t source_by
     Typechecker::prog(p);
     return Compile::tr_prog(p.decls);
   }
-  early_translation translation(p.decls, std::max(n, std::min(Workers::processors(), n + n / 2)));
+  early_translation translation(p.decls, Workers::widened(n));
   Typechecker::prog(p);
   return translation.take();
 }

@@ -915,9 +915,11 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
 Kivast::program prog(Kivlexer::lexer& lex) {
   std::string_view src = lex.source();
   if (unsigned n = Workers::threads_for(src.size()); n > 1) {
-    // the parts are parsed while the rest of the source is scanned for cuts
+    // the parts are parsed while the rest of the source is scanned for
+    // cuts; the parse runs alone, on more threads than the phases after it
     cut_feed feed(n * parts_per_thread);
-    if (std::optional<program> p = parse_in_parts(lex, feed, n * parts_per_thread, n * parts_per_thread, n))
+    if (std::optional<program> p =
+            parse_in_parts(lex, feed, n * parts_per_thread, n * parts_per_thread, Workers::widened(n)))
       return std::move(*p);
   }
   auto whole = std::make_shared<part_pools>();

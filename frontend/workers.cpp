@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -33,6 +34,8 @@ unsigned threads_for(size_t bytes) {
   if (n > 8) n = 8;
   return unsigned(n);
 }
+
+unsigned widened(unsigned n) { return std::max(n, std::min(processors(), n + n / 2)); }
 
 namespace {
 

@@ -23,6 +23,11 @@ unsigned processors();
 // (the tests use it to run the parallel paths on small programs).
 unsigned threads_for(size_t bytes);
 
+// n threads and half as many again, as far as the processors go (never
+// fewer than n): for a phase with more work than its share of the machine
+// (the parse, which runs alone; the translation beside the lighter check).
+unsigned widened(unsigned n);
+
 // Runs task(0) ... task(n-1), each on its own thread, and waits for all of
 // them. An exception a task lets escape is kept; once all have ended, the one
 // of the lowest-numbered task is raised again. With n == 1 the task runs on
