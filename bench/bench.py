@@ -21,6 +21,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,20 +37,19 @@ def measure(cmd, cwd, timeout):
     """Runs cmd; returns (exit code, wall seconds, peak RSS in bytes, stderr,
     CPU seconds). The peak RSS and the CPU time (user + system) are the
     child's own rusage, taken with wait4."""
-    start = time.perf_counter()
     with open(os.devnull, "wb") as null, tempfile.TemporaryFile() as errf:
+        start = time.perf_counter()
         p = subprocess.Popen(cmd, cwd=cwd, stdin=subprocess.DEVNULL, stdout=null, stderr=errf)
-        deadline = start + timeout
-        while True:
-            pid, status, ru = os.wait4(p.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.perf_counter() > deadline:
-                p.kill()
-                os.wait4(p.pid, 0)
-                return None, time.perf_counter() - start, 0, b"timeout", 0.0
-            time.sleep(0.002)
+        # wait4 blocks until the child ends (no polling interval in the
+        # measure); a timer kills it at the deadline
+        timer = threading.Timer(timeout, p.kill)
+        timer.start()
+        _, status, ru = os.wait4(p.pid, 0)
         wall = time.perf_counter() - start
+        expired = not timer.is_alive()
+        timer.cancel()
+        if expired and os.WIFSIGNALED(status):
+            return None, wall, 0, b"timeout", 0.0
         p.returncode = os.waitstatus_to_exitcode(status)
         errf.seek(0)
         err = errf.read()

@@ -907,6 +907,9 @@ constexpr size_t max_chunk = reverse_text::block;
 // encoded bytes, about five times as much, most often fits.
 constexpr size_t buffer_room = size_t(512) << 10;
 
+// The mapped text given back at once, once written in order.
+constexpr size_t release_window = size_t(8) << 20;
+
 }  // namespace
 
 namespace {
@@ -965,7 +968,7 @@ text_out::text_out(int fd) : fd_(fd) {
 
 text_out::~text_out() {
   if (!map_) return;
-  ::munmap(map_, map_len_);
+  if (map_len_ > released_) ::munmap(map_ + released_, map_len_ - released_);
   ::sigaction(SIGBUS, &before_, nullptr);
 }
 
@@ -984,6 +987,14 @@ int text_out::put(size_t at, const char* p, size_t n) {
     n -= size_t(k);
   }
   return 0;
+}
+
+void text_out::release(size_t upto) {
+  static const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+  size_t to = std::min(upto, map_len_) / page * page;
+  if (!map_ || to <= released_) return;
+  ::munmap(map_ + released_, to - released_);
+  released_ = to;
 }
 
 int text_out::finish(size_t total) {
@@ -1011,7 +1022,9 @@ int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
     sink* text = nullptr;
     bool ready = false;
     bool failed = false;
-    size_t at = 0;  // its offset in the text, once placed
+    bool out = false;  // its text is in the file
+    size_t at = 0;     // its offset in the text and its length, once placed
+    size_t len = 0;
   };
   size_t count = c.size();
   std::vector<slot> slots(count);
@@ -1025,13 +1038,28 @@ int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
   std::mutex m;
   std::condition_variable freed;
   size_t next = 0, placed = 0, end = 0;
-  bool placing = false;
+  size_t finished = 0, released = 0;  // the chunks out in order, the text unmapped
+  bool placing = false, releasing = false;
   int err = 0;  // the first failure
+  // Marks slot w out; the mapping of the text out in order is given back
+  // in windows, so that it never holds much more than the chunks in flight.
+  auto out_done = [&](slot& w, std::unique_lock<std::mutex>& lock) {
+    w.out = true;
+    while (finished < placed && slots[finished].out) finished++;
+    size_t upto = finished == 0 ? 0 : slots[finished - 1].at + slots[finished - 1].len;
+    if (releasing || upto < released + release_window) return;
+    releasing = true;
+    lock.unlock();
+    out.release(upto);
+    lock.lock();
+    released = upto;
+    releasing = false;
+  };
   Workers::run(n, [&](unsigned) {
     std::unique_lock lock(m);
     for (;;) {
       if (!copies.empty()) {
-        const slot& w = slots[copies.back()];
+        slot& w = slots[copies.back()];
         copies.pop_back();
         lock.unlock();
         std::string_view text = w.text->text();
@@ -1040,6 +1068,7 @@ int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
         if (e && !err) err = e;
         spare.push_back(w.text);
         freed.notify_all();
+        out_done(w, lock);
         continue;
       }
       if (next >= count) return;
@@ -1073,6 +1102,7 @@ int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
           slot& w = slots[placed++];
           std::string_view text = w.text->text();
           w.at = end;
+          w.len = text.size();
           end += text.size();
           if (w.failed) {
             if (!err) err = ENOMEM;
@@ -1088,6 +1118,7 @@ int write_parallel(text_out& out, const std::vector<chunk>& c, unsigned n) {
           }
           spare.push_back(w.text);
           freed.notify_all();
+          w.out = true;
         }
         placing = false;
       }

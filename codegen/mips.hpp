@@ -301,8 +301,12 @@ class text_out {
   // Whether the text's bytes [at, at + n) go through the mapping (and may
   // then be written by several threads at once).
   bool mapped(size_t at, size_t n) const { return map_ && at + n <= map_len_; }
-  // Writes the text's bytes [at, at + n); 0 or the errno of the failure.
+  // Writes the text's bytes [at, at + n), each byte once; 0 or the errno of
+  // the failure.
   int put(size_t at, const char* p, size_t n);
+  // Unmaps the mapping below text offset `upto` (whose bytes are all
+  // written); not to be called by two threads at once.
+  void release(size_t upto);
   // Leaves the descriptor's offset at the end of the `total` bytes of text,
   // as writes would.
   int finish(size_t total);
@@ -313,6 +317,7 @@ class text_out {
   off_t base_ = 0;
   char* map_ = nullptr;
   size_t map_len_ = 0;
+  size_t released_ = 0;  // the start of what is still mapped
   struct sigaction before_ = {};  // the handler of SIGBUS while mapped
 };
 
