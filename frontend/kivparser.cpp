@@ -914,7 +914,11 @@ std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::ve
 
 Kivast::program prog(Kivlexer::lexer& lex) {
   std::string_view src = lex.source();
-  if (unsigned n = Workers::threads_for(src.size()); n > 1) {
+  unsigned n = Workers::threads_for(src.size());
+  // a source without a declaration line after its first share (one large
+  // function, say) has no cut: it is parsed as a whole at once
+  size_t first = src.size() / (n * parts_per_thread);
+  if (n > 1 && std::min(find_after(src, first, "\nfunc "), find_after(src, first, "\ntype ")) < src.size()) {
     // the parts are parsed while the rest of the source is scanned for
     // cuts; the parse runs alone, on more threads than the phases after it
     cut_feed feed(n * parts_per_thread);
