@@ -1170,20 +1170,27 @@ code hex_routine() {
          sb(t1, -2, a0) << addi(a0, a0, -2) << li(v0, 4) << syscall() << addi(sp, sp, 12) << jr(ra);
 }
 
-void register_decls(const std::vector<decl>& decls) {
+// Registers the structures and the functions (the last of each name wins);
+// returns the entry in fun_ret_types of each function, in declaration order.
+std::vector<uint32_t> register_decls(const std::vector<decl>& decls) {
   structs.clear();
   fun_ret_types.clear();
   size_t nfun = size_t(std::count_if(decls.begin(), decls.end(),
                                      [](const decl& d) { return std::holds_alternative<Dfunc>(d); }));
   structs.reserve(decls.size() - nfun);
   fun_ret_types.reserve(nfun);
+  std::vector<uint32_t> entries;
+  entries.reserve(nfun);
   for (const decl& d : decls)
-    std::visit(overloaded{[](const Dfunc& f) {
-                            fun_ret_types.value(fun_ret_types.insert(f.f.fname.name).first) = &f.f.results;
+    std::visit(overloaded{[&entries](const Dfunc& f) {
+                            uint32_t e = fun_ret_types.insert(f.f.fname.name).first;
+                            fun_ret_types.value(e) = &f.f.results;
+                            entries.push_back(e);
                           },
                           [](const Dstruct& s) { structs.value(structs.insert(s.s.sname.name).first).add(s.s.fields); }},
                d);
   structs.each_value([](struct_info& si) { si.seal(); });
+  return entries;
 }
 
 // The names the simulator's assembler takes as instruction or directive
@@ -1270,12 +1277,13 @@ void run_group(part& p, bool own_arena, bool copy, std::shared_ptr<Mips::arena>&
 // The functions to emit, in translation order (last to first); of several
 // functions of one name only the last is emitted: the one whose results
 // the table of functions holds (register_decls keeps the last).
-std::vector<const func_decl*> emitted(const std::vector<decl>& decls) {
+std::vector<const func_decl*> emitted(const std::vector<decl>& decls, const std::vector<uint32_t>& entries) {
   std::vector<const func_decl*> out;
   out.reserve(fun_ret_types.size());
+  size_t fun = entries.size();
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (fun_ret_types.value(fun_ret_types.find(f->f.fname.name)) == &f->f.results) out.push_back(&f->f);
+      if (fun_ret_types.value(entries[--fun]) == &f->f.results) out.push_back(&f->f);
   return out;
 }
 
@@ -1379,8 +1387,7 @@ std::string fun_label(std::string_view name) {
 
 Mips::asm_program tr_prog(const std::vector<decl>& decls, unsigned threads) {
   Mips::release_all();
-  register_decls(decls);
-  std::vector<const func_decl*> funs = emitted(decls);
+  std::vector<const func_decl*> funs = emitted(decls, register_decls(decls));
   std::vector<part> parts;
   parts.emplace_back();  // the runtime
   bool small = true;
