@@ -1353,6 +1353,9 @@ size_t groups(const std::vector<const func_decl*>& funs, const std::vector<decl>
 Mips::asm_program assemble(std::vector<part>& parts, size_t nfun) {
   Mips::asm_program prog;
   flat_map<uint64_t> numbers;
+  size_t texts = 0;
+  for (const part& p : parts) texts += p.texts.size();
+  numbers.reserve(texts);
   for (part& p : parts) {
     Mips::numbering names;
     names.label_base = label_counter;
