@@ -915,11 +915,13 @@ constexpr size_t release_window = size_t(8) << 20;
 namespace {
 
 thread_local sigjmp_buf* volatile on_fault = nullptr;
+struct sigaction bus_before = {};  // the handler in place before the mapping's
 
-void caught(int sig) {
+// A fault outside a guarded copy is none of ours: the handler before comes
+// back, and the faulting instruction runs again under it.
+void caught(int) {
   if (on_fault) siglongjmp(*on_fault, 1);
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
+  ::sigaction(SIGBUS, &bus_before, nullptr);
 }
 
 // memcpy into a mapping (with text_out's handler in place); false if a page
@@ -956,10 +958,10 @@ text_out::text_out(int fd) : fd_(fd) {
   act.sa_handler = caught;
   sigemptyset(&act.sa_mask);
   act.sa_flags = SA_NODEFER;
-  if (::sigaction(SIGBUS, &act, &before_) != 0) return;
+  if (::sigaction(SIGBUS, &act, &bus_before) != 0) return;
   void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (m == MAP_FAILED) {
-    ::sigaction(SIGBUS, &before_, nullptr);
+    ::sigaction(SIGBUS, &bus_before, nullptr);
     return;
   }
   map_ = static_cast<char*>(m);
@@ -969,7 +971,7 @@ text_out::text_out(int fd) : fd_(fd) {
 text_out::~text_out() {
   if (!map_) return;
   if (map_len_ > released_) ::munmap(map_ + released_, map_len_ - released_);
-  ::sigaction(SIGBUS, &before_, nullptr);
+  ::sigaction(SIGBUS, &bus_before, nullptr);
 }
 
 int text_out::put(size_t at, const char* p, size_t n) {

@@ -16,7 +16,6 @@
 // numbering, fixed once every part is done.
 #pragma once
 
-#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -291,7 +290,8 @@ bool write_program(int fd, const asm_program& p, int& err);
 // A page of the mapping can fail when it is first written (a read error
 // of the old page, or the file cut short meanwhile by another process):
 // the fault is caught on the copying thread, and the chunk written again
-// with pwrite, which reports the error.
+// with pwrite, which reports the error. While a file is mapped, SIGBUS has
+// a handler of the printer's (one text_out maps at a time).
 class text_out {
  public:
   explicit text_out(int fd);
@@ -318,7 +318,6 @@ class text_out {
   char* map_ = nullptr;
   size_t map_len_ = 0;
   size_t released_ = 0;  // the start of what is still mapped
-  struct sigaction before_ = {};  // the handler of SIGBUS while mapped
 };
 
 std::string to_string(const code& c);

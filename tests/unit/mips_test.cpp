@@ -2,6 +2,9 @@
 // printer.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <setjmp.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -315,6 +318,40 @@ TEST(MipsParts, AFaultingPageOfTheMappedFileIsWrittenAgain) {
   close(fd);
   EXPECT_EQ(content(path), std::string(3 * 4096, 'y'));
   unlink(path.c_str());
+}
+
+sigjmp_buf elsewhere;
+void caught_elsewhere(int) { siglongjmp(elsewhere, 1); }
+
+// A fault that is not the printer's, while a file is mapped, still reaches
+// the handler that was in place before.
+TEST(MipsParts, AFaultElsewhereGoesToTheHandlerBefore) {
+  struct sigaction act = {}, old = {};
+  act.sa_handler = caught_elsewhere;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_NODEFER;
+  ASSERT_EQ(sigaction(SIGBUS, &act, &old), 0);
+  std::string path, other;
+  int fd = file_with(2 * 4096, O_RDWR, path), cut = file_with(4096, O_RDWR, other);
+  ASSERT_GE(fd, 0);
+  ASSERT_GE(cut, 0);
+  auto* gone = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_SHARED, cut, 0));
+  ASSERT_NE(gone, MAP_FAILED);
+  ASSERT_EQ(ftruncate(cut, 0), 0);
+  {
+    text_out out(fd);
+    ASSERT_TRUE(out.mapped(0, 1));
+    if (sigsetjmp(elsewhere, 1) == 0) {  // back here from the test's handler
+      (void)gone[0];
+      ADD_FAILURE() << "reading a page past the end of its file did not fault";
+    }
+  }
+  munmap(const_cast<char*>(gone), 4096);
+  close(fd);
+  close(cut);
+  unlink(path.c_str());
+  unlink(other.c_str());
+  sigaction(SIGBUS, &old, nullptr);
 }
 
 // A write that fails is reported with its errno, whatever the number of
