@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +163,7 @@ class source_text {
   bool read_all(int fd, int& err);
 
  private:
+  bool read_stretches(int fd, size_t n, int& err);
   void grow(size_t cap);
   char* data_ = nullptr;
   size_t size_ = 0;
@@ -176,12 +178,49 @@ void source_text::grow(size_t cap) {
   cap_ = cap;
 }
 
-// A regular file is read in one piece (one byte of room more shows that it
-// has not grown meanwhile); anything else in blocks that double.
+// Reads the first `n` bytes of fd into the block on a few threads at once,
+// each its own stretch (copying from the page cache and first touching
+// the block's pages are the whole cost); false when the file gave fewer.
+bool source_text::read_stretches(int fd, size_t n, int& err) {
+  unsigned k = std::min(4u, Workers::processors());
+  std::atomic<bool> whole{true};
+  std::atomic<int> failure{0};
+  Workers::run(k, [&](unsigned i) {
+    size_t at = n * i / k, end = n * (i + 1) / k;
+    while (at < end) {
+      ssize_t got = ::pread(fd, data_ + at, end - at, off_t(at));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) failure.store(errno);
+      if (got <= 0) {
+        whole.store(false);
+        return;
+      }
+      at += size_t(got);
+    }
+  });
+  err = failure.load();
+  return whole.load();
+}
+
+// A regular file is read in one piece, a large one in stretches on a few
+// threads (one byte of room more shows that it has not grown meanwhile);
+// anything else in blocks that double.
 bool source_text::read_all(int fd, int& err) try {
   struct stat info;
   bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
   grow(sized ? size_t(info.st_size) + 1 : size_t(64) << 10);
+  if (sized && size_t(info.st_size) >= (size_t(1) << 20)) {
+    if (read_stretches(fd, size_t(info.st_size), err)) {
+      size_ = size_t(info.st_size);
+    } else if (err != 0) {
+      return false;
+    }
+    // else the file is shorter than it was: read from the start as it is
+    if (::lseek(fd, off_t(size_), SEEK_SET) < 0) {
+      err = errno;
+      return false;
+    }
+  }
   for (;;) {
     if (size_ == cap_) grow(2 * cap_);
     ssize_t n = ::read(fd, data_ + size_, cap_ - size_);

@@ -142,9 +142,11 @@ with tempfile.TemporaryDirectory() as d:
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("p.s: Is a directory")\n\n', repr(p.stderr))
 
 # A source that is not a regular file (a pipe, of several read blocks) is
-# read to its end: the same .s as from the file.
+# read to its end: the same .s as from the file (of over a megabyte, read
+# in stretches on several threads).
 with tempfile.TemporaryDirectory() as d:
-    body = "".join(f"\tfmt.Print({k})\n" for k in range(20000)).encode()
+    body = "".join(f"\tfmt.Print({k})\n" for k in range(80000)).encode()
+    check("the source spans more than a megabyte", len(body) > 1 << 20, str(len(body)))
     big = b'package main\nimport "fmt"\nfunc main() {\n' + body + b"}\n"
     p = run(["f.go"], d, {"f.go": big})
     with open(os.path.join(d, "f.s"), "rb") as f:
