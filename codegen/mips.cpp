@@ -910,10 +910,6 @@ constexpr size_t buffer_room = size_t(512) << 10;
 // The mapped text given back at once, once written in order.
 constexpr size_t release_window = size_t(8) << 20;
 
-}  // namespace
-
-namespace {
-
 thread_local sigjmp_buf* volatile on_fault = nullptr;
 struct sigaction bus_before = {};  // the handler in place before the mapping's
 
