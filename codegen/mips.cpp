@@ -297,11 +297,12 @@ class sink {
   std::string_view text() const { return {buf_.get(), used_}; }
   void clear() { used_ = 0; }
 
-  // Writes n bytes to the descriptor fd; returns 0 or the errno of the
-  // failure.
-  static int write_fd(int fd, const char* p, size_t n) {
+  // Writes n bytes to the descriptor fd, at its offset `at` (pwrite) or,
+  // when `at` is negative, at its current position; returns 0 or the errno
+  // of the failure.
+  static int write_fd(int fd, const char* p, size_t n, off_t at = -1) {
     while (n > 0) {
-      ssize_t k = ::write(fd, p, n);
+      ssize_t k = at < 0 ? ::write(fd, p, n) : ::pwrite(fd, p, n, at);
       if (k == 0) return EIO;
       if (k < 0) {
         if (errno != EINTR) return errno;
@@ -309,6 +310,7 @@ class sink {
       }
       p += k;
       n -= size_t(k);
+      if (at >= 0) at += off_t(k);
     }
     return 0;
   }
@@ -972,19 +974,7 @@ text_out::~text_out() {
 
 int text_out::put(size_t at, const char* p, size_t n) {
   if (mapped(at, n) && copy_guarded(map_ + at, p, n)) return 0;
-  if (!positioned_) return sink::write_fd(fd_, p, n);
-  while (n > 0) {
-    ssize_t k = ::pwrite(fd_, p, n, base_ + off_t(at));
-    if (k == 0) return EIO;
-    if (k < 0) {
-      if (errno != EINTR) return errno;
-      continue;
-    }
-    p += k;
-    at += size_t(k);
-    n -= size_t(k);
-  }
-  return 0;
+  return sink::write_fd(fd_, p, n, positioned_ ? base_ + off_t(at) : -1);
 }
 
 void text_out::release(size_t upto) {
