@@ -2,9 +2,9 @@
 //
 // A stack machine: every expression leaves its value in $t0, intermediate
 // values are pushed on the stack. Generated labels are "_label_N" from a
-// process-wide counter, string constants "__str_N" from Mips's counter, in
-// the order of a translation of the functions last to first (they may be
-// translated in parallel parts, the numbers are fixed afterwards).
+// process-wide counter, string constants "__str_N" from Mips's counter,
+// numbered as they are made, in the order of a translation of the functions
+// last to first.
 #pragma once
 
 #include <string>
@@ -18,9 +18,7 @@ namespace Compile {
 
 // The whole program: print routines, start-up code, every function. The
 // lines of the previous program are released first (Mips::release_all).
-// A large program is translated on worker threads: `threads` of them, or as
-// many as its size asks for when 0 (Workers::threads_for).
-Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls, unsigned threads = 0);
+Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls);
 
 // The label of a function: its own name, or, when the simulator cannot take
 // that name as a label or it equals a runtime or generated label, the name

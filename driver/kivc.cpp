@@ -6,12 +6,13 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +24,9 @@
 
 #include "../codegen/compile.hpp"
 #include "../codegen/mips.hpp"
-#include "../frontend/blocks.hpp"
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
-#include "../frontend/workers.hpp"
 #include "../typing/typechecker.hpp"
 
 namespace {
@@ -98,8 +97,8 @@ std::optional<int> read_command_line(int argc, char** argv) {
 
 // The location line: the end column counts from the start position's line.
 void report_loc(const Kivast::position& s, const Kivast::position& e) {
-  std::fprintf(stderr, "File \"%s\", line %lld, characters %lld-%lld:\n", file.c_str(), (long long)s.line,
-               (long long)(s.offset - s.line_start), (long long)(e.offset - s.line_start));
+  std::string line = Kivast::location_text(file, s, e.offset - s.line_start) + ":\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 // A message, its newline, and the empty line that ends every diagnostic.
@@ -115,33 +114,15 @@ struct sys_error {
 
 std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 
-// Writes the program straight to the descriptor, in large writes.
-// An existing regular .s is written over in place and then cut to the new
-// length, rather than truncated first: on a large file, freeing every page
-// and then allocating it again costs more than the whole write. The result is
-// the same file (same inode, same mode) with exactly the new text. Anything
-// else (a device, a pipe) is written as it is, as a truncating open leaves it.
+// Creates (or truncates) the .s, 0666 under the umask, and writes the text.
+// A failure to write (a full disk, a pipe whose reader went away) is a
+// system error.
 void write_output(const Mips::asm_program& prog) {
   std::string out = output_name();
-  // A regular file (or a new one) is opened for reading too, so that the
-  // printer may map it, write-only when that is all it allows; anything
-  // else write-only, so that a pipe waits for its reader as it would.
-  struct stat before;
-  bool other = ::stat(out.c_str(), &before) == 0 && !S_ISREG(before.st_mode);
-  int fd = other ? -1 : ::open(out.c_str(), O_RDWR | O_CREAT, 0666);
-  if (other || (fd < 0 && errno == EACCES)) fd = ::open(out.c_str(), O_WRONLY | O_CREAT, 0666);
+  int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
-  struct stat info;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   int err = 0;
   bool bad = !Mips::write_program(fd, prog, err);
-  if (!bad && regular) {
-    off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end < 0 || (end < info.st_size && ::ftruncate(fd, end) != 0)) {
-      bad = true;
-      err = errno;
-    }
-  }
   if (::close(fd) != 0 && !bad) {
     bad = true;
     err = errno;
@@ -149,188 +130,15 @@ void write_output(const Mips::asm_program& prog) {
   if (bad) throw sys_error{out + ": " + std::strerror(err)};
 }
 
-// The bytes of the input, in one block (mapped in huge pages when large):
-// read straight into it, never zero-filled first.
-class source_text {
- public:
-  source_text() = default;
-  source_text(const source_text&) = delete;
-  source_text& operator=(const source_text&) = delete;
-  ~source_text() { Blocks::give(data_, cap_); }
-  std::string_view view() const { return {data_, size_}; }
-  // Reads fd to its end; false (and errno in err) on a read error or when
-  // the memory cannot be had.
-  bool read_all(int fd, int& err);
+// The largest source accepted: positions are 32-bit offsets.
+constexpr size_t max_source = size_t(INT32_MAX);
 
- private:
-  bool read_stretches(int fd, size_t n, int& err);
-  void grow(size_t cap);
-  char* data_ = nullptr;
-  size_t size_ = 0;
-  size_t cap_ = 0;
-};
-
-void source_text::grow(size_t cap) {
-  char* bigger = static_cast<char*>(Blocks::take(cap));
-  if (size_) std::memcpy(bigger, data_, size_);
-  Blocks::give(data_, cap_);
-  data_ = bigger;
-  cap_ = cap;
-}
-
-// Reads the first `n` bytes of fd into the block on a few threads at once,
-// each its own stretch (copying from the page cache and first touching
-// the block's pages are the whole cost); false when the file gave fewer.
-bool source_text::read_stretches(int fd, size_t n, int& err) {
-  unsigned k = std::min(4u, Workers::processors());
-  std::atomic<bool> whole{true};
-  std::atomic<int> failure{0};
-  Workers::run(k, [&](unsigned i) {
-    size_t at = n * i / k, end = n * (i + 1) / k;
-    while (at < end) {
-      ssize_t got = ::pread(fd, data_ + at, end - at, off_t(at));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) failure.store(errno);
-      if (got <= 0) {
-        whole.store(false);
-        return;
-      }
-      at += size_t(got);
-    }
-  });
-  err = failure.load();
-  return whole.load();
-}
-
-// A regular file is read in one piece, a large one in stretches on a few
-// threads (one byte of room more shows that it has not grown meanwhile);
-// anything else in blocks that double.
-bool source_text::read_all(int fd, int& err) try {
-  struct stat info;
-  bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-  grow(sized ? size_t(info.st_size) + 1 : size_t(64) << 10);
-  if (sized && size_t(info.st_size) >= (size_t(1) << 20)) {
-    if (read_stretches(fd, size_t(info.st_size), err)) {
-      size_ = size_t(info.st_size);
-    } else if (err != 0) {
-      return false;
-    }
-    // else the file is shorter than it was: read from the start as it is
-    if (::lseek(fd, off_t(size_), SEEK_SET) < 0) {
-      err = errno;
-      return false;
-    }
-  }
-  for (;;) {
-    if (size_ == cap_) grow(2 * cap_);
-    ssize_t n = ::read(fd, data_ + size_, cap_ - size_);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    size_ += size_t(n);
-  }
-} catch (const std::bad_alloc&) {
-  err = ENOMEM;
-  return false;
-}
-
-struct run_state {
-  source_text source;
-  int code = 0;
-};
-
-// The stack of the thread the phases run on (0: the process's main thread).
-size_t phase_stack = 0;
-
-// The translation of a large program, made on a thread of its own while
-// the checker runs. The code generator only reads the tree, and prints and
-// changes nothing the checker sees; its result, or its failure, is taken
-// only once the check has passed, so the outcome is that of the phases one
-// after the other. Its thread has the stack of the phases' thread, so that
-// its nesting limits are the same.
-class early_translation {
- public:
-  early_translation(const std::vector<Kivast::decl>& decls, unsigned threads) : decls_(decls), threads_(threads) {
-    pthread_attr_t attr;
-    if (phase_stack == 0 || pthread_attr_init(&attr) != 0) return;
-    started_ = pthread_attr_setstacksize(&attr, phase_stack) == 0 &&
-               pthread_create(&thread_, &attr, &early_translation::run, this) == 0;
-    pthread_attr_destroy(&attr);
-  }
-  early_translation(const early_translation&) = delete;
-  early_translation& operator=(const early_translation&) = delete;
-  ~early_translation() { wait(); }
-
-  // The program, translated here if the thread could not be started;
-  // raises the translation's failure.
-  Mips::asm_program take() {
-    if (!started_) return Compile::tr_prog(decls_, threads_);
-    wait();
-    if (error_) std::rethrow_exception(error_);
-    return std::move(*result_);
-  }
-
- private:
-  static void* run(void* self) {
-    auto* t = static_cast<early_translation*>(self);
-    try {
-      t->result_.emplace(Compile::tr_prog(t->decls_, t->threads_));
-    } catch (...) {
-      t->error_ = std::current_exception();
-    }
-    return nullptr;
-  }
-  void wait() {
-    if (started_ && !joined_) pthread_join(thread_, nullptr);
-    joined_ = true;
-  }
-  const std::vector<Kivast::decl>& decls_;
-  unsigned threads_;
-  pthread_t thread_{};
-  bool started_ = false;
-  bool joined_ = false;
-  std::optional<Mips::asm_program> result_;
-  std::exception_ptr error_;
-};
-
-// Checks and translates p: the translation of a program large enough for
-// worker threads is made during the check. The translation, about three
-// times the work of the check, takes half as many threads again as the
-// check does, as far as there are processors for them.
-Mips::asm_program check_and_translate(const Kivast::program& p, size_t source_bytes) {
-  unsigned n = Workers::threads_for(source_bytes);
-  if (n <= 1) {
-    Typechecker::prog(p);
-    return Compile::tr_prog(p.decls);
-  }
-  early_translation translation(p.decls, Workers::widened(n));
-  Typechecker::prog(p);
-  return translation.take();
-}
-
-// The phases, in their fixed order, inside the guarded region.
-int compile(source_text& source) {
-  Kivlexer::lexer lex(source.view());
-  std::shared_ptr<const Kivast::line_map> lines;  // of the source, once parsed
+// One diagnostic for the error being handled; returns the exit code. A
+// lexical or syntax error is reported at the lexeme `lex` holds (null: the
+// error came from elsewhere).
+int report_current(const Kivlexer::lexer& lex, const Kivast::line_map* lines) {
   try {
-    Kivast::program p = Kivparser::prog(lex);
-    lines = p.lines;
-    if (parse_only) return 0;
-    if (type_only) {
-      if (!skip_typecheck) Typechecker::prog(p);
-      return 0;
-    }
-    Mips::asm_program asm_prog =
-        skip_typecheck ? Compile::tr_prog(p.decls) : check_and_translate(p, source.view().size());
-    write_output(asm_prog);
-    // Done: the process ends here, without taking the tree and the code
-    // apart node by node (the system reclaims the memory at once).
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(0);
+    throw;
   } catch (const Kivlexer::Error& e) {
     report_loc(lex.start_p(), lex.end_p());
     report_msg("lexical error: " + e.msg);
@@ -340,7 +148,9 @@ int compile(source_text& source) {
     report_msg("syntax error");
     return 1;
   } catch (const Typechecker::Error& e) {
-    report_loc(lines->at(e.loc.loc_start), lines->at(e.loc.loc_end));
+    Kivast::line_map none;
+    const Kivast::line_map& l = lines ? *lines : none;
+    report_loc(l.at(e.loc.loc_start), l.at(e.loc.loc_end));
     report_msg("error: " + e.msg);
     return 1;
   } catch (const Kivast::Failure& e) {
@@ -361,32 +171,139 @@ int compile(source_text& source) {
   }
 }
 
+// The guarded region: the phases over the source, every error turned into
+// its one diagnostic.
+int compile(std::string_view source) {
+  // The lexer and the line map of a failed run are those of the phases
+  // themselves: run them again here, keeping what the report needs.
+  Kivlexer::lexer lex(source);
+  std::shared_ptr<const Kivast::line_map> lines;
+  try {
+    Kivast::program p = Kivparser::prog(lex);
+    lines = p.lines;
+    if (parse_only) return 0;
+    if (!skip_typecheck) Typechecker::prog(p);
+    if (type_only) return 0;
+    write_output(Compile::tr_prog(p.decls));
+    return 0;
+  } catch (...) {
+    return report_current(lex, lines.get());
+  }
+}
+
+// Whether parsing `prefix`, the start of a longer source, stops at a lexical
+// or syntax error (or too deep a nesting) that the rest cannot change: one
+// whose lexeme ends before the prefix does, so that every byte the lexer
+// looked at was there. The whole source would stop at the same error.
+bool early_error(std::string_view prefix) {
+  Kivlexer::lexer lex(prefix);
+  try {
+    Kivparser::prog(lex);
+    return false;
+  } catch (const Kivlexer::Error&) {
+  } catch (const Kivparser::Error&) {
+  } catch (const Kivast::Failure&) {
+  } catch (...) {
+    return false;
+  }
+  return size_t(lex.end_p().offset) < prefix.size();
+}
+
+// Reads the source into src: a regular file in one piece (refused when too
+// large); anything else (a pipe, a device) in stretches, parsing what has
+// come so far each time it has doubled, so that an endless or huge stream
+// stops at its first error promptly and in bounded memory, as a lexer
+// reading as it goes would. False with errno in err on a read error.
+bool read_source(int fd, std::string& src, int& err) {
+  struct stat info;
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (regular && size_t(info.st_size) > max_source) throw Kivast::Failure{"source too large"};
+  size_t want = regular ? size_t(info.st_size) + 1 : size_t(64) << 10;
+  size_t next_check = want;
+  for (;;) {
+    size_t have = src.size();
+    src.resize(have + want);
+    ssize_t n = ::read(fd, src.data() + have, want);
+    src.resize(have + size_t(n > 0 ? n : 0));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      err = errno;
+      return false;
+    }
+    if (n == 0) return true;
+    if (src.size() > max_source) throw Kivast::Failure{"source too large"};
+    if (!regular && src.size() >= next_check) {
+      if (early_error(src)) return true;  // the phases stop at the same error
+      next_check = 2 * src.size();
+    }
+    want = std::max(size_t(64) << 10, std::min(src.size(), max_source + 1 - src.size()));
+  }
+}
+
+struct run_state {
+  int fd;
+  int code = 0;
+};
+
+// Reads the source and runs the phases on it.
+void read_and_compile(run_state& st) {
+  std::string source;
+  int err = 0;
+  bool ok;
+  try {
+    ok = read_source(st.fd, source, err);
+  } catch (...) {
+    Kivlexer::lexer none{std::string_view()};
+    st.code = report_current(none, nullptr);
+    return;
+  }
+  if (!ok) {
+    report_msg("Anomaly: Sys_error(\"" + std::string(std::strerror(err)) + "\")");
+    st.code = 2;
+    return;
+  }
+  st.code = compile(source);
+}
+
 void* compile_thread(void* arg) {
-  auto* st = static_cast<run_state*>(arg);
-  st->code = compile(st->source);
+  read_and_compile(*static_cast<run_state*>(arg));
   return nullptr;
 }
 
-// The phases recurse on the tree, whose depth follows the input's nesting, so
-// they run on a thread with a very large stack (reserved, touched only as
-// deep as the input needs).
-int run_with_big_stack(run_state& st) {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) == 0) {
-    for (size_t gib : {16, 4, 1}) {
-      if (pthread_attr_setstacksize(&attr, gib << 30) != 0) continue;
-      pthread_t th;
-      phase_stack = gib << 30;
-      if (pthread_create(&th, &attr, compile_thread, &st) == 0) {
-        pthread_join(th, nullptr);
-        pthread_attr_destroy(&attr);
-        return st.code;
-      }
-    }
-    pthread_attr_destroy(&attr);
+// The stack to reserve for the phases, which recurse as deep as the source
+// nests: 16 GB of address space (touched only as deep as the input needs),
+// or, under a limit of the address space, a quarter of what it leaves, so
+// that the compile keeps the rest for its data.
+size_t phase_stack_size() {
+  constexpr size_t most = size_t(16) << 30;
+  struct rlimit lim;
+  if (::getrlimit(RLIMIT_AS, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return most;
+  size_t used = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    unsigned long pages = 0;
+    if (std::fscanf(f, "%lu", &pages) == 1) used = size_t(pages) * size_t(::sysconf(_SC_PAGESIZE));
+    std::fclose(f);
   }
-  phase_stack = 0;
-  compile_thread(&st);
+  size_t limit = size_t(lim.rlim_cur);
+  return limit > used ? std::min(most, (limit - used) / 4) : 0;
+}
+
+// Runs the phases on one thread with a large reserved stack; on the main
+// thread (whose stack the depth guards then measure) when it cannot be had.
+int run_with_big_stack(run_state& st) {
+  size_t size = phase_stack_size();
+  pthread_attr_t attr;
+  if (size >= (size_t(16) << 20) && pthread_attr_init(&attr) == 0) {
+    pthread_t th;
+    bool started = pthread_attr_setstacksize(&attr, size) == 0 &&
+                   pthread_create(&th, &attr, compile_thread, &st) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) {
+      pthread_join(th, nullptr);
+      return st.code;
+    }
+  }
+  read_and_compile(st);
   return st.code;
 }
 
@@ -403,17 +320,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Fatal error: exception Sys_error(\"%s: %s\")\n", file.c_str(), std::strerror(errno));
     return 2;
   }
-  run_state st;
-  int err = 0;
-  bool ok = st.source.read_all(::fileno(in), err);
+  // a reader that went away makes a write fail (EPIPE), not end the process
+  std::signal(SIGPIPE, SIG_IGN);
+  run_state st{::fileno(in)};
+  int code = run_with_big_stack(st);
   std::fclose(in);
-  int code;
-  if (!ok) {
-    report_msg("Anomaly: Sys_error(\"" + std::string(std::strerror(err)) + "\")");
-    code = 2;
-  } else {
-    code = run_with_big_stack(st);
-  }
   std::fflush(stdout);
   std::fflush(stderr);
   return code;

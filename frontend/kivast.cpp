@@ -1,10 +1,12 @@
 #include "kivast.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Kivast {
 
 line_map::line_map(std::string_view src) : starts_{0} {
   starts_.reserve(src.size() / 16 + 1);
-  Blocks::advise_huge(starts_.data(), starts_.capacity() * sizeof(int32_t));
   for (const char *p = src.data(), *end = p + src.size();;) {
     p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
     if (!p) break;
@@ -18,6 +20,23 @@ position line_map::at(int32_t offset) const {
   auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
   auto line = static_cast<int32_t>(after - starts_.begin());
   return position{line, after[-1], offset};
+}
+
+void arena::grow(size_t bytes) {
+  // blocks double from 64 KB to 4 MB; a larger request gets its own block
+  block_ = block_ == 0 ? size_t(64) << 10 : std::min(2 * block_, size_t(4) << 20);
+  size_t size = std::max(block_, bytes);
+  blocks_.emplace_back(new std::byte[size]);
+  next_ = blocks_.back().get();
+  left_ = size;
+}
+
+std::string location_text(std::string_view file, const position& start, int64_t end_column) {
+  std::string out = "File \"";
+  out.append(file);
+  out += "\", line " + std::to_string(start.line) + ", characters " + std::to_string(start.column()) + "-" +
+         std::to_string(end_column);
+  return out;
 }
 
 std::string typ_to_string(const typ& t) {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +23,6 @@
 #include <variant>
 #include <vector>
 
-#include "blocks.hpp"
 
 namespace Kivast {
 
@@ -263,88 +261,19 @@ struct Dstruct {
 };
 using decl = std::variant<Dfunc, Dstruct>;
 
-// One large block shared by the pools of the parts of one input, parsed on
-// several threads: each store of each pool takes slices of it, so that the
-// parts fill the block's huge pages together instead of leaving the end of
-// a huge page of their own unused in every store. The slices are freed with
-// the block, which must outlive the pools.
-class block_source {
+// Memory for the nodes, lists and literal bytes of one tree: large blocks
+// that never move, filled in order, so the pointers handed out stay valid.
+// Everything stored is trivially destructible, so dropping the blocks frees
+// the tree at once, without recursion, whatever its depth.
+class arena {
  public:
-  static constexpr size_t slice = size_t(64) << 10;
-  explicit block_source(size_t bytes) : bytes_(bytes), base_(static_cast<std::byte*>(Blocks::take(bytes))) {}
-  block_source(const block_source&) = delete;
-  block_source& operator=(const block_source&) = delete;
-  ~block_source() { Blocks::give(base_, bytes_); }
-  // A slice of `slice` bytes, or nullptr once the block is used up.
-  void* take() {
-    size_t at = used_.fetch_add(slice, std::memory_order_relaxed);
-    return at + slice <= bytes_ ? base_ + at : nullptr;
-  }
-
- private:
-  size_t bytes_;
-  std::byte* base_;
-  std::atomic<size_t> used_{0};
-};
-
-// Storage for nodes of one kind: blocks that never move, so the pointers
-// handed out stay valid. The nodes are trivially destructible, so dropping
-// the blocks frees them, without recursion, whatever the depth of the tree.
-// Blocks grow with the tree (see Blocks::next_size), or are slices of a
-// shared source while it lasts.
-template <class T>
-class chunked_store {
-  static_assert(std::is_trivially_destructible_v<T>);
-
- public:
-  chunked_store() = default;
-  chunked_store(const chunked_store&) = delete;
-  chunked_store& operator=(const chunked_store&) = delete;
-  // Builds T{d, l} in place: given one alternative, the description is made
-  // right in the node.
-  template <class D, class L>
-  const T* make(D&& d, const L& l) {
-    if (next_ == end_) [[unlikely]]
-      grow();
-    T* p = new (next_) T{std::forward<D>(d), l};
-    next_++;
-    return p;
-  }
-
-  void draw_from(block_source* source) { source_ = source; }
-
- private:
-  [[gnu::noinline]] void grow() {
-    if (void* p = source_ ? source_->take() : nullptr) {
-      next_ = static_cast<T*>(p);
-      end_ = next_ + block_source::slice / sizeof(T);
-      return;
-    }
-    source_ = nullptr;
-    // the block keeps its whole size (2 MB is mapped for huge pages, the
-    // multiple of sizeof(T) below it would not be); the tail stays unused
-    size_t bytes = Blocks::next_size(total_, sizeof(T), 64 * 1024, 32 << 20);
-    blocks_.push_back(Blocks::make_block(bytes));
-    total_ += bytes;
-    next_ = static_cast<T*>(blocks_.back().get());
-    end_ = next_ + bytes / sizeof(T);
-  }
-  std::vector<Blocks::block> blocks_;
-  T* next_ = nullptr;
-  T* end_ = nullptr;
-  size_t total_ = 0;  // bytes in blocks
-  block_source* source_ = nullptr;
-};
-
-// Storage for the node lists and names: items copied into large blocks, a
-// list that does not fit in what remains of the current block starting a new
-// one (a very long list gets a block of its own). The items are trivially
-// copyable and need no destruction.
-class list_store {
- public:
+  arena() = default;
+  arena(const arena&) = delete;
+  arena& operator=(const arena&) = delete;
+  // Room for n objects of type T (uninitialised).
   template <class T>
-  const T* copy(const T* items, size_t n) {
-    static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+  T* alloc(size_t n) {
+    static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
     size_t pad = static_cast<size_t>(-reinterpret_cast<uintptr_t>(next_)) & (alignof(T) - 1);
     size_t bytes = n * sizeof(T);
     if (pad + bytes > left_) {
@@ -352,67 +281,48 @@ class list_store {
       pad = 0;
     }
     std::byte* out = next_ + pad;
-    std::memcpy(out, items, bytes);  // starts the lifetime of the T
     next_ = out + bytes;
     left_ -= pad + bytes;
-    return std::launder(reinterpret_cast<const T*>(out));
+    return reinterpret_cast<T*>(out);
   }
-
-  void draw_from(block_source* source) { source_ = source; }
 
  private:
-  [[gnu::noinline]] void grow(size_t bytes) {
-    if (void* p = source_ && bytes <= block_source::slice ? source_->take() : nullptr) {
-      next_ = static_cast<std::byte*>(p);
-      left_ = block_source::slice;
-      return;
-    }
-    if (bytes <= block_source::slice) source_ = nullptr;
-    size_t size = Blocks::next_size(total_, bytes, 64 * 1024, 32 << 20);
-    blocks_.push_back(Blocks::make_block(size));
-    total_ += size;
-    next_ = static_cast<std::byte*>(blocks_.back().get());
-    left_ = size;
-  }
-  std::vector<Blocks::block> blocks_;
+  void grow(size_t bytes);
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::byte* next_ = nullptr;
-  size_t left_ = 0;  // free bytes at next_
-  size_t total_ = 0;
-  block_source* source_ = nullptr;
+  size_t left_ = 0;      // free bytes at next_
+  size_t block_ = 0;     // the size of the last block
 };
 
 // Owner of every expression and statement node of one tree, and of their lists.
 class node_pool {
  public:
-  // Takes the blocks of every store from `source` while it lasts.
-  void draw_from(block_source* source) {
-    exprs_.draw_from(source);
-    instrs_.draw_from(source);
-    lists_.draw_from(source);
-    bytes_.draw_from(source);
-  }
   template <class D>
   expr_ptr make_expr(D&& d, const location& l) {
-    return exprs_.make(std::forward<D>(d), l);
+    return new (store_.alloc<expr>(1)) expr{std::forward<D>(d), l};
   }
   template <class D>
   instr_ptr make_instr(D&& d, const location& l) {
-    return instrs_.make(std::forward<D>(d), l);
+    return new (store_.alloc<instr>(1)) instr{std::forward<D>(d), l};
   }
   template <class T>
   node_list<T> make_list(const T* items, size_t n) {
-    return n == 0 ? node_list<T>() : node_list<T>(lists_.copy(items, n), n);
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (n == 0) return node_list<T>();
+    T* out = store_.alloc<T>(n);
+    std::memcpy(static_cast<void*>(out), items, n * sizeof(T));  // starts the lifetime of the T
+    return node_list<T>(std::launder(out), n);
   }
   // A copy of the bytes that lives as long as the pool.
   str_ref make_str(std::string_view text) {
-    return text.empty() ? str_ref() : str_ref(bytes_.copy(text.data(), text.size()), text.size());
+    if (text.empty()) return str_ref();
+    char* out = store_.alloc<char>(text.size());
+    std::memcpy(out, text.data(), text.size());
+    return str_ref(out, text.size());
   }
 
  private:
-  chunked_store<expr> exprs_;
-  chunked_store<instr> instrs_;
-  list_store lists_;
-  list_store bytes_;
+  arena store_;
 };
 
 struct program {
@@ -421,6 +331,12 @@ struct program {
   std::shared_ptr<node_pool> pool;  // keeps the nodes of `decls` alive
   std::shared_ptr<const line_map> lines = std::make_shared<line_map>();  // of the parsed source
 };
+
+// "File \"<file>\", line L, characters C1-C2", the location line of every
+// diagnostic and warning: L and C1 are the start position's line and
+// column; the end column C2 is given, since the diagnostics and the warnings
+// count it from different line starts.
+std::string location_text(std::string_view file, const position& start, int64_t end_column);
 
 // An internal failure carrying a text; the driver reports it as
 // `Anomaly: Failure("text")`.

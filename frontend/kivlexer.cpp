@@ -150,7 +150,6 @@ const char* tok_name(tok t) { return names[static_cast<size_t>(t)]; }
 
 lexer::lexer(std::string_view src) : src_(src) {}
 
-lexer::lexer(std::string_view src, const Kivast::position& from) : src_(src), start_(from), cur_(from) {}
 
 // Ends the current lexeme after `len` bytes and returns its token; the
 // token decides whether a following line end inserts a SEMI.
@@ -341,7 +340,9 @@ token lexer::number() {
   return t;
 }
 
-// The punctuation table, longest match first; any other byte is an error.
+// The punctuation of more than one byte, longest match first (next() takes
+// the one-byte tokens that no longer one begins with); any other byte is an
+// error.
 token lexer::punctuation(char c) {
   auto two = [&](char second, tok long_kind, tok short_kind) {
     return next_is(second) ? finish(long_kind, 2) : finish(short_kind, 1);
@@ -351,15 +352,6 @@ token lexer::punctuation(char c) {
     return finish(long_kind, 2);
   };
   switch (c) {
-    case ';': return finish(tok::SEMI, 1);
-    case '(': return finish(tok::LPAR, 1);
-    case ')': return finish(tok::RPAR, 1);
-    case '{': return finish(tok::BEGIN, 1);
-    case '}': return finish(tok::END, 1);
-    case '*': return finish(tok::STAR, 1);
-    case ',': return finish(tok::COMMA, 1);
-    case '.': return finish(tok::DOT, 1);
-    case '%': return finish(tok::MOD, 1);
     case '+': return two('+', tok::INCR, tok::PLUS);
     case '-': return two('-', tok::DECR, tok::MINUS);
     case '=': return two('=', tok::EQ, tok::ASSIGN);

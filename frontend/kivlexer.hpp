@@ -42,10 +42,6 @@ struct Error {
 class lexer {
  public:
   explicit lexer(std::string_view src);
-  // A lexer over the bytes of `src` from `from` on, a point of the whole
-  // source at the start of a line: positions are those of the whole source
-  // (`src` is a prefix of it, ending where this part ends).
-  lexer(std::string_view src, const Kivast::position& from);
 
   // The next token. Afterwards start_p()/end_p() delimit the lexeme just
   // matched (also when an Error is thrown). After EOF it returns EOF again.
@@ -53,7 +49,7 @@ class lexer {
 
   const Kivast::position& start_p() const { return start_; }
   const Kivast::position& end_p() const { return cur_; }
-  // The bytes this lexer scans (up to the end of its part).
+  // The bytes this lexer scans.
   std::string_view source() const { return src_; }
 
  private:

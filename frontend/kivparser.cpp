@@ -6,9 +6,7 @@
 // the token after the phrase has been read.
 #include "kivparser.hpp"
 
-#include "workers.hpp"
-
-#include <pthread.h>
+#include "../support/stack_guard.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -68,27 +66,12 @@ bool starts_expr(tok t) {
   }
 }
 
-// The stack the parser lets its recursion use: half of the thread's stack
-// (the later phases recurse over the same depth), at most 2 GiB.
-intptr_t stack_budget() {
-  size_t size = size_t{8} << 20;
-  pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-    void* addr = nullptr;
-    if (pthread_attr_getstack(&attr, &addr, &size) != 0) size = size_t{8} << 20;
-    pthread_attr_destroy(&attr);
-  }
-  return static_cast<intptr_t>(std::min(size / 2, size_t{2} << 30));
-}
-
-intptr_t frame_address() { return reinterpret_cast<intptr_t>(__builtin_frame_address(0)); }
-
 bool starts_type(tok t) { return t == tok::INT1 || t == tok::BOOL || t == tok::STRING1 || t == tok::STAR; }
 
 class parser {
  public:
   parser(Kivlexer::lexer& lex, node_pool& pool)
-      : lex_(lex), pool_(pool), stack_top_(frame_address()), stack_budget_(stack_budget()) {
+      : lex_(lex), pool_(pool), depth_(0.5) {
     read();
   }
 
@@ -147,9 +130,7 @@ class parser {
 
   // Called on every level of nested statements and expressions: input nested
   // beyond the stack's capacity is an internal failure, not a crash.
-  void guard_depth() const {
-    if (stack_top_ - frame_address() > stack_budget_) throw Kivast::Failure{"nesting too deep"};
-  }
+  void guard_depth() const { depth_.check(); }
 
   // ---- declarations ----
   // decl: TYPE ident STRUCT BEGIN field_groups END SEMI
@@ -635,305 +616,19 @@ class parser {
   std::vector<typ> types_;         // the result types being read
   std::vector<std::pair<unop, position>> prefixes_;  // prefix operators being read
   position prev_end_;  // end of the last accepted token
-  intptr_t stack_top_;     // frame address when parsing began
-  intptr_t stack_budget_;  // bytes of stack the recursion may use
+  // the recursion may use half of the stack: the phases after the parse
+  // recurse over the same depth
+  Support::stack_guard depth_;
 };
-
-// The splitter looks for the starts of lines "func " or "type " outside
-// the block comments, the only lexemes that span lines (a string literal or
-// a line comment ends at the newline, if not before). To know where the
-// comments are, it follows the bytes that may change the state: quotes and
-// slashes, found with memchr; the rest is searched, not looked at byte by
-// byte.
-
-// The offset of the first `c` in src from `i` on, or the size.
-size_t find_byte(std::string_view src, size_t i, char c) {
-  size_t k = src.find(c, i);
-  return k == std::string_view::npos ? src.size() : k;
-}
-
-// The offset just after the string literal whose opening quote is at `i`,
-// or of the newline (or end) that leaves it unterminated. The escapes hold
-// neither quotes nor backslashes but their own, so a quote is escaped when
-// an odd run of backslashes precedes it.
-size_t past_string(std::string_view src, size_t i) {
-  size_t nl = find_byte(src, i + 1, '\n');
-  for (size_t k = i + 1;;) {
-    k = find_byte(src, k, '"');
-    if (k >= nl) return nl;
-    size_t run = 0;
-    while (k - 1 - run > i && src[k - 1 - run] == '\\') run++;  // inside the literal only
-    if (run % 2 == 0) return k + 1;
-    k++;
-  }
-}
-
-// The offset just after the block comment whose "/*" is at `i`, or the
-// size when it is unterminated.
-size_t past_block_comment(std::string_view src, size_t i) {
-  size_t k = src.find("*/", i + 2);
-  return k == std::string_view::npos ? src.size() : k + 2;
-}
-
-// The offset just after the first `word` in src from `i` on, or the size.
-size_t find_after(std::string_view src, size_t i, std::string_view word) {
-  const void* k = ::memmem(src.data() + i, src.size() - i, word.data(), word.size());
-  return k ? static_cast<size_t>(static_cast<const char*>(k) - src.data()) + 1 : src.size();
-}
-
-// The number of newlines in [from, to), eight bytes at a time: a byte of
-// x = word ^ "\n\n..." is zero exactly where the word holds a newline, and
-// ((x & 0x7f..) + 0x7f..) | x has its high bit clear exactly there; the
-// bits so found are summed by one multiplication.
-int32_t newlines(std::string_view src, size_t from, size_t to) {
-  constexpr uint64_t ones = 0x0101010101010101ULL, low7 = 0x7f * ones, nl = '\n' * ones;
-  int64_t count = 0;
-  size_t i = from;
-  for (; i + 8 <= to; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, src.data() + i, 8);
-    uint64_t x = w ^ nl;
-    uint64_t found = ~(((x & low7) + low7) | x | low7) >> 7;  // 1 in each newline byte
-    count += static_cast<int64_t>((found * ones) >> 56);
-  }
-  for (; i < to; i++) count += src[i] == '\n';
-  return static_cast<int32_t>(count);
-}
-
-// One part of a source cut for parsing on worker threads: its own pool and
-// lexer, the declarations it read, and whether it read them all.
-struct part {
-  Kivast::node_pool pool;
-  std::optional<Kivlexer::lexer> lex;
-  std::vector<decl> decls;
-  bool named = false;  // part 0: the header names main and "fmt"
-  bool imports_fmt = false;
-  bool done = false;
-};
-
-// Parses a part of `src`, the bytes from `from` up to `end`; the first part
-// (from the start) reads the header too. Any failure leaves `done` unset.
-void parse_part(std::string_view src, position from, size_t end, part& out) {
-  try {
-    out.lex.emplace(src.substr(0, end), from);
-    parser p(*out.lex, out.pool);
-    if (from.offset == 0) {
-      program head;
-      out.named = p.header(head);
-      out.imports_fmt = head.imports_fmt;
-    }
-    p.decls(out.decls);
-    out.done = true;
-  } catch (...) {
-  }
-}
-
-// The pools of every part (or the one pool of a whole parse), kept alive
-// together by one program, and the block their stores share.
-struct part_pools {
-  std::unique_ptr<Kivast::block_source> source;
-  std::vector<std::unique_ptr<part>> parts;
-};
-
-// The bytes reserved for the nodes of a source of `bytes`: a tree takes up
-// to about thirty times its source (reserved, touched only as used; a
-// larger tree goes on in blocks of its own).
-size_t shared_bytes(size_t bytes) {
-  size_t want = std::max(bytes, size_t(1) << 20) * 40;
-  return std::min(want, size_t(8) << 30) / Blocks::huge_size * Blocks::huge_size;
-}
-
-// Gives the pools one shared block for a source of `bytes` (if it can be
-// had; else each pool goes on in blocks of its own).
-void draw_from_shared(part_pools& pools, size_t bytes) {
-  try {
-    pools.source = std::make_unique<Kivast::block_source>(shared_bytes(bytes));
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  for (auto& p : pools.parts) p->pool.draw_from(pools.source.get());
-}
 
 }  // namespace
-
-namespace {
-
-// Finds the cuts of src into `parts` parts in order, giving each to
-// `found` as soon as it is known.
-template <class F>
-void scan_cuts(std::string_view src, unsigned parts, F found) {
-  if (parts < 2 || src.size() > static_cast<size_t>(INT32_MAX)) return;
-  size_t n = src.size(), share = n / parts;
-  // the next quote, slash, "\nfunc " and "\ntype " (the line start after
-  // its newline), each searched again only once passed
-  size_t quote = find_byte(src, 0, '"'), slash = find_byte(src, 0, '/'), func = 0, type = 0;
-  size_t i = 0;      // a point outside comments and literals
-  size_t seen = 0;   // the newlines before it are counted in `line`
-  int32_t line = 1;
-  for (unsigned made = 0; made + 1 < parts;) {
-    size_t target = std::max(share * (made + 1), i + 1);
-    if (quote < i) quote = find_byte(src, i, '"');
-    if (slash < i) slash = find_byte(src, i, '/');
-    if (func < target) func = find_after(src, target - 1, "\nfunc ");
-    if (type < target) type = find_after(src, target - 1, "\ntype ");
-    size_t special = std::min(quote, slash), at = std::min(func, type);
-    if (at >= n) break;
-    if (at <= special) {  // its newline lies among plain bytes
-      line += newlines(src, seen, at);
-      seen = i = at;
-      found(position{line, static_cast<int32_t>(at), static_cast<int32_t>(at)});
-      made++;
-      continue;
-    }
-    if (special == quote) {
-      i = past_string(src, quote);
-    } else if (special + 1 < n && src[special + 1] == '/') {
-      i = find_byte(src, special, '\n');
-    } else if (special + 1 < n && src[special + 1] == '*') {
-      i = past_block_comment(src, special);
-    } else {
-      i = special + 1;
-    }
-  }
-}
-
-}  // namespace
-
-std::vector<Kivast::position> cuts(std::string_view src, unsigned parts) {
-  std::vector<Kivast::position> out;
-  scan_cuts(src, parts, [&out](const Kivast::position& at) { out.push_back(at); });
-  return out;
-}
-
-namespace {
-
-// The cuts of one parallel parse as they become known: all at once, or one
-// by one from a scan that runs on one of the workers while the others parse
-// the parts already delimited. The slots are made before any worker starts
-// and each is written once, before it is published.
-class cut_feed {
- public:
-  explicit cut_feed(const std::vector<position>& all) : at_(all), state_(all.size() << 1 | 1) {}
-  explicit cut_feed(unsigned parts) : at_(parts - 1) {}
-  void publish(const position& p) {
-    size_t k = state_.load(std::memory_order_relaxed) >> 1;
-    at_[k] = p;
-    state_.store((k + 1) << 1, std::memory_order_release);
-    state_.notify_all();
-  }
-  void finish() {
-    state_.fetch_or(1, std::memory_order_release);
-    state_.notify_all();
-  }
-  // The bounds of part k (waiting for them), or nothing when the source has
-  // fewer parts.
-  std::optional<std::pair<position, size_t>> part(size_t k, size_t src_size) {
-    for (;;) {
-      size_t state = state_.load(std::memory_order_acquire);
-      size_t known = state >> 1;
-      bool done = state & 1;
-      if (k < known || (done && k == known)) {
-        position from = k == 0 ? position{} : at_[k - 1];
-        return std::pair{from, k < known ? static_cast<size_t>(at_[k].offset) : src_size};
-      }
-      if (done) return std::nullopt;
-      state_.wait(state, std::memory_order_acquire);
-    }
-  }
-  // The number of parts, once the scan is done.
-  size_t parts() const { return (state_.load(std::memory_order_acquire) >> 1) + 1; }
-
- private:
-  std::vector<position> at_;
-  std::atomic<size_t> state_{0};  // the cuts published, times 2, plus 1 once done
-};
-
-// The source of `lex` parsed on `threads` threads in the parts that `feed`
-// delimits (at most `max_parts`). Each thread takes the next job as it
-// finishes one, so that a slow part delays little: job 0 fills the feed
-// with the cuts into `scan` parts (when it is to be filled), job 1 maps the
-// lines of the whole source, job 2 + k parses part k as soon as its end is
-// known. A scan that finds no cut parses nothing (the whole source is
-// parsed as usual).
-std::optional<program> parse_in_parts(Kivlexer::lexer& lex, cut_feed& feed, size_t max_parts, unsigned scan,
-                                      unsigned threads) {
-  std::string_view src = lex.source();
-  auto pools = std::make_shared<part_pools>();
-  std::shared_ptr<const line_map> lines;
-  try {
-    for (size_t k = 0; k < max_parts; k++) pools->parts.push_back(std::make_unique<part>());
-    draw_from_shared(*pools, src.size());
-    std::atomic<size_t> next{0};
-    Workers::run(threads, [&](unsigned) {
-      for (size_t job; (job = next.fetch_add(1, std::memory_order_relaxed)) < max_parts + 2;) {
-        if (job == 0) {
-          if (scan) scan_cuts(src, scan, [&feed](const position& at) { feed.publish(at); });
-          feed.finish();
-        } else if (job == 1) {
-          lines = std::make_shared<const line_map>(src);
-        } else {
-          auto bounds = feed.part(job - 2, src.size());
-          if (!bounds || (scan && bounds->first.offset == 0 && bounds->second == src.size())) break;
-          parse_part(src, bounds->first, bounds->second, *pools->parts[job - 2]);
-        }
-      }
-    });
-  } catch (...) {
-    return std::nullopt;
-  }
-  if (feed.parts() > max_parts || (scan && feed.parts() == 1)) return std::nullopt;
-  pools->parts.resize(feed.parts());
-  size_t total = 0;
-  for (const auto& p : pools->parts) {
-    if (!p->done) return std::nullopt;
-    total += p->decls.size();
-  }
-  const part& first = *pools->parts.front();
-  if (!first.named) return std::nullopt;
-  program result;
-  result.imports_fmt = first.imports_fmt;
-  result.decls.reserve(total);
-  Blocks::advise_huge(result.decls.data(), total * sizeof(decl));
-  for (const auto& p : pools->parts) {
-    std::move(p->decls.begin(), p->decls.end(), std::back_inserter(result.decls));
-    std::vector<decl>().swap(p->decls);
-  }
-  lex = *pools->parts.back()->lex;  // the state a sequential parse ends in
-  result.pool = std::shared_ptr<node_pool>(pools, &pools->parts.front()->pool);
-  result.lines = std::move(lines);
-  return result;
-}
-
-}  // namespace
-
-std::optional<Kivast::program> prog_in_parts(Kivlexer::lexer& lex, const std::vector<Kivast::position>& at,
-                                             unsigned threads) {
-  cut_feed feed(at);
-  return parse_in_parts(lex, feed, at.size() + 1, 0, threads);
-}
 
 Kivast::program prog(Kivlexer::lexer& lex) {
-  std::string_view src = lex.source();
-  unsigned n = Workers::threads_for(src.size());
-  // a source without a declaration line after its first share (one large
-  // function, say) has no cut: it is parsed as a whole at once
-  size_t first = src.size() / (n * parts_per_thread);
-  if (n > 1 && std::min(find_after(src, first, "\nfunc "), find_after(src, first, "\ntype ")) < src.size()) {
-    // the parts are parsed while the rest of the source is scanned for
-    // cuts; the parse runs alone, on more threads than the phases after it
-    cut_feed feed(n * parts_per_thread);
-    if (std::optional<program> p =
-            parse_in_parts(lex, feed, n * parts_per_thread, n * parts_per_thread, Workers::widened(n)))
-      return std::move(*p);
-  }
-  auto whole = std::make_shared<part_pools>();
-  whole->parts.push_back(std::make_unique<part>());
-  node_pool& pool = whole->parts.front()->pool;
-  if (src.size() >= (size_t(256) << 10)) draw_from_shared(*whole, src.size());
-  parser p(lex, pool);
+  auto pool = std::make_shared<node_pool>();
+  parser p(lex, *pool);
   Kivast::program result = p.prog();
-  result.pool = std::shared_ptr<node_pool>(whole, &pool);
-  result.lines = std::make_shared<const line_map>(src);
+  result.pool = std::move(pool);
+  result.lines = std::make_shared<const line_map>(lex.source());
   return result;
 }
 
