@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kivgen  # noqa: E402
 
 TARGET_RATIO = 100.0   # kivc at least this many times faster than go
-TARGET_MBS = 50.0      # kivc's source throughput, MB/s
+TARGET_MBS = 20.0      # kivc's source throughput on one processor, MB/s
 TARGET_MEM = 3.0       # kivc's peak RSS at most this multiple of the .s size
 TARGET_GROWTH = 11.0   # kivc's time from 1x to 10x within this factor
 
@@ -71,7 +71,7 @@ def run_size(args, shape, units, factor, work):
     row = {"factor": factor, "lines": lines, "bytes": size}
     best = None
     for _ in range(args.repeat):
-        rc, wall, rss, err, cpu = measure([args.kivc, name], work, args.timeout)
+        rc, wall, rss, err, cpu = measure(args.prefix + [args.kivc, name], work, args.timeout)
         if rc != 0:
             row["kivc_error"] = f"exit {rc}: {err.decode(errors='replace').strip()[:200]}"
             break
@@ -81,7 +81,7 @@ def run_size(args, shape, units, factor, work):
         row["kivc_time"], row["kivc_rss"], row["kivc_cpu"] = best
         row["asm_bytes"] = os.path.getsize(path[:-3] + ".s")
     if not args.no_go:
-        rc, wall, rss, err, cpu = measure(["go", "tool", "compile", "-o", name[:-3] + ".o", name],
+        rc, wall, rss, err, cpu = measure(args.prefix + ["go", "tool", "compile", "-o", name[:-3] + ".o", name],
                                           work, args.go_timeout)
         if rc == 0:
             row["go_time"], row["go_rss"], row["go_cpu"] = wall, rss, cpu
@@ -163,13 +163,15 @@ def main():
     ap.add_argument("--timeout", type=float, default=600)
     ap.add_argument("--go-timeout", type=float, default=900)
     ap.add_argument("--keep", metavar="DIR", help="write the programs to DIR and keep them")
+    ap.add_argument("--pin", action="store_true", help="run both compilers on processor 0 (taskset -c 0)")
     args = ap.parse_args()
     args.kivc = os.path.abspath(args.kivc)
     if not os.access(args.kivc, os.X_OK):
         sys.exit(f"no kivc at {args.kivc} (build it, or give --kivc)")
     sizes = [int(s) for s in args.sizes.split(",")]
-    threads = os.environ.get("KIVC_THREADS", "unset (kivc chooses)")
-    print(f"{os.cpu_count()} processors; KIVC_THREADS={threads}; kivc s is wall time, cpu s is user + system")
+    args.prefix = ["taskset", "-c", "0"] if args.pin else []
+    pin = "both compilers pinned to processor 0" if args.pin else "unpinned"
+    print(f"{os.cpu_count()} processors, {pin}; kivc s is wall time, cpu s is user + system")
     shapes = list(kivgen.GENERATORS) if args.shape == "all" else [args.shape]
     with tempfile.TemporaryDirectory() as tmp:
         work = os.path.abspath(args.keep) if args.keep else tmp

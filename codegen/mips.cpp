@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct text_store {
   char* cur = nullptr;  // the free part of the last block
   size_t room = 0;
   size_t block = 0;  // the size of the last block
-  std::vector<segment> segments;
+  std::deque<segment> segments;  // grows without copying
 
   // Room for n characters at cur.
   char* reserve(size_t n) {
@@ -57,8 +58,27 @@ class line {
     p_ += s.size();
     return *this;
   }
-  line& put(reg r) { return put(std::string_view(r.name)); }
+  // An operation's name, padded to seven characters ("  li   ").
+  line& op(const char (&name)[8]) {
+    std::memcpy(p_, name, 7);
+    p_ += 7;
+    return *this;
+  }
+  line& put(reg r) {
+    std::memcpy(p_, r.text, sizeof r.text);  // whole, then only its length counts
+    p_ += r.len;
+    return *this;
+  }
   line& put(int64_t n) {
+    // frame offsets and small constants by hand, the rest by to_chars
+    if (n > -1000 && n < 1000) {
+      uint32_t u = uint32_t(n < 0 ? -n : n);
+      if (n < 0) *p_++ = '-';
+      if (u >= 100) *p_++ = char('0' + u / 100);
+      if (u >= 10) *p_++ = char('0' + u / 10 % 10);
+      *p_++ = char('0' + u % 10);
+      return *this;
+    }
     p_ = std::to_chars(p_, p_ + 24, n).ptr;
     return *this;
   }
@@ -75,21 +95,21 @@ class line {
 
 constexpr size_t short_bound = 64;  // an instruction without a label
 
-code op_r(std::string_view op, reg a) { return line(short_bound).put(op).put(a).done(); }
-code op_rr(std::string_view op, reg a, reg b) { return line(short_bound).put(op).put(a).comma().put(b).done(); }
-code op_rrr(std::string_view op, reg a, reg b, reg c) {
-  return line(short_bound).put(op).put(a).comma().put(b).comma().put(c).done();
+code op_r(const char (&op)[8], reg a) { return line(short_bound).op(op).put(a).done(); }
+code op_rr(const char (&op)[8], reg a, reg b) { return line(short_bound).op(op).put(a).comma().put(b).done(); }
+code op_rrr(const char (&op)[8], reg a, reg b, reg c) {
+  return line(short_bound).op(op).put(a).comma().put(b).comma().put(c).done();
 }
-code op_ri(std::string_view op, reg a, int64_t n) { return line(short_bound).put(op).put(a).comma().put(n).done(); }
-code op_rri(std::string_view op, reg a, reg b, int64_t n) {
-  return line(short_bound).put(op).put(a).comma().put(b).comma().put(n).done();
+code op_ri(const char (&op)[8], reg a, int64_t n) { return line(short_bound).op(op).put(a).comma().put(n).done(); }
+code op_rri(const char (&op)[8], reg a, reg b, int64_t n) {
+  return line(short_bound).op(op).put(a).comma().put(b).comma().put(n).done();
 }
-code op_l(std::string_view op, std::string_view l) { return line(short_bound + l.size()).put(op).put(l).done(); }
-code op_rl(std::string_view op, reg a, std::string_view l) {
-  return line(short_bound + l.size()).put(op).put(a).comma().put(l).done();
+code op_l(const char (&op)[8], std::string_view l) { return line(short_bound + l.size()).op(op).put(l).done(); }
+code op_rl(const char (&op)[8], reg a, std::string_view l) {
+  return line(short_bound + l.size()).op(op).put(a).comma().put(l).done();
 }
-code op_mem(std::string_view op, reg r, int64_t off, reg base) {
-  return line(short_bound).put(op).put(r).comma().put(off).put("(").put(base).put(")").done();
+code op_mem(const char (&op)[8], reg r, int64_t off, reg base) {
+  return line(short_bound).op(op).put(r).comma().put(off).put("(").put(base).put(")").done();
 }
 
 // "  .byte n1, n2, ...", ending with ", 0" (or "0" alone) when final_zero.
@@ -208,8 +228,8 @@ code lbu(reg r, int64_t off, reg base) { return op_mem("  lbu  ", r, off, base);
 code sb(reg r, int64_t off, reg base) { return op_mem("  sb   ", r, off, base); }
 code syscall() { return line(short_bound).put("  syscall").done(); }
 
-code push(reg r) { return addi(sp, sp, -4) << sw(r, 0, sp); }
-code pop(reg r) { return lw(r, 0, sp) << addi(sp, sp, 4); }
+code push(reg r) { return line(short_bound).put("  addi $sp, $sp, -4\n  sw   ").put(r).put(", 0($sp)").done(); }
+code pop(reg r) { return line(short_bound).op("  lw   ").put(r).put(", 0($sp)\n  addi $sp, $sp, 4").done(); }
 
 bool asciiz_safe(std::string_view text) {
   for (unsigned char c : text)

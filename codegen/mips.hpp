@@ -17,21 +17,23 @@
 
 namespace Mips {
 
+// A register: its name ("$t0", ...), padded so that it is copied whole.
 struct reg {
-  const char* name;  // "$t0", ...
+  char text[6];
+  uint8_t len;
 };
 using label_t = std::string;
 
-inline constexpr reg t0{"$t0"};
-inline constexpr reg t1{"$t1"};
-inline constexpr reg t2{"$t2"};
-inline constexpr reg t3{"$t3"};
-inline constexpr reg a0{"$a0"};
-inline constexpr reg v0{"$v0"};
-inline constexpr reg sp{"$sp"};
-inline constexpr reg fp{"$fp"};
-inline constexpr reg ra{"$ra"};
-inline constexpr reg zero{"$zero"};
+inline constexpr reg t0{"$t0", 3};
+inline constexpr reg t1{"$t1", 3};
+inline constexpr reg t2{"$t2", 3};
+inline constexpr reg t3{"$t3", 3};
+inline constexpr reg a0{"$a0", 3};
+inline constexpr reg v0{"$v0", 3};
+inline constexpr reg sp{"$sp", 3};
+inline constexpr reg fp{"$fp", 3};
+inline constexpr reg ra{"$ra", 3};
+inline constexpr reg zero{"$zero", 5};
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
 // segments followed by one trailing range not yet in a segment.
@@ -58,7 +60,7 @@ class code {
   static code range(const char* p, size_t n) {
     code c;
     c.open_p_ = p;
-    c.open_len_ = n;
+    c.open_len_ = uint32_t(n);
     return c;
   }
 
@@ -78,7 +80,7 @@ class code {
   uint32_t head_ = none;
   uint32_t tail_ = none;
   const char* open_p_ = nullptr;
-  size_t open_len_ = 0;
+  uint32_t open_len_ = 0;
 };
 
 // a @@ b: the lines of a followed by the lines of b. The operator is `<<`
@@ -180,7 +182,7 @@ void release_all();
 // ---- the chain walk ----
 struct segment {
   const char* p;
-  size_t len;
+  uint32_t len;
   uint32_t next;
 };
 const segment& segment_at(uint32_t i);

@@ -5,6 +5,7 @@
 // are all caught here, in one guarded region around the phases.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -192,7 +193,7 @@ int compile(std::string_view source) {
 }
 
 // Whether parsing `prefix`, the start of a longer source, stops at a lexical
-// or syntax error (or too deep a nesting) that the rest cannot change: one
+// or syntax error that the rest cannot change: one
 // whose lexeme ends before the prefix does, so that every byte the lexer
 // looked at was there. The whole source would stop at the same error.
 bool early_error(std::string_view prefix) {
@@ -202,7 +203,6 @@ bool early_error(std::string_view prefix) {
     return false;
   } catch (const Kivlexer::Error&) {
   } catch (const Kivparser::Error&) {
-  } catch (const Kivast::Failure&) {
   } catch (...) {
     return false;
   }
@@ -272,7 +272,7 @@ void* compile_thread(void* arg) {
 
 // The stack to reserve for the phases, which recurse as deep as the source
 // nests: 16 GB of address space (touched only as deep as the input needs),
-// or, under a limit of the address space, a quarter of what it leaves, so
+// or, under a limit of the address space, an eighth of what it leaves, so
 // that the compile keeps the rest for its data.
 size_t phase_stack_size() {
   constexpr size_t most = size_t(16) << 30;
@@ -285,7 +285,7 @@ size_t phase_stack_size() {
     std::fclose(f);
   }
   size_t limit = size_t(lim.rlim_cur);
-  return limit > used ? std::min(most, (limit - used) / 4) : 0;
+  return limit > used ? std::min(most, (limit - used) / 8) : 0;
 }
 
 // Runs the phases on one thread with a large reserved stack; on the main
@@ -322,6 +322,9 @@ int main(int argc, char** argv) {
   }
   // a reader that went away makes a write fail (EPIPE), not end the process
   std::signal(SIGPIPE, SIG_IGN);
+  // one heap for the phases' thread too: a heap of its own would reserve
+  // 64 MB of address space, which a limit of the address space may lack
+  mallopt(M_ARENA_MAX, 1);
   run_state st{::fileno(in)};
   int code = run_with_big_stack(st);
   std::fclose(in);

@@ -107,24 +107,21 @@ with tempfile.TemporaryDirectory() as d:
         check("an error leaves an existing .s untouched", p.returncode == 1 and f.read() == b"old")
 
 # An existing .s, longer or shorter than the new text, holds exactly the new
-# text afterwards, in the same file (a hard link sees it too); with worker
-# threads, the part of the text within the old file is written through a
-# mapping of it.
+# text afterwards, in the same file (a hard link sees it too).
 with tempfile.TemporaryDirectory() as d:
     p = run(["p.go"], d, {"p.go": GOOD})
     with open(os.path.join(d, "p.s"), "rb") as f:
         fresh = f.read()
-    for threads in ("1", "3"):
-        for old_text in (b"x" * (len(fresh) * 3 + 5000), b"x" * (len(fresh) // 2), b"short"):
-            with open(os.path.join(d, "p.s"), "wb") as f:
-                f.write(old_text)
-            if os.path.exists(os.path.join(d, "link.s")):
-                os.remove(os.path.join(d, "link.s"))
-            os.link(os.path.join(d, "p.s"), os.path.join(d, "link.s"))
-            p = run(["p.go"], d, env={"KIVC_THREADS": threads})
-            with open(os.path.join(d, "link.s"), "rb") as f:
-                check(f"an existing .s of {len(old_text)} bytes is replaced by the new text ({threads} threads)",
-                      p.returncode == 0 and f.read() == fresh)
+    for old_text in (b"x" * (len(fresh) * 3 + 5000), b"x" * (len(fresh) // 2), b"short"):
+        with open(os.path.join(d, "p.s"), "wb") as f:
+            f.write(old_text)
+        if os.path.exists(os.path.join(d, "link.s")):
+            os.remove(os.path.join(d, "link.s"))
+        os.link(os.path.join(d, "p.s"), os.path.join(d, "link.s"))
+        p = run(["p.go"], d)
+        with open(os.path.join(d, "link.s"), "rb") as f:
+            check(f"an existing .s of {len(old_text)} bytes is replaced by the new text",
+                  p.returncode == 0 and f.read() == fresh)
 
 with tempfile.TemporaryDirectory() as d:
     old = os.umask(0o022)

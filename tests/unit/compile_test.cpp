@@ -93,84 +93,28 @@ TEST(CompileProgram, IllTypedTreesCompile) {
   }
 }
 
-// The text with its generated labels renumbered from the program's first
-// ones: jump labels from print_bool's, string labels from "true"'s (the
-// first of each kind in the text), so that programs compiled one after the
-// other in this process compare.
-std::string relative(const std::string& text) {
-  const std::string kinds[2] = {"_label_", "__str_"};
-  long base[2] = {-1, -1};
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t best = std::string::npos;
-    int k = 0;
-    for (int i = 0; i < 2; i++) {
-      size_t f = text.find(kinds[i], at);
-      if (f < best) {
-        best = f;
-        k = i;
-      }
-    }
-    if (best == std::string::npos) break;
-    size_t digits = best + kinds[k].size();
-    size_t end = digits;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') end++;
-    out.append(text, at, digits - at);
-    if (end > digits) {
-      long n = std::stol(text.substr(digits, end - digits));
-      if (base[k] < 0) base[k] = n;
-      out += std::to_string(n - base[k]);
-    }
-    at = end;
-  }
-  out.append(text, at, std::string::npos);
-  return out;
-}
-
-// A program of many functions: labels in each, strings first used in
-// different functions and shared between them, a field pointer printed
-// (the hex routine, translated last), a function declared twice.
-std::string many_functions() {
-  std::string b = "type S struct { n int; s string; next *S }\n";
-  for (int i = 0; i < 40; i++) {
-    std::string f = "f" + std::to_string(i);
-    b += "func " + f + "(x int) int { if x > " + std::to_string(i) + " { fmt.Print(\"s" + std::to_string(i % 7) +
-         "\") } else { for x < 3 { x++ } }; var s string; fmt.Print(s, \"shared\", x > 1 && x < 9); return x }\n";
-    if (i % 13 == 5) b += "func " + f + "(x int) int { fmt.Print(\"again\"); return x + 1 }\n";
-    if (i == 20) b += "func g() { p := new(S); p.next = p; fmt.Print(p, \"s3\") }\n";
-  }
-  b += "func main() { fmt.Print(f0(1), \"\\n\"); g() }\n";
-  return b;
-}
-
-// The code of a program translated in parts on worker threads is the code
-// of one sequential translation, and the process-wide counters advance by
-// as much.
-TEST(CompileParts, GroupsOnWorkerThreadsGiveTheSequentialText) {
-  std::string body = many_functions();
-  unsetenv("KIVC_THREADS");
-  std::string seq = compile(body);
-  std::string next_after_seq = compile("func main() { if true { fmt.Print(\"n\") } }\n");
-  long seq_to_next = std::stol(next_after_seq.substr(next_after_seq.find("_label_") + 7)) -
-                     std::stol(seq.substr(seq.find("_label_") + 7));
-  long seq_str_to_next = std::stol(next_after_seq.substr(next_after_seq.find("__str_") + 6)) -
-                         std::stol(seq.substr(seq.find("__str_") + 6));
-  EXPECT_NE(seq.find("print.hex"), std::string::npos);
-  for (int threads : {2, 3, 5, 8, 64}) {
-    setenv("KIVC_THREADS", std::to_string(threads).c_str(), 1);
-    std::string par = compile(body);
-    unsetenv("KIVC_THREADS");
-    EXPECT_EQ(relative(par), relative(seq)) << threads;
-    std::string next = compile("func main() { if true { fmt.Print(\"n\") } }\n");
-    EXPECT_EQ(std::stol(next.substr(next.find("_label_") + 7)) - std::stol(par.substr(par.find("_label_") + 7)),
-              seq_to_next)
-        << threads;
-    EXPECT_EQ(std::stol(next.substr(next.find("__str_") + 6)) - std::stol(par.substr(par.find("__str_") + 6)),
-              seq_str_to_next)
-        << threads;
-    EXPECT_EQ(relative(next), relative(next_after_seq));
-  }
+// What the fallbacks make of such trees: an unknown variable is the word at
+// 0($fp), an unknown structure has no fields and size 0, an unknown field
+// is at offset 0, and a structure declared twice has the size of its last
+// declaration and the fields of both.
+TEST(CompileProgram, IllTypedTreesUseTheFallbacks) {
+  struct row {
+    const char* body;
+    const char* want;
+  };
+  const row rows[] = {
+      {"func main() { x = y + 1 }\n",
+       "  lw   $t0, 0($fp)\n  lw   $t1, 0($sp)\n  addi $sp, $sp, 4\n  add  $t0, $t0, $t1\n"},
+      {"func main() { x = 1 }\n", "  lw   $t0, 0($sp)\n  addi $sp, $sp, 4\n  sw   $t0, 0($fp)\n"},
+      {"func main() { p := new(Q); p.f = 2 }\n", "  li   $a0, 0\n  li   $v0, 9\n  syscall\n"},
+      {"func main() { p := new(Q); p.f = 2 }\n", "  lw   $t1, 0($sp)\n  addi $sp, $sp, 4\n  sw   $t1, 0($t0)\n"},
+      {"type S struct { a, b, c int }\ntype S struct { t int }\nfunc main() { p := new(S); p.c = 5 }\n",
+       "  li   $a0, 4\n  li   $v0, 9\n  syscall\n"},
+      {"type S struct { a, b, c int }\ntype S struct { t int }\nfunc main() { p := new(S); p.c = 5 }\n",
+       "  sw   $t1, 8($t0)\n"},
+      {"func main() { fmt.Print(nil.f) }\n", "  li   $t0, 0\n  lw   $t0, 0($t0)\n  jal  print_int\n"},
+  };
+  for (const row& r : rows) EXPECT_NE(compile(r.body).find(r.want), std::string::npos) << r.body;
 }
 
 }  // namespace

@@ -166,27 +166,6 @@ TEST(KivlexerTest, ErrorBytesAndLines) {
   EXPECT_EQ(lex.end_p(), (Kivast::position{2, 1, 6}));
 }
 
-// A lexer over a part of a source, from the start of one of its lines up to
-// the start of another: the tokens and positions of the whole source's
-// lexer, then EOF at the part's end.
-TEST(KivlexerTest, PartOfASource) {
-  std::string src = "package main\nfunc f() {\n\tx := 1\n}\nfunc g() {}\n";
-  Kivast::position from{2, 13, 13};
-  size_t end = src.find("func g");
-  Kivlexer::lexer part(std::string_view(src).substr(0, end), from);
-  EXPECT_EQ(part.source().size(), end);
-  std::string out;
-  for (;;) {
-    Kivlexer::token t = part.next();
-    out += std::string(Kivlexer::tok_name(t.kind)) + "@" + at(part.start_p()) + "-" + at(part.end_p()) + " ";
-    if (t.kind == tok::EOF_) break;
-  }
-  EXPECT_EQ(out,
-            "FUNC@2:0-2:4 IDENT@2:5-2:6 LPAR@2:6-2:7 RPAR@2:7-2:8 BEGIN@2:9-2:10 IDENT@3:1-3:2 DEFINE@3:3-3:5 "
-            "INT@3:6-3:7 SEMI@3:7-4:0 END@4:0-4:1 SEMI@4:1-5:0 EOF@5:0-5:0 ");
-  EXPECT_EQ(part.end_p(), (Kivast::position{5, static_cast<int32_t>(end), static_cast<int32_t>(end)}));
-}
-
 // The tree keeps byte offsets and finds lines and columns in a line map:
 // for every token the map gives the lexer's own positions, on sources with
 // blank lines, comments over several lines, CRLF and no final newline; a
