@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "../support/overloaded.hpp"
+#include "layout.hpp"
 #include "../support/stack_guard.hpp"
 
 namespace Compile {
@@ -18,117 +19,14 @@ namespace Compile {
 using namespace Kivast;
 using namespace Mips;
 using Support::overloaded;
+using namespace Layout;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Static types: what the code generator knows of a value, from the tree and
-// its own tables. `none` is an unknown type (an ill-typed program).
-
-enum class kind : uint8_t { none, int_, bool_, string_, ptr, nil };
-
-struct sty {
-  kind k = kind::none;
-  std::string_view sname;  // the structure of a pointer
-};
-
-sty of_typ(const typ& t) {
-  return std::visit(overloaded{[](const Tint&) { return sty{kind::int_, {}}; },
-                               [](const Tbool&) { return sty{kind::bool_, {}}; },
-                               [](const Tstring&) { return sty{kind::string_, {}}; },
-                               [](const Tptr& p) { return sty{kind::ptr, p.name}; }},
-                    t);
-}
 
 // A frame slot and the declared (or inferred) type of its variable.
 struct binding {
   int64_t offset = 0;
   sty ty;
-};
-
-struct field_info {
-  int64_t offset = 0;
-  sty ty;
-};
-
-// A structure: its size, its fields' offsets and types (of every
-// declaration of its name, the last one of a field name counting) and the
-// last declaration's list. A structure declared once with few fields is
-// searched in that list, from its end (a field's offset is 4 times its
-// place); otherwise the fields of every declaration are copied into
-// `offsets`, in declaration order for a few fields (searched from the end),
-// sorted by name, one per name, for more.
-struct struct_info {
-  using field_entry = std::pair<std::string_view, field_info>;
-  int64_t size = 0;
-  const Kivast::node_list<Kivast::binding>* fields = nullptr;  // the last declaration's list
-  std::vector<field_entry> offsets;
-  bool listed = false;  // the fields are in `offsets`
-  bool sorted = false;
-
-  static constexpr size_t linear_max = 16;
-
-  // Field f into `out`; false when there is none.
-  bool find(std::string_view f, field_info& out) const {
-    if (!listed) {
-      const Kivast::node_list<Kivast::binding>& l = *fields;
-      for (size_t k = l.size(); k-- > 0;)
-        if (l[k].first.name == f) {
-          out = field_info{4 * int64_t(k), of_typ(l[k].second)};
-          return true;
-        }
-      return false;
-    }
-    if (!sorted) {
-      for (size_t k = offsets.size(); k-- > 0;)
-        if (offsets[k].first == f) {
-          out = offsets[k].second;
-          return true;
-        }
-      return false;
-    }
-    auto it = std::lower_bound(offsets.begin(), offsets.end(), f,
-                               [](const field_entry& e, std::string_view n) { return e.first < n; });
-    if (it == offsets.end() || it->first != f) return false;
-    out = it->second;
-    return true;
-  }
-
-  // One more declaration of the structure.
-  void add(const Kivast::node_list<Kivast::binding>& l) {
-    if (fields) {
-      if (!listed) list(*fields);
-      list(l);
-    }
-    size = 4 * int64_t(l.size());
-    fields = &l;
-  }
-
-  // Copies a large structure's fields and sorts them by name, keeping the
-  // last of each name.
-  void seal() {
-    if (!listed && fields && fields->size() > linear_max) list(*fields);
-    if (offsets.size() <= linear_max) return;
-    std::stable_sort(offsets.begin(), offsets.end(),
-                     [](const field_entry& a, const field_entry& b) { return a.first < b.first; });
-    std::vector<field_entry> last;
-    last.reserve(offsets.size());
-    for (size_t k = 0; k < offsets.size(); k++)
-      if (k + 1 == offsets.size() || offsets[k + 1].first != offsets[k].first) last.push_back(offsets[k]);
-    offsets = std::move(last);
-    sorted = true;
-  }
-
- private:
-  void list(const Kivast::node_list<Kivast::binding>& l) {
-    listed = true;
-    offsets.reserve(offsets.size() + l.size());
-    int64_t off = 0;
-    for (const auto& [id, t] : l) {
-      offsets.emplace_back(id.name, field_info{off, of_typ(t)});
-      off += 4;
-    }
-  }
 };
 
 struct ex {
@@ -175,7 +73,7 @@ class translator {
   Mips::asm_program program(const std::vector<decl>& decls);
 
  private:
-  std::unordered_map<std::string_view, struct_info> structs;
+  struct_table structs;
   std::unordered_map<std::string_view, const node_list<typ>*> fun_ret_types;
   Mips::builder out_;
   Support::stack_guard depth_;
@@ -196,10 +94,10 @@ class translator {
   std::vector<std::string_view> assigned_vars, assigned_fields, read_vars, read_fields;
 
   // The next generated label, numbered as it is made.
-    label_t new_label() { return "_label_" + std::to_string(label_counter++); }
+  label_t new_label() { return "_label_" + std::to_string(label_counter++); }
 
-    // The label of a string constant, registered on first use.
-    const label_t& str(std::string_view text) { return out_.string_const(text); }
+  // The label of a string constant, registered on first use.
+  const label_t& str(std::string_view text) { return out_.string_const(text); }
 
   binding find_binding(const expr* e) {
     auto i = env.find(e);
@@ -213,19 +111,8 @@ class translator {
 
   size_t arity(std::string_view f) { return ret_types(f).size(); }
 
-  const struct_info* find_struct(std::string_view s) {
-    auto i = structs.find(s);
-    return i == structs.end() ? nullptr : &i->second;
-  }
-
-  // The field f of the structure a value of type t points to: offset 0 and
-  // no type when unknown.
-  field_info field_of(const sty& t, std::string_view f) {
-    const struct_info* si = t.k == kind::ptr ? find_struct(t.sname) : nullptr;
-    if (!si) return {};
-    field_info fi;
-    return si->find(f, fi) ? fi : field_info{};
-  }
+  const struct_layout* find_struct(std::string_view s) const { return structs.find(s); }
+  field_info field_of(const sty& t, std::string_view f) const { return structs.field_of(t, f); }
 
   // The type of a call's value: its one result; 0 (an int) without results.
   sty call_type(std::string_view f) {
@@ -246,14 +133,13 @@ class translator {
     explicit resolver(translator& t) : t_(t) {}
     // Binds the parameters and resolves the body; returns the frame size.
     int64_t function(const func_decl& fd) {
-      int64_t off = 8;
-      for (const auto& [id, t] : fd.params) {
-        if (id.name != "_") bind(id.name, binding{off, of_typ(t)});
-        off += 4;
+      for (size_t k = 0; k < fd.params.size(); k++) {
+        const auto& [id, t] = fd.params[k];
+        if (id.name != "_") bind(id.name, binding{param_offset(k), of_typ(t)});
       }
       seq(fd.body);
       unwind(0);
-      return size_;
+      return word * locals_;
     }
 
    private:
@@ -266,8 +152,7 @@ class translator {
 
     // A new local slot for `name`; returns its index.
     uint32_t declare(std::string_view name, sty t) {
-      size_ += 4;
-      bind(name, binding{-size_, t});
+      bind(name, binding{local_offset(++locals_), t});
       return uint32_t(t_.bindings.size() - 1);
     }
 
@@ -371,7 +256,7 @@ class translator {
     }
 
     translator& t_;
-    int64_t size_ = 0;
+    int64_t locals_ = 0;  // the local slots laid out so far
   };
 
   sty infer_expr_type(const expr& e) {
@@ -480,7 +365,7 @@ class translator {
   // is kept on the stack while the fields are printed.
   code print_struct(std::string_view s) {
     label_t lnil = new_label(), lend = new_label();
-    const struct_info* si = find_struct(s);
+    const struct_layout* si = find_struct(s);
     code fields;
     if (si && si->fields) {
       bool first = true;
@@ -515,9 +400,10 @@ class translator {
     return std::move(out) << addi(sp, sp, 4);
   }
 
-  // fmt.Print(args): the operands are translated last to first. A blank goes
-  // between two operands when neither is a string. When an operand after the
-  // first makes a call, all are evaluated before printing.
+  // aux: the code of fmt.Print(args). The operands are translated last to
+  // first. A blank goes between two operands when neither is a string. When
+  // an operand after the first makes a call, all are evaluated before
+  // printing.
   ex aux(const Eprint& p) {
     ex r;
     r.ty = sty{kind::int_, {}};
@@ -626,7 +512,7 @@ class translator {
 
   // new(S): system call 9 for 4 bytes per field; string fields get "".
   ex tr_new(const Enew& n) {
-    const struct_info* si = find_struct(n.sname);
+    const struct_layout* si = find_struct(n.sname);
     code init;
     if (si && si->fields) {
       for (const auto& [id, ft] : *si->fields)
@@ -675,8 +561,11 @@ class translator {
   // ---------------------------------------------------------------------------
   // Statements.
 
+  // end_: the epilogue, which restores $sp, $fp and $ra and returns.
   code end_() { return move(sp, fp) << pop(fp) << pop(ra) << jr(ra); }
 
+  // begin_: the prologue, which saves $ra and $fp, points $fp at the frame
+  // and reserves `frame` bytes of locals.
   code begin_(int64_t frame) {
     code c = push(ra) << push(fp) << move(fp, sp);
     if (frame != 0) c += addi(sp, sp, -frame);
@@ -1035,9 +924,8 @@ class translator {
 std::vector<const func_decl*> translator::register_decls(const std::vector<decl>& decls) {
   for (const decl& d : decls)
     std::visit(overloaded{[this](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
-                          [this](const Dstruct& s) { structs[s.s.sname.name].add(s.s.fields); }},
+                          [this](const Dstruct& s) { structs.add(s.s); }},
                d);
-  for (auto& entry : structs) entry.second.seal();
   std::vector<const func_decl*> funs;
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))

@@ -258,10 +258,12 @@ class parser {
   }
 
   // ---- statements ----
+  // mk_i: the statement with description d and location l.
   template <class D>
   instr_ptr mk_i(location l, D&& d) {
     return pool_.make_instr(std::forward<D>(d), l);
   }
+  // mk_var: the identifier as an expression, at its own location.
   expr_ptr mk_var(const ident& id) { return pool_.make_expr(Eident{id}, id.loc); }
   expr_ptr mk_var(ident&& id) {
     location l = id.loc;

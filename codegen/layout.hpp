@@ -1,0 +1,71 @@
+// The storage layout of the generated code, in one place: what the code
+// generators know of a value's type, the structures' sizes and field
+// offsets, and the frame slots of parameters and locals.
+//
+// Every value is one 4-byte word: an integer, a boolean (1 or 0), a string
+// (the address of a zero-terminated constant), a pointer (a heap address,
+// nil 0). A structure lives on the heap, its fields one word each in
+// declaration order. A frame: $fp points at the saved $fp, the saved $ra
+// is above it, parameter k (from 0) at 8 + 4k($fp), and the n-th local
+// (from 1, in the order the frame is laid out) at -4n($fp).
+//
+// Every lookup that finds nothing falls back to a fixed default (offset 0,
+// size 0, an unknown type), so that an ill-typed tree still translates.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "../frontend/kivast.hpp"
+
+namespace Layout {
+
+inline constexpr int64_t word = 4;
+
+// The frame offset of parameter k and of the n-th local.
+inline int64_t param_offset(size_t k) { return 8 + word * int64_t(k); }
+inline int64_t local_offset(int64_t n) { return -word * n; }
+
+// What the code generator knows of a value's type; `none` is an unknown
+// type (an ill-typed program).
+enum class kind : uint8_t { none, int_, bool_, string_, ptr, nil };
+
+struct sty {
+  kind k = kind::none;
+  std::string_view sname;  // the structure of a pointer
+};
+
+sty of_typ(const Kivast::typ& t);
+
+struct field_info {
+  int64_t offset = 0;
+  sty ty;
+};
+
+// A structure: its size and its last declaration's fields (the size and the
+// fields that `new` and printing use), and the offset and type of every
+// field name of every declaration of its name, the last one counting.
+struct struct_layout {
+  int64_t size = 0;
+  const Kivast::node_list<Kivast::binding>* fields = nullptr;
+  std::unordered_map<std::string_view, field_info> offsets;
+};
+
+// The structures of one program.
+class struct_table {
+ public:
+  // One more declaration of a structure.
+  void add(const Kivast::struct_decl& s);
+  // The structure named s, or null.
+  const struct_layout* find(std::string_view s) const;
+  // The field f of the structure a value of type t points to: offset 0 and
+  // no type when unknown.
+  field_info field_of(const sty& t, std::string_view f) const;
+
+ private:
+  std::unordered_map<std::string_view, struct_layout> structs_;
+};
+
+}  // namespace Layout
