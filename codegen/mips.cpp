@@ -127,21 +127,10 @@ code byte_line(std::string_view bytes, bool final_zero) {
   return l.done();
 }
 
-// "  .asciiz \"...\"" with `"`, newline and tab escaped.
+// "  .asciiz \"...\"" with the text escaped.
 code asciiz_line(std::string_view text) {
-  line l(16 + 2 * text.size());
-  l.put("  .asciiz \"");
-  for (char c : text) {
-    if (c == '"')
-      l.put("\\\"");
-    else if (c == '\n')
-      l.put("\\n");
-    else if (c == '\t')
-      l.put("\\t");
-    else
-      l.put(std::string_view(&c, 1));
-  }
-  return l.put("\"").done();
+  std::string e = escape(text);
+  return line(16 + e.size()).put("  .asciiz \"").put(e).put("\"").done();
 }
 
 }  // namespace
@@ -230,6 +219,22 @@ code syscall() { return line(short_bound).put("  syscall").done(); }
 
 code push(reg r) { return line(short_bound).put("  addi $sp, $sp, -4\n  sw   ").put(r).put(", 0($sp)").done(); }
 code pop(reg r) { return line(short_bound).op("  lw   ").put(r).put(", 0($sp)\n  addi $sp, $sp, 4").done(); }
+
+std::string escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '"')
+      out += "\\\"";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
+  }
+  return out;
+}
 
 bool asciiz_safe(std::string_view text) {
   for (unsigned char c : text)

@@ -129,8 +129,10 @@ code push(reg r);
 code pop(reg r);
 
 // ---- strings ----
-// True when `.asciiz` of the text, with `"`, newline and tab escaped,
-// prints exactly the text on SPIM: only printable ASCII other than the
+// The text as the operand of `.asciiz` writes it: `"` as `\"`, newline as
+// `\n`, tab as `\t`.
+std::string escape(std::string_view text);
+// True when `.asciiz` of `escape(text)` prints exactly the text on SPIM: only printable ASCII other than the
 // backslash, plus newline and tab.
 bool asciiz_safe(std::string_view text);
 // The data lines of a string constant: `.asciiz` when SPIM prints it

@@ -115,7 +115,8 @@ TEST(MipsCode, LongChainsInBothDirectionsPrintWithoutRecursion) {
   EXPECT_EQ(r.substr(r.size() - 14), "  li   $t1, 0\n");
 }
 
-TEST(MipsStrings, TheSafeSet) {
+TEST(MipsStrings, EscapeAndTheSafeSet) {
+  EXPECT_EQ(escape("a\"b\nc\td"), "a\\\"b\\nc\\td");
   EXPECT_TRUE(asciiz_safe("plain text, \"quoted\"\n\t~"));
   EXPECT_TRUE(asciiz_safe(""));
   EXPECT_FALSE(asciiz_safe("back\\slash"));
