@@ -135,8 +135,8 @@ void write_output(const Mips::asm_program& prog) {
 constexpr size_t max_source = size_t(INT32_MAX);
 
 // One diagnostic for the error being handled; returns the exit code. A
-// lexical or syntax error is reported at the lexeme `lex` holds (null: the
-// error came from elsewhere).
+// lexical or syntax error is reported at the lexeme `lex` holds, a type
+// error through the line map of the source (null when there is none yet).
 int report_current(const Kivlexer::lexer& lex, const Kivast::line_map* lines) {
   try {
     throw;
@@ -172,11 +172,9 @@ int report_current(const Kivlexer::lexer& lex, const Kivast::line_map* lines) {
   }
 }
 
-// The guarded region: the phases over the source, every error turned into
-// its one diagnostic.
+// The guarded region: the phases over the source, in their fixed order,
+// every error turned into its one diagnostic.
 int compile(std::string_view source) {
-  // The lexer and the line map of a failed run are those of the phases
-  // themselves: run them again here, keeping what the report needs.
   Kivlexer::lexer lex(source);
   std::shared_ptr<const Kivast::line_map> lines;
   try {
@@ -193,9 +191,9 @@ int compile(std::string_view source) {
 }
 
 // Whether parsing `prefix`, the start of a longer source, stops at a lexical
-// or syntax error that the rest cannot change: one
-// whose lexeme ends before the prefix does, so that every byte the lexer
-// looked at was there. The whole source would stop at the same error.
+// or syntax error that the rest cannot change: one whose lexeme ends before
+// the prefix does, so that every byte the lexer looked at was there. The
+// whole source would stop at the same error.
 bool early_error(std::string_view prefix) {
   Kivlexer::lexer lex(prefix);
   try {
