@@ -23,6 +23,7 @@
 
 #include "../codegen/compile.hpp"
 #include "../codegen/mips.hpp"
+#include "../codegen/optimizer.hpp"
 #include "../frontend/blocks.hpp"
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
@@ -43,11 +44,14 @@ struct option_row {
 bool parse_only = false;
 bool type_only = false;
 bool skip_typecheck = false;
+bool optimize = false;
 
 const option_row spec[] = {
     {"--parse-only", &parse_only, "  stops after parsing"},
     {"--type-only", &type_only, "  stops after typing"},
     {"--unsafe-no-typecheck", &skip_typecheck, "  bypass typechecking (unsafe, for quick codegen)"},
+    {"-O", &optimize, "  optimise the generated code"},
+    {"--optimize", &optimize, "  optimise the generated code"},
 };
 
 std::string file;
@@ -322,6 +326,27 @@ int compile(source_text& source) {
     if (type_only) {
       if (!skip_typecheck) Typechecker::prog(p);
       return 0;
+    }
+    if (optimize) {  // the optimising generator's text, written like the default output
+      if (!skip_typecheck) Typechecker::prog(p);
+      std::string text = Optimizer::tr_prog(p.decls);
+      std::string out = output_name();
+      int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
+      for (size_t at = 0; at < text.size();) {
+        ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          int err = errno;
+          ::close(fd);
+          throw sys_error{out + ": " + std::strerror(err)};
+        }
+        at += size_t(n);
+      }
+      if (::close(fd) != 0) throw sys_error{out + ": " + std::strerror(errno)};
+      std::fflush(stdout);
+      std::fflush(stderr);
+      std::_Exit(0);
     }
     Mips::asm_program asm_prog =
         skip_typecheck ? Compile::tr_prog(p.decls) : check_and_translate(p, source.view().size());
