@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -21,8 +23,11 @@ namespace {
 
 // Anything the optimiser cannot type or handle: the program is given the
 // default generator's text instead.
-struct Unsupported {};
-[[noreturn]] void unsupported() { throw Unsupported{}; }
+struct Unsupported {
+  int line;
+};
+[[noreturn]] void unsupported_at(int line) { throw Unsupported{line}; }
+#define unsupported() unsupported_at(__LINE__)
 
 template <class... F>
 struct overloaded : F... {
@@ -371,6 +376,7 @@ class Lower {
       return r;
     }
     if (pure(*b.e2)) {
+      hoist(*b.e2);
       Val r = gen(*b.e2);
       if (r.t.k != K::bool_) unsupported();
       if (r.c) return is_and == bool(r.k) ? l : konst(r.k, t_bool);
@@ -1639,7 +1645,8 @@ std::string optimise(const std::vector<decl>& decls) {
 std::string tr_prog(const std::vector<Kivast::decl>& decls) {
   try {
     return optimise(decls);
-  } catch (const Unsupported&) {
+  } catch (const Unsupported& u) {
+    if (std::getenv("KIVC_OPT_TRACE")) std::fprintf(stderr, "optimizer: falls back (line %d)\n", u.line);
   }
   return Mips::to_string(Compile::tr_prog(decls));
 }
