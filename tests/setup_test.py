@@ -125,23 +125,28 @@ def command_for(*pkgs, sudo="sudo "):
     return "  %sapt-get update && %sapt-get install -y %s\n" % (sudo, sudo, " ".join(pkgs))
 
 
+class Exact(str):
+    """Standard error must be exactly this text."""
+
+
 # Each case: the fake system, then what must happen. "calls" is the exact list
 # of stub calls; "stderr" is text that must appear in standard error (None:
-# standard error must be empty). Standard output is always empty.
+# standard error must be empty; Exact: all of it). Standard output is always
+# empty.
 CASES = [
     ("nothing missing", {}, 0, [], None),
     ("nothing missing, not root, no sudo", {"uid": 1000}, 0, [], None),
     ("nothing missing for fuzz", {"args": ["fuzz"]}, 0, [], None),
     ("go is not needed to run", {"args": ["run"], "hide": ["go"]}, 0, [], None),
     ("clang is not needed to test", {"hide": ["clang++", "fuzzer-rt"]}, 0, [], None),
-    ("no spim", {"hide": ["spim"]}, 0, installs("spim"), "missing spim; installing spim"),
+    ("no spim", {"hide": ["spim"]}, 0, installs("spim"), "missing spim\nsetup: installing spim\n"),
     ("no spim, for run", {"args": ["run"], "hide": ["spim"]}, 0, installs("spim"), "missing spim"),
-    ("no go", {"hide": ["go"]}, 0, installs("golang-go"), "missing go; installing golang-go"),
+    ("no go", {"hide": ["go"]}, 0, installs("golang-go"), "missing go\nsetup: installing golang-go\n"),
     ("no cmake", {"hide": ["cmake"]}, 0, installs("cmake"), "missing cmake"),
-    ("no ninja", {"hide": ["ninja"]}, 0, installs("ninja-build"), "missing ninja; installing ninja-build"),
+    ("no ninja", {"hide": ["ninja"]}, 0, installs("ninja-build"), "missing ninja\nsetup: installing ninja-build\n"),
     ("no python3", {"hide": ["python3"]}, 0, installs("python3"), "missing python3"),
     ("no C++ compiler", {"hide": ["c++", "g++", "clang++"]}, 0, installs("g++"),
-     "missing a C++ compiler; installing g++"),
+     "missing a C++ compiler\nsetup: installing g++\n"),
     ("clang++ alone is a C++ compiler", {"hide": ["c++", "g++"]}, 0, [], None),
     ("no GoogleTest", {"hide": ["gtest"]}, 0, installs("libgtest-dev"), "missing GoogleTest"),
     ("no clang for fuzz", {"args": ["fuzz"], "hide": ["clang++", "fuzzer-rt"]}, 0,
@@ -151,9 +156,11 @@ CASES = [
     ("not root, sudo without password", {"uid": 1000, "sudo": "ok", "hide": ["spim"]}, 0,
      sudo_installs("spim"), "installing spim"),
     ("not root, no sudo", {"uid": 1000, "hide": ["spim", "go"]}, 2, [],
-     "run as root:\n" + command_for("spim", "golang-go", sudo="")),
+     Exact("setup: missing spim, go\nsetup: not root, and there is no sudo; run as root:\n" +
+           command_for("spim", "golang-go", sudo=""))),
     ("not root, sudo asks a password", {"uid": 1000, "sudo": "password", "hide": ["spim"]}, 2,
-     ["sudo -n true"], "sudo needs a password; run:\n" + command_for("spim")),
+     ["sudo -n true"],
+     Exact("setup: missing spim\nsetup: not root, and sudo needs a password; run:\n" + command_for("spim"))),
     ("apt-get fails", {"hide": ["spim"], "apt": "fail"}, 2, ["apt-get update -q"],
      "apt-get failed; run:\n" + command_for("spim", sudo="")),
     ("apt-get installs nothing", {"hide": ["go"], "apt": "noop"}, 2, installs("golang-go"),
@@ -179,7 +186,9 @@ def main():
                 problems.append("standard output %r, expected nothing" % out)
             if want_err is None and err:
                 problems.append("standard error %r, expected nothing" % err)
-            if want_err is not None and want_err not in err:
+            if isinstance(want_err, Exact) and err != want_err:
+                problems.append("standard error %r, expected %r" % (err, str(want_err)))
+            elif want_err is not None and want_err not in err:
                 problems.append("standard error %r lacks %r" % (err, want_err))
             if problems:
                 failed += 1
