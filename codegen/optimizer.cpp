@@ -895,6 +895,7 @@ class Lower {
       std::vector<Val> vs = call(*multi);
       if (vs.size() != n) unsupported();
       for (size_t k = 0; k < n; k++) gen_base(ts[k], *a.lhs[k]);
+      protect_bases(ts);
       for (size_t k = 0; k < n; k++) store(ts[k], vs[k]);
       return;
     }
@@ -926,13 +927,22 @@ class Lower {
           }
       vs.push_back(v);
     }
-    for (size_t k = 0; k < n; k++) {
-      // a base still in a variable assigned earlier in the statement: same
+    protect_bases(ts);
+    for (size_t k = 0; k < n; k++) store(ts[k], vs[k]);
+  }
+
+  // A base still in a variable that an earlier target assigns is copied
+  // (the bases are read before any store).
+  void protect_bases(std::vector<Target>& ts) {
+    for (size_t k = 0; k < ts.size(); k++)
       if (ts[k].base)
         for (size_t j = 0; j < k; j++)
-          if (ts[j].var && ts[j].var->r == ts[k].b.r) unsupported();
-      store(ts[k], vs[k]);
-    }
+          if (ts[j].var && ts[j].var->r == ts[k].b.r) {
+            int c = newv();
+            op3(MOV, c, ts[k].b.r, -1);
+            ts[k].b.r = c;
+            break;
+          }
   }
 
   void step(const expr& e, int64_t delta) {
