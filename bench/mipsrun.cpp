@@ -300,8 +300,10 @@ class Assembler {
     return AT;
   }
   // op rt, rs, imm for an arithmetic immediate (signed 16 bits, else through $at)
+  // (addi, addiu and ori from $zero load the immediate as li does)
   void arith_imm(Op iop, Op rop, int rt, int rs, int64_t v) {
     if (fits_s16(v)) i2(iop, rt, rs, v);
+    else if (rs == 0 && iop != SLTI && iop != SLTIU) load_imm(rt, v);
     else {
       load_imm(AT, v);
       r3(rop, rt, rs, AT);
@@ -309,6 +311,7 @@ class Assembler {
   }
   void logic_imm(Op iop, Op rop, int rt, int rs, int64_t v) {
     if (fits_u16(v)) i2(iop, rt, rs, v);
+    else if (rs == 0 && iop == ORI) load_imm(rt, v);
     else {
       load_imm(AT, v);
       r3(rop, rt, rs, AT);
