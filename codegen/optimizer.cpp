@@ -1159,6 +1159,73 @@ void each_def(const Func& f, const Ins& i, F fn) {
     for (int r : f.calls[size_t(i.x)].res) fn(r);
 }
 
+// Values that can live in the argument and result registers: a parameter
+// in its $a register, an argument computed into its $a register, a result
+// left in $v0/$v1 or a returned value computed there, when nothing writes
+// that register during the value's range (a call, a system call).
+std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, const std::vector<int64_t>& end) {
+  const auto& c = f.code;
+  size_t n = c.size();
+  // clobbers[r - 2][i]: the instructions before i that write register r ($v0..$a3)
+  std::vector<std::vector<int>> clobbers(6, std::vector<int>(n + 1, 0));
+  for (size_t i = 0; i < n; i++) {
+    unsigned mask = 0;
+    switch (c[i].op) {
+      case CALL: mask = 0x3f; break;
+      case RET: mask = 0x3; break;
+      case PINT: case PSTR: case PSTRL: case PBOOL: case NEW: mask = 0x5; break;
+      case PHEX: mask = 0x3d; break;
+      default: break;
+    }
+    for (int r = 0; r < 6; r++) clobbers[size_t(r)][i + 1] = clobbers[size_t(r)][i] + ((mask >> r) & 1);
+  }
+  std::vector<int> want(size_t(f.nv), -1);
+  for (const Ins& i : c)
+    if (i.op == ARG && i.imm < 4) want[size_t(i.d)] = 4 + int(i.imm);
+  for (const Ins& i : c) {
+    if (i.op != CALL && i.op != RET) continue;
+    const CallRec& rec = f.calls[size_t(i.x)];
+    size_t nreg = i.op == CALL ? 4 : 2;
+    int base = i.op == CALL ? 4 : 2;
+    for (size_t k = 0; k < rec.args.size() && k < nreg; k++)
+      if (rec.args[k].r >= 0 && want[size_t(rec.args[k].r)] < 0) want[size_t(rec.args[k].r)] = base + int(k);
+    for (size_t k = 0; k < rec.res.size() && k < 2; k++)
+      if (want[size_t(rec.res[k])] < 0) want[size_t(rec.res[k])] = 2 + int(k);
+  }
+  auto ok = [&](int v, int r) {
+    int64_t s = start[size_t(v)], e = end[size_t(v)];
+    int64_t lo = s / 2 + 1, hi = (e + 1) / 2 - 1;
+    if (lo <= hi && clobbers[size_t(r - 2)][size_t(hi + 1)] - clobbers[size_t(r - 2)][size_t(lo)] > 0) return false;
+    if (e % 2 == 0) {  // the last use: a call or return reading it from another slot
+      const Ins& i = c[size_t(e / 2)];
+      if (i.op == CALL || i.op == RET) {
+        const CallRec& rec = f.calls[size_t(i.x)];
+        int base = i.op == CALL ? 4 : 2;
+        size_t nreg = i.op == CALL ? 4 : 2;
+        for (size_t k = 0; k < rec.args.size(); k++)
+          if (rec.args[k].r == v && (k >= nreg || base + int(k) != r)) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<int> fixed(size_t(f.nv), -1);
+  std::vector<int> cands;
+  for (int v = 0; v < f.nv; v++)
+    if (want[size_t(v)] >= 0 && end[size_t(v)] >= 0 && ok(v, want[size_t(v)])) cands.push_back(v);
+  std::sort(cands.begin(), cands.end(), [&](int a, int b) {
+    return start[size_t(a)] != start[size_t(b)] ? start[size_t(a)] < start[size_t(b)] : a < b;
+  });
+  int64_t busy_until[8];
+  for (auto& b : busy_until) b = -1;
+  for (int v : cands) {
+    int r = want[size_t(v)];
+    if (start[size_t(v)] <= busy_until[r]) continue;
+    fixed[size_t(v)] = r;
+    busy_until[r] = end[size_t(v)];
+  }
+  return fixed;
+}
+
 Alloc allocate(const Func& f) {
   size_t nv = size_t(f.nv);
   std::vector<int64_t> start(nv, INT64_MAX), end(nv, -1);
@@ -1195,6 +1262,7 @@ Alloc allocate(const Func& f) {
       if (start[v] < h && end[v] >= h && end[v] < j) end[v] = j;
     order.push_back(int(v));
   }
+  std::vector<int> fixed = precolour(f, start, end);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
     return start[size_t(a)] != start[size_t(b)] ? start[size_t(a)] < start[size_t(b)] : a < b;
   });
@@ -1218,6 +1286,10 @@ Alloc allocate(const Func& f) {
     al.slot[size_t(v)] = al.nslots++;
   };
   for (int v : order) {
+    if (fixed[size_t(v)] >= 0) {
+      al.reg[size_t(v)] = fixed[size_t(v)];
+      continue;
+    }
     int64_t s = start[size_t(v)];
     for (size_t k = 0; k < active.size();) {
       int a = active[k];
@@ -1353,14 +1425,14 @@ class Emitter {
       line(std::string("li ") + r + ", " + std::to_string(v.c ? v.k : 0));
     else if (spilled(v.r))
       line(std::string("lw ") + r + ", " + slot(v.r));
-    else
+    else if (std::string_view(r) != reg_names[al_.reg[size_t(v.r)]])
       line(std::string("move ") + r + ", " + reg_names[al_.reg[size_t(v.r)]]);
   }
   // Stores physical register r into vreg v.
   void set(int v, const char* r) {
     if (spilled(v))
       line(std::string("sw ") + r + ", " + slot(v));
-    else
+    else if (std::string_view(r) != reg_names[al_.reg[size_t(v)]])
       line(std::string("move ") + reg_names[al_.reg[size_t(v)]] + ", " + r);
   }
   void rrr(const char* op, const Ins& i) {
@@ -1464,10 +1536,9 @@ class Emitter {
       }
       case CALL: {
         const CallRec& c = f_.calls[size_t(i.x)];
-        for (size_t k = 0; k < c.args.size(); k++) {
-          if (k < 4) {
-            load(c.args[k], reg_names[4 + k]);
-          } else {
+        // the words on the stack first: the registers may hold their values
+        for (size_t k = 4; k < c.args.size(); k++) {
+          {
             const Val& v = c.args[k];
             std::string r;
             if (v.r >= 0 && !spilled(v.r)) {
@@ -1479,6 +1550,7 @@ class Emitter {
             line("sw " + r + ", " + std::to_string(4 * (int64_t(k) - 4)) + "($sp)");
           }
         }
+        for (size_t k = 0; k < c.args.size() && k < 4; k++) load(c.args[k], reg_names[4 + k]);
         line("jal " + c.label);
         for (size_t k = 0; k < c.res.size(); k++) {
           if (k < 2) {
@@ -1493,15 +1565,12 @@ class Emitter {
       }
       case RET: {
         const CallRec& c = f_.calls[size_t(i.x)];
-        for (size_t k = 0; k < c.args.size(); k++) {
-          if (k < 2) {
-            load(c.args[k], reg_names[2 + k]);
-          } else {
-            load(c.args[k], reg_names[scratch1]);
-            line(std::string("sw ") + reg_names[scratch1] + ", " + std::to_string(frame_ + 4 * (int64_t(k) - 2)) +
-                 "($sp)");
-          }
+        for (size_t k = 2; k < c.args.size(); k++) {
+          load(c.args[k], reg_names[scratch1]);
+          line(std::string("sw ") + reg_names[scratch1] + ", " + std::to_string(frame_ + 4 * (int64_t(k) - 2)) +
+               "($sp)");
         }
+        for (size_t k = 0; k < c.args.size() && k < 2; k++) load(c.args[k], reg_names[2 + k]);
         epilogue();
         return;
       }
