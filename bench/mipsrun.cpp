@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -908,22 +909,34 @@ void Loader::data_pass(bool second) {
     if (!p_.labels.emplace(name, addr).second) fail(line, "label is defined for the second time: " + name);
   };
   bool auto_align = true;
+  // The data labels defined since the last data: an alignment (of .word,
+  // .half or .align) moves them to the aligned address, as SPIM does.
+  std::vector<std::string> pending;
+  auto align_to = [&](uint32_t a) {
+    dpc = (dpc + a - 1) & ~(a - 1);
+    if (!second)
+      for (const std::string& name : pending) p_.labels[name] = dpc;
+  };
   for (const Line& l : lines_) {
-    // Labels before an aligned .word/.half get the aligned address.
     uint32_t* pc = seg == Text ? &tpc : &dpc;
     const std::string& op = l.op;
-    int align = 0;
-    if (seg == Data && auto_align) {
-      if (op == ".word") align = 4;
-      else if (op == ".half") align = 2;
-    }
-    if (align) *pc = (*pc + align - 1) & ~uint32_t(align - 1);
     if (seg != Kernel)
-      for (const std::string& name : l.labels) define(name, *pc, l.num);
+      for (const std::string& name : l.labels) {
+        define(name, *pc, l.num);
+        if (seg == Data) pending.push_back(name);
+      }
+    if (seg == Data && auto_align) {
+      if (op == ".word") align_to(4);
+      else if (op == ".half") align_to(2);
+    }
+    if (seg == Data && (op == ".word" || op == ".half" || op == ".byte" || op == ".ascii" || op == ".asciiz" ||
+                        op == ".space"))
+      pending.clear();
     if (op.empty()) continue;
     if (op[0] == '.') {
       if (op == ".text") {
         seg = Text;
+        pending.clear();
         if (!l.args.empty()) fail(l.num, ".text at an address is not supported");
       } else if (op == ".data") {
         seg = Data;
@@ -987,8 +1000,7 @@ void Loader::data_pass(bool second) {
         auto n = parse_number(l.args);
         if (!n || *n < 0 || *n > 16) fail(l.num, "bad .align");
         if (*n == 0) auto_align = false;
-        uint32_t a = uint32_t(1) << *n;
-        dpc = (dpc + a - 1) & ~(a - 1);
+        align_to(uint32_t(1) << *n);
       } else fail(l.num, "unknown directive " + op);
       continue;
     }
@@ -1375,7 +1387,7 @@ int main(int argc, char** argv) {
   } catch (const asm_error& e) {
     std::fprintf(stderr, "%s:%u: %s\n", file, e.line, e.msg.c_str());
     return 1;
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     std::fprintf(stderr, "mipsrun: out of memory while loading\n");
     return 2;
   }
@@ -1386,7 +1398,7 @@ int main(int argc, char** argv) {
     status = m.run();
     count = m.count();
     faults = m.faults();
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     std::fprintf(stderr, "mipsrun: out of memory\n");
     return 2;
   }

@@ -88,6 +88,34 @@ text: .ascii "ab\\tc"
   .asciiz "d\\"e\\\\f\\n"
 two:  .asciiz "x" "y\\n"
 """,
+    # A label waiting for data takes the address an alignment gives it.
+    "labels before alignment": """.text
+main:
+  li $v0, 1
+  la $a0, l1
+  syscall
+  la $a0, l2
+  syscall
+  la $a0, l3
+  syscall
+  la $a0, l4
+  syscall
+  lw $a0, l1
+  syscall
+  jr $ra
+.data
+  .byte 1
+l1:
+  .word 5
+  .byte 2
+l2: .half 3
+  .byte 4
+l3:
+  .align 3
+  .byte 5
+l4: .space 1
+  .word 6
+""",
     "commas optional, comments": """.text
 main:   li $t0 7   # seven
   addi $t0 $t0 -2
