@@ -53,8 +53,8 @@ enum Op : uint8_t {
   // R-type, rd <- rs op rt
   ADD, ADDU, SUB, SUBU, AND, OR, XOR, NOR, SLT, SLTU, SLLV, SRLV, SRAV, MUL,
   // rs, rt
-  MULT, MULTU, DIV, DIVU,
-  MFHI, MFLO, MTHI, MTLO,
+  MULT, MULTU, DIV, DIVU, MADD, MADDU, MSUB, MSUBU,
+  MFHI, MFLO, MTHI, MTLO, MOVN, MOVZ, CLZ, CLO,
   // rt <- rs op imm
   ADDI, ADDIU, ANDI, ORI, XORI, SLTI, SLTIU, LUI,
   // rd <- rt shift shamt (imm)
@@ -71,7 +71,8 @@ enum Op : uint8_t {
 
 const char* const op_names[OP_COUNT] = {
     "add",  "addu", "sub",   "subu",  "and",    "or",     "xor",  "nor",  "slt",  "sltu", "sllv", "srlv",
-    "srav", "mul",  "mult",  "multu", "div",    "divu",   "mfhi", "mflo", "mthi", "mtlo", "addi", "addiu",
+    "srav", "mul",  "mult",  "multu", "div",    "divu",   "madd", "maddu", "msub", "msubu", "mfhi", "mflo",
+    "mthi", "mtlo", "movn", "movz", "clz", "clo", "addi", "addiu",
     "andi", "ori",  "xori",  "slti",  "sltiu",  "lui",    "sll",  "srl",  "sra",  "lw",   "lb",   "lbu",
     "lh",   "lhu",  "sw",    "sb",    "sh",     "beq",    "bne",  "blez", "bgtz", "bltz", "bgez", "bltzal",
     "bgezal", "j",  "jal",   "jr",    "jalr",   "syscall", "break", "nop", "teq",  "tne",  "tge",  "tgeu",
@@ -103,6 +104,7 @@ struct asm_error {
 // ---- operands ----
 struct Operand {
   enum Kind { Reg, Imm, Mem } kind = Imm;
+  enum Reloc { None, Hi, Lo } reloc = None;  // %hi(...), %lo(...) of the value (GNU assembly)
   int reg = -1;         // Reg; Mem: the base register, or -1
   int64_t value = 0;    // Imm, Mem: the number
   std::string sym;      // Imm, Mem: a label added to the number, or empty
@@ -194,26 +196,34 @@ bool parse_expr(std::string_view s, int64_t& value, std::string& sym) {
   return term(s.substr(0, split), false) && term(s.substr(split + 1), s[split] == '-');
 }
 
+// An expression, or %hi(expression) or %lo(expression).
+bool parse_reloc_expr(std::string_view e, Operand& o) {
+  if (e.size() > 5 && e[0] == '%' && e.back() == ')' && (e.substr(0, 4) == "%hi(" || e.substr(0, 4) == "%lo(")) {
+    o.reloc = e[1] == 'h' ? Operand::Hi : Operand::Lo;
+    e = e.substr(4, e.size() - 5);
+  }
+  return parse_expr(e, o.value, o.sym);
+}
+
 bool parse_operand(std::string_view s, Operand& o) {
   if (auto r = parse_reg(s)) {
     o.kind = Operand::Reg;
     o.reg = *r;
     return true;
   }
-  size_t lp = s.find('(');
-  if (lp != std::string_view::npos) {
-    if (s.back() != ')') return false;
-    auto r = parse_reg(s.substr(lp + 1, s.size() - lp - 2));
-    if (!r) return false;
-    o.kind = Operand::Mem;
-    o.reg = *r;
-    std::string_view e = s.substr(0, lp);
-    while (!e.empty() && e.back() == ' ') e.remove_suffix(1);
-    if (e.empty()) return true;
-    return parse_expr(e, o.value, o.sym);
+  size_t lp = s.rfind('(');
+  if (lp != std::string_view::npos && s.back() == ')') {
+    if (auto r = parse_reg(s.substr(lp + 1, s.size() - lp - 2))) {
+      o.kind = Operand::Mem;
+      o.reg = *r;
+      std::string_view e = s.substr(0, lp);
+      while (!e.empty() && e.back() == ' ') e.remove_suffix(1);
+      if (e.empty()) return true;
+      return parse_reloc_expr(e, o);
+    }
   }
   o.kind = Operand::Imm;
-  return parse_expr(s, o.value, o.sym);
+  return parse_reloc_expr(s, o);
 }
 
 // ---- the program ----
@@ -254,7 +264,12 @@ class Assembler {
     if (it == p_.labels.end()) fail("undefined label " + sym);
     return it->second;
   }
-  int64_t value(const Operand& o) { return o.sym.empty() ? o.value : int64_t(addr_of(o.sym)) + o.value; }
+  int64_t value(const Operand& o) {
+    int64_t v = o.sym.empty() ? o.value : int64_t(addr_of(o.sym)) + o.value;
+    if (o.reloc == Operand::Hi) return hi_adj(v);
+    if (o.reloc == Operand::Lo) return lo16(v);
+    return v;
+  }
   uint32_t target(const Operand& o) {
     if (o.kind != Operand::Imm || o.sym.empty()) fail("expected a label");
     if (!resolve_) return 0;
@@ -320,8 +335,8 @@ class Assembler {
   }
   // A load or store `op rt, mem`.
   void memory(Op op, int rt, const Operand& o) {
-    if (o.kind == Operand::Mem && o.sym.empty()) {
-      int64_t off = o.value;
+    if (o.kind == Operand::Mem && (o.sym.empty() || o.reloc != Operand::None)) {
+      int64_t off = value(o);
       uint32_t u = uint32_t(off);
       // SPIM keeps an offset of 16 bits as it is, unsigned ones too (taken as signed when run).
       if ((u & 0xffff0000u) == 0 || (u & 0xffff8000u) == 0xffff8000u) i2(op, rt, o.reg, lo16(off));
@@ -459,6 +474,22 @@ void Assembler::expand(const std::string& m, std::vector<Operand>& ops) {
   if (m == "lui") {
     need(ops, 2);
     i2(LUI, reg(ops[0]), 0, lo16(imm(ops[1])));
+    return;
+  }
+  if (m == "movn" || m == "movz") {
+    need(ops, 3);
+    r3(m == "movn" ? MOVN : MOVZ, reg(ops[0]), reg(ops[1]), reg(ops[2]));
+    return;
+  }
+  if (m == "clz" || m == "clo") {
+    need(ops, 2);
+    r3(m == "clz" ? CLZ : CLO, reg(ops[0]), reg(ops[1]), 0);
+    return;
+  }
+  if (m == "madd" || m == "maddu" || m == "msub" || m == "msubu") {
+    need(ops, 2);
+    Op op = m == "madd" ? MADD : m == "maddu" ? MADDU : m == "msub" ? MSUB : MSUBU;
+    emit(op, 0, reg(ops[0]), reg(ops[1]));
     return;
   }
   if (m == "move") {
@@ -705,6 +736,7 @@ bool is_mnemonic(const std::string& s) {
     for (auto& [k, v] : imm_ops()) n.insert(k);
     for (auto& [k, v] : mem_ops()) n.insert(k);
     for (auto& [k, v] : trap_ops()) n.insert(k);
+    for (const char* k : {"movn", "movz", "clz", "clo", "madd", "maddu", "msub", "msubu"}) n.insert(k);
     for (const char* k : {"li",   "la",   "lui",  "move", "neg",  "negu", "not",  "abs",  "sll",  "srl",
                           "sra",  "rol",  "ror",  "mult", "multu", "mulo", "mulou", "div", "divu", "rem",
                           "remu", "mfhi", "mflo", "mthi", "mtlo", "seq",  "sne",  "sge",  "sgeu", "sle",
@@ -1182,6 +1214,28 @@ int Machine::run() {
         hi_ = a % b;
         break;
       }
+      case MADD:
+      case MSUB: {
+        int64_t acc = int64_t((uint64_t(hi_) << 32) | lo_);
+        int64_t p = int64_t(int32_t(r[i.rs])) * int64_t(int32_t(r[i.rt]));
+        uint64_t v = i.op == MADD ? uint64_t(acc) + uint64_t(p) : uint64_t(acc) - uint64_t(p);
+        lo_ = uint32_t(v);
+        hi_ = uint32_t(v >> 32);
+        break;
+      }
+      case MADDU:
+      case MSUBU: {
+        uint64_t acc = (uint64_t(hi_) << 32) | lo_;
+        uint64_t p = uint64_t(r[i.rs]) * uint64_t(r[i.rt]);
+        uint64_t v = i.op == MADDU ? acc + p : acc - p;
+        lo_ = uint32_t(v);
+        hi_ = uint32_t(v >> 32);
+        break;
+      }
+      case MOVN: if (r[i.rt] != 0) r[i.rd] = r[i.rs]; break;
+      case MOVZ: if (r[i.rt] == 0) r[i.rd] = r[i.rs]; break;
+      case CLZ: r[i.rd] = r[i.rs] ? uint32_t(__builtin_clz(r[i.rs])) : 32; break;
+      case CLO: r[i.rd] = ~r[i.rs] ? uint32_t(__builtin_clz(~r[i.rs])) : 32; break;
       case MFHI: r[i.rd] = hi_; break;
       case MFLO: r[i.rd] = lo_; break;
       case MTHI: hi_ = r[i.rs]; break;

@@ -84,8 +84,8 @@ def measure(kivc, mipsrun, src, work, opts, expected, problems):
 
 # ---- the C anchor ----
 C_RUNTIME = """\
-# A minimal runtime for gcc's output: print_int, print_str and exit through
-# SPIM's system calls; main is called by SPIM's start-up code.
+# The runtime of the C programs (programs/c/rt.h) on SPIM's system calls;
+# main is called by SPIM's start-up code.
 print_int:
   li $v0, 1
   syscall
@@ -94,49 +94,92 @@ print_str:
   li $v0, 4
   syscall
   jr $ra
+alloc:
+  li $v0, 9
+  syscall
+  jr $ra
 """
 
 GCC = "mipsel-linux-gnu-gcc"
-GCC_FLAGS = ["-O2", "-S", "-fno-pic", "-mno-abicalls", "-fno-delayed-branch", "-mno-explicit-relocs",
-             "-fno-inline-functions-called-once", "-ffreestanding", "-fno-builtin", "-mno-check-zero-division",
-             "-G0"]
+GCC_FLAGS = ["-O2", "-S", "-march=mips32", "-fno-pic", "-mno-abicalls", "-fno-delayed-branch", "-G0",
+             "-ffreestanding", "-fno-builtin", "-mno-check-zero-division"]
+
+
+def c_string_bytes(lit):
+    """The bytes of a GNU assembler string literal (with octal escapes)."""
+    out = bytearray()
+    i = 0
+    simple = {"n": 10, "t": 9, "r": 13, "b": 8, "f": 12, "\\": 92, '"': 34}
+    while i < len(lit):
+        c = lit[i]
+        if c == "\\":
+            n = lit[i + 1]
+            if n in "01234567":
+                j = i + 1
+                while j < len(lit) and j < i + 4 and lit[j] in "01234567":
+                    j += 1
+                out.append(int(lit[i + 1:j], 8) & 0xff)
+                i = j
+                continue
+            out.append(simple.get(n, ord(n)))
+            i += 2
+            continue
+        out.append(ord(c))
+        i += 1
+    return bytes(out)
 
 
 def gcc_to_spim(asm):
-    """gcc's assembly as SPIM reads it: its directives dropped, .rodata and
-    .bss turned into .data, %hi/%lo gone (mipsrun expands la/lw of a label
-    itself), `$fp` aliases kept."""
+    """gcc's assembly as mipsrun reads it: in the text section only
+    instructions and labels; read-only data in .data, its strings as .byte
+    lists; the `$L` labels renamed; `div $0, a, b` (the machine instruction
+    for GNU as) written `div a, b`."""
     out = [".text"]
-    seg = "text"
+    seg = prev = "text"
     for line in asm.splitlines():
-        s = line.split("#")[0].rstrip()
-        t = s.strip()
+        t = line.strip()
         if not t:
             continue
-        if t.startswith("."):
-            word = t.split()[0]
-            if word in (".text",):
-                seg = "text"
-                out.append(".text")
-            elif word in (".data", ".rdata", ".bss", ".sdata", ".sbss") or word == ".section":
-                seg = "data"
-                out.append(".data")
-            elif word in (".word", ".byte", ".half", ".space", ".ascii", ".asciiz"):
-                out.append("  " + t)
-            elif word == ".align":
-                out.append("  " + t)
-            elif word == ".globl":
-                continue
-            else:
-                continue
+        if t.startswith(".ascii"):
+            m = re.match(r'\.ascii(z?)\s+"(.*)"\s*$', t)
+            if not m:
+                raise ValueError("unexpected string: " + t)
+            data = c_string_bytes(m.group(2)) + (b"\0" if m.group(1) else b"")
+            for k in range(0, len(data), 16):
+                out.append("  .byte " + ", ".join(str(b) for b in data[k:k + 16]))
             continue
-        if t.endswith(":"):
-            lab = t[:-1]
-            out.append(lab.replace("$", "_") + ":")
+        t = t.split("#")[0].rstrip()
+        if not t:
             continue
         t = re.sub(r"\$L(\w+)", r"_L\1", t)
+        if t.startswith("."):
+            words = t.replace(",", " ").split()
+            new_seg = None
+            if words[0] == ".text":
+                new_seg = "text"
+            elif words[0] in (".data", ".rdata", ".bss", ".sdata", ".sbss"):
+                new_seg = "data"
+            elif words[0] == ".section":
+                name = words[1]
+                new_seg = "text" if name.startswith(".text") else "data" if name.startswith(
+                    (".rodata", ".data", ".bss", ".sdata", ".sbss")) else "none"
+            elif words[0] == ".previous":
+                new_seg = prev
+            elif words[0] in (".word", ".byte", ".half", ".space", ".align") and seg == "data":
+                out.append("  " + t)
+            if new_seg:
+                prev, seg = seg, new_seg
+                if seg != "none":
+                    out.append("." + seg)
+            continue
+        if seg == "none":
+            continue
+        if t.endswith(":"):
+            out.append(t)
+            continue
+        t = re.sub(r"^(divu?)\s+\$0,\s*", r"\1 ", t)
         out.append("  " + t)
-    return "\n".join(out) + "\n" + C_RUNTIME
+    return "\n".join(out) + "\n.text\n" + C_RUNTIME
 
 
 def measure_c(mipsrun, name, work, expected, problems):
