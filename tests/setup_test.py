@@ -102,6 +102,7 @@ def run_setup(script, work, case):
         "FAKE_UID": str(case.get("uid", 0)), "FAKE_APT": case.get("apt", "ok"),
         "FAKE_SUDO": case.get("sudo", "absent"),
     }
+    env.update(case.get("env", {}))
     p = subprocess.run([shutil.which("bash"), script] + case.get("args", []), env=env,
                        stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
     with open(log) as f:
@@ -148,6 +149,10 @@ CASES = [
     ("no C++ compiler", {"hide": ["c++", "g++", "clang++"]}, 0, installs("g++"),
      "missing a C++ compiler\nsetup: installing g++\n"),
     ("clang++ alone is a C++ compiler", {"hide": ["c++", "g++"]}, 0, [], None),
+    ("CXX names a compiler there", {"env": {"CXX": "clang++ -stdlib=libc++"}, "hide": ["c++", "g++"]},
+     0, [], None),
+    ("CXX names a compiler not there", {"env": {"CXX": "g++-14"}}, 2, installs("g++"),
+     "missing a C++ compiler (CXX=g++-14)\nsetup: installing g++\n"),
     ("no GoogleTest", {"hide": ["gtest"]}, 0, installs("libgtest-dev"), "missing GoogleTest"),
     ("no clang for fuzz", {"args": ["fuzz"], "hide": ["clang++", "fuzzer-rt"]}, 0,
      installs("clang", "libclang-rt-14-dev"), "installing clang libclang-rt-14-dev"),
