@@ -1,7 +1,7 @@
 // mipsrun: runs a SPIM assembly file (as kivc writes it) the way SPIM does,
 // and counts the machine instructions it executes.
 //
-//     mipsrun [--max N] [--trace] [--stack BYTES] file.s
+//     mipsrun [--max N] [--trace] [--stack BYTES] [--ldata BYTES] file.s
 //
 // The program's output goes to stdout exactly as SPIM prints it (without
 // SPIM's banner); the last line on stderr is "instructions: N".
@@ -1068,8 +1068,8 @@ struct Stop {
 
 class Machine {
  public:
-  Machine(Program& p, uint64_t max, bool trace, uint64_t stack_bytes)
-      : p_(p), max_(max), trace_(trace), stack_bytes_(stack_bytes) {
+  Machine(Program& p, uint64_t max, bool trace, uint64_t stack_bytes, uint64_t ldata)
+      : p_(p), max_(max), trace_(trace), stack_bytes_(stack_bytes), ldata_(ldata) {
     data_ = std::move(p.data);
     brk_ = std::max<uint32_t>(HEAP_BASE, (DATA_BASE + uint32_t(data_.size()) + 3) & ~3u);
     stack_base_ = STACK_TOP - uint32_t(stack_bytes_);
@@ -1090,6 +1090,7 @@ class Machine {
   uint64_t max_;
   bool trace_;
   uint64_t stack_bytes_;
+  uint64_t ldata_;
   uint32_t r_[32] = {};
   uint32_t hi_ = 0, lo_ = 0;
   std::vector<uint8_t> data_;
@@ -1341,9 +1342,13 @@ int Machine::run() {
           case 9: {
             uint32_t size = (r[A0] + 3) & ~3u;
             uint32_t old = brk_;
-            if (uint64_t(brk_) + size > 0x7f000000ull || uint64_t(brk_) + size > stack_base_) {
+            uint64_t want = uint64_t(brk_) - DATA_BASE + size;
+            if (want > ldata_ || uint64_t(brk_) + size > stack_base_) {  // SPIM's message, on stderr
               flush();
-              std::fprintf(stderr, "mipsrun: out of memory (sbrk %u)\n", r[A0]);
+              std::fprintf(stderr, "Can't expand data segment by %u bytes to %llu bytes\n", size,
+                           (unsigned long long)want);
+              std::fprintf(stderr, "mipsrun: out of memory (the data segment may hold %llu bytes: --ldata)\n",
+                           (unsigned long long)ldata_);
               return 2;
             }
             brk_ += size;
@@ -1387,7 +1392,7 @@ int Machine::run() {
 }
 
 void usage() {
-  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--stack BYTES] file.s\n");
+  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--stack BYTES] [--ldata BYTES] file.s\n");
 }
 
 }  // namespace
@@ -1395,11 +1400,12 @@ void usage() {
 int main(int argc, char** argv) {
   uint64_t max = UINT64_MAX;
   uint64_t stack = uint64_t(64) << 20;
+  uint64_t ldata = 200000000;  // as `spim -ldata 200000000`, which the tests and ./run use
   bool trace = false;
   const char* file = nullptr;
   for (int k = 1; k < argc; k++) {
     std::string a = argv[k];
-    if ((a == "--max" || a == "--stack") && k + 1 < argc) {
+    if ((a == "--max" || a == "--stack" || a == "--ldata") && k + 1 < argc) {
       char* end = nullptr;
       errno = 0;
       unsigned long long v = std::strtoull(argv[++k], &end, 10);
@@ -1408,7 +1414,13 @@ int main(int argc, char** argv) {
         return 2;
       }
       if (a == "--max") max = v;
-      else {
+      else if (a == "--ldata") {
+        if (v > 0x6f000000ull) {
+          std::fprintf(stderr, "mipsrun: --ldata takes at most %llu bytes\n", 0x6f000000ull);
+          return 2;
+        }
+        ldata = v;
+      } else {
         if (v < 4096 || v > (uint64_t(1) << 30)) {
           std::fprintf(stderr, "mipsrun: --stack takes 4096 to 1073741824 bytes\n");
           return 2;
@@ -1448,7 +1460,7 @@ int main(int argc, char** argv) {
   int status;
   uint64_t count, faults;
   try {
-    Machine m(p, max, trace, stack);
+    Machine m(p, max, trace, stack, ldata);
     status = m.run();
     count = m.count();
     faults = m.faults();
