@@ -277,6 +277,8 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
             for case in compiled_cases():
                 for opts in modes:
+                    if "-O" in case[2] and (len(modes) == 1 or opts):
+                        continue  # a case compiled with -O already (or that needs it)
                     jobs.append(pool.submit(check_compiled, kivc, tool, case, opts, work))
             for name, body, n in counts.CASES:
                 jobs.append(pool.submit(check_text, tool, "counts: " + name, counts.source(body), work, n))
