@@ -1,12 +1,17 @@
 #include "optimizer.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <type_traits>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -70,17 +75,6 @@ constexpr int64_t field_offset(size_t index) { return 4 * int64_t(index); }
 struct Program {
   std::unordered_map<std::string_view, const struct_decl*> structs;
   std::unordered_map<std::string_view, const func_decl*> funs;
-  std::vector<std::string> strings;
-  std::unordered_map<std::string, int> string_ids;
-  bool hex_used = false;
-  uint64_t labels = 0;
-  int bool_labels = 0;
-
-  int str(std::string_view s) {
-    auto [it, fresh] = string_ids.try_emplace(std::string(s), int(strings.size()));
-    if (fresh) strings.emplace_back(s);
-    return it->second;
-  }
   const struct_decl& struct_of(std::string_view s) const {
     auto it = structs.find(s);
     if (it == structs.end()) unsupported();
@@ -178,7 +172,18 @@ struct CallRec {
 };
 
 struct Func {
+  size_t index = 0;  // in the program's text
   std::string label;
+  // the string constants it uses, numbered in the function, and their
+  // numbers in the program
+  std::vector<std::string> strings;
+  std::unordered_map<std::string, int> string_ids;
+  bool hex_used = false;
+  int str(std::string_view s) {
+    auto [it, fresh] = string_ids.try_emplace(std::string(s), int(strings.size()));
+    if (fresh) strings.emplace_back(s);
+    return it->second;
+  }
   size_t nparams = 0;
   size_t nresults = 0;
   std::vector<Ins> code;
@@ -291,7 +296,7 @@ class Lower {
   Val zero_value(const Ty& t) {
     if (t.k == K::string_) {
       int r = newv();
-      emit(Ins{LA, 0, r, -1, -1, 0, P.str("")});
+      emit(Ins{LA, 0, r, -1, -1, 0, F.str("")});
       return vreg(r, t);
     }
     if (t.k == K::none || t.k == K::nil) unsupported();
@@ -412,7 +417,7 @@ class Lower {
                    [this](const Ebool& b) { return konst(b.value ? 1 : 0, t_bool); },
                    [this, hint](const Estring& s) {
                      int r = dest(hint);
-                     emit(Ins{LA, 0, r, -1, -1, 0, P.str(s.value)});
+                     emit(Ins{LA, 0, r, -1, -1, 0, F.str(s.value)});
                      return vreg(r, t_string);
                    },
                    [this, hint](const Eunop& u) { return unop_(u, hint); },
@@ -438,7 +443,7 @@ class Lower {
                      if (!strs.empty()) {
                        F.lists.push_back(std::move(strs));
                        list = int(F.lists.size() - 1);
-                       P.str("");
+                       F.str("");
                      }
                      int r = dest(hint);
                      emit(Ins{NEW, 0, r, -1, -1, struct_size(sd.fields.size()), list});
@@ -696,7 +701,7 @@ class Lower {
   }
   void flush() {
     if (pending.empty()) return;
-    emit(Ins{PSTRL, 0, -1, -1, -1, 0, P.str(pending)});
+    emit(Ins{PSTRL, 0, -1, -1, -1, 0, F.str(pending)});
     pending.clear();
   }
   void print_scalar(const Val& v, const expr* literal) {
@@ -709,8 +714,8 @@ class Lower {
       case K::bool_:
         if (v.c) return text(v.k ? "true" : "false");
         flush();
-        P.str("true");
-        P.str("false");
+        F.str("true");
+        F.str("false");
         emit(Ins{PBOOL, 0, -1, reg(v)});
         return;
       case K::string_:
@@ -742,8 +747,8 @@ class Lower {
         int fn = newl(), fe = newl();
         flush();
         br(EQ, f, ZERO, fn);
-        P.hex_used = true;
-        P.str("0123456789abcdef");
+        F.hex_used = true;
+        F.str("0123456789abcdef");
         emit(Ins{PHEX, 0, -1, f});
         jmp(fe);
         label(fn);
@@ -1052,7 +1057,7 @@ class Lower {
 // threaded, jumps to the next instruction removed, unused labels dropped,
 // consecutive constant prints merged.
 
-void cleanup(Func& f, Program& P) {
+void cleanup(Func& f) {
   std::vector<Ins>& c = f.code;
   for (int round = 0; round < 3; round++) {
     // where each label leads: a label followed by a jump leads to the jump's target
@@ -1119,7 +1124,7 @@ void cleanup(Func& f, Program& P) {
   for (const Ins& i : c) {
     if (i.op == LABEL && !used[size_t(i.x)]) continue;
     if (i.op == PSTRL && !out.empty() && out.back().op == PSTRL) {
-      out.back().x = P.str(P.strings[size_t(out.back().x)] + P.strings[size_t(i.x)]);
+      out.back().x = f.str(f.strings[size_t(out.back().x)] + f.strings[size_t(i.x)]);
       continue;
     }
     out.push_back(i);
@@ -1346,17 +1351,15 @@ Alloc allocate(const Func& f) {
 // ---------------------------------------------------------------------------
 // Emission.
 
-const char* const reg_names[32] = {"$zero", "$at", "$v0", "$v1", "$a0", "$a1", "$a2", "$a3", "$t0", "$t1", "$t2",
+const std::string_view reg_names[32] = {"$zero", "$at", "$v0", "$v1", "$a0", "$a1", "$a2", "$a3", "$t0", "$t1", "$t2",
                                    "$t3",   "$t4", "$t5", "$t6", "$t7", "$s0", "$s1", "$s2", "$s3", "$s4", "$s5",
                                    "$s6",   "$s7", "$t8", "$t9", "$k0", "$k1", "$gp", "$sp", "$fp", "$ra"};
 
-std::string jump_label(uint64_t n) { return "_o." + std::to_string(n); }
-std::string string_label(int n) { return "_os." + std::to_string(n); }
+std::string data_label(size_t fun, size_t n) { return "_os." + std::to_string(fun) + "." + std::to_string(n); }
 
 class Emitter {
  public:
-  Emitter(const Func& f, const Alloc& al, std::string& out, uint64_t label_base, int bool_labels)
-      : f_(f), al_(al), o_(out), base_(label_base), bool_labels_(bool_labels) {}
+  Emitter(const Func& f, const Alloc& al, std::string& out) : f_(f), al_(al), o_(out) {}
 
   void run() {
     bool has_call = false;
@@ -1377,10 +1380,10 @@ class Emitter {
     ra_ = has_call;
     o_ += f_.label;
     o_ += ":\n";
-    if (frame_) line("addi $sp, $sp, " + std::to_string(-frame_));
-    if (ra_) line("sw $ra, " + std::to_string(frame_ - 4) + "($sp)");
+    if (frame_) line("addi $sp, $sp, ", -frame_);
+    if (ra_) line("sw $ra, ", frame_ - 4, "($sp)");
     for (size_t k = 0; k < al_.saved.size(); k++)
-      line(std::string("sw ") + reg_names[al_.saved[k]] + ", " + std::to_string(saved_base_ + 4 * int64_t(k)) +
+      line("sw ", reg_names[al_.saved[k]], ", ", std::to_string(saved_base_ + 4 * int64_t(k)) +
            "($sp)");
     for (const Ins& i : f_.code) ins(i);
   }
@@ -1389,72 +1392,88 @@ class Emitter {
   const Func& f_;
   const Alloc& al_;
   std::string& o_;
-  uint64_t base_;
   int64_t out_ = 0, spill_base_ = 0, saved_base_ = 0, frame_ = 0;
   bool ra_ = false;
 
- public:
-  int bool_labels_;
+ int bool_labels_ = 0;
 
- private:
 
-  void line(const std::string& s) {
-    o_ += "  ";
-    o_ += s;
+  struct Slot {
+    int64_t off;
+  };
+  template <class T>
+  void put(const T& v) {
+    if constexpr (std::is_integral_v<T>) {
+      char b[24];
+      auto r = std::to_chars(b, b + sizeof b, int64_t(v));
+      o_.append(b, r.ptr);
+    } else if constexpr (std::is_same_v<T, Slot>) {
+      put(v.off);
+      o_.append("($sp)");
+    } else {
+      o_.append(std::string_view(v));
+    }
+  }
+  template <class... A>
+  void line(const A&... a) {
+    o_.append("  ");
+    (put(a), ...);
     o_ += '\n';
   }
-  std::string lab(int l) const { return jump_label(base_ + uint64_t(l)); }
-  std::string slot(int v) const { return std::to_string(spill_base_ + 4 * int64_t(al_.slot[size_t(v)])) + "($sp)"; }
+  std::string lab(int l) const { return "_o." + std::to_string(f_.index) + "." + std::to_string(l); }
+  std::string string_label(int local) const { return data_label(f_.index, size_t(local)); }
+  int string_id(const char* s) const { return f_.string_ids.at(s); }
+  Slot slot(int v) const { return Slot{spill_base_ + 4 * int64_t(al_.slot[size_t(v)])}; }
   bool spilled(int v) const { return v >= 0 && al_.reg[size_t(v)] < 0; }
   // The register holding use v (loaded into `scratch` when spilled).
-  std::string use(int v, int scratch) {
+  std::string_view use(int v, int scratch) {
     if (v == ZERO) return "$zero";
     if (spilled(v)) {
-      line(std::string("lw ") + reg_names[scratch] + ", " + slot(v));
+      line("lw ", reg_names[scratch], ", ", slot(v));
       return reg_names[scratch];
     }
     return reg_names[al_.reg[size_t(v)]];
   }
-  std::string def(int v) { return spilled(v) ? reg_names[scratch1] : reg_names[al_.reg[size_t(v)]]; }
+  std::string_view def(int v) { return spilled(v) ? reg_names[scratch1] : reg_names[al_.reg[size_t(v)]]; }
   void done(int v) {
-    if (spilled(v)) line(std::string("sw ") + reg_names[scratch1] + ", " + slot(v));
+    if (spilled(v)) line("sw ", reg_names[scratch1], ", ", slot(v));
   }
   // Loads value v into physical register r.
-  void load(const Val& v, const char* r) {
+  void load(const Val& v, std::string_view r) {
     if (v.c || v.r == ZERO)
-      line(std::string("li ") + r + ", " + std::to_string(v.c ? v.k : 0));
+      line("li ", r, ", ", v.c ? v.k : 0);
     else if (spilled(v.r))
-      line(std::string("lw ") + r + ", " + slot(v.r));
-    else if (std::string_view(r) != reg_names[al_.reg[size_t(v.r)]])
-      line(std::string("move ") + r + ", " + reg_names[al_.reg[size_t(v.r)]]);
+      line("lw ", r, ", ", slot(v.r));
+    else if (r != reg_names[al_.reg[size_t(v.r)]])
+      line("move ", r, ", ", reg_names[al_.reg[size_t(v.r)]]);
   }
   // Stores physical register r into vreg v.
-  void set(int v, const char* r) {
+  void set(int v, std::string_view r) {
     if (spilled(v))
-      line(std::string("sw ") + r + ", " + slot(v));
-    else if (std::string_view(r) != reg_names[al_.reg[size_t(v)]])
-      line(std::string("move ") + reg_names[al_.reg[size_t(v)]] + ", " + r);
+      line("sw ", r, ", ", slot(v));
+    else if (r != reg_names[al_.reg[size_t(v)]])
+      line("move ", reg_names[al_.reg[size_t(v)]], ", ", r);
   }
   void rrr(const char* op, const Ins& i) {
-    std::string a = use(i.a, scratch1), b = use(i.b, scratch2), d = def(i.d);
-    line(std::string(op) + " " + d + ", " + a + ", " + b);
+    std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2), d = def(i.d);
+    line(op, " ", d, ", ", a, ", ", b);
     done(i.d);
   }
   void rri(const char* op, const Ins& i) {
-    std::string a = use(i.a, scratch1), d = def(i.d);
-    line(std::string(op) + " " + d + ", " + a + ", " + std::to_string(i.imm));
+    std::string_view a = use(i.a, scratch1), d = def(i.d);
+    line(op, " ", d, ", ", a, ", ", i.imm);
     done(i.d);
   }
   void syscall(int n) {
-    line("li $v0, " + std::to_string(n));
+    line("li $v0, ", n);
     line("syscall");
   }
   void epilogue() {
     for (size_t k = 0; k < al_.saved.size(); k++)
-      line(std::string("lw ") + reg_names[al_.saved[k]] + ", " + std::to_string(saved_base_ + 4 * int64_t(k)) +
+      line("lw ", reg_names[al_.saved[k]], ", ", std::to_string(saved_base_ + 4 * int64_t(k)) +
            "($sp)");
-    if (ra_) line("lw $ra, " + std::to_string(frame_ - 4) + "($sp)");
-    if (frame_) line("addi $sp, $sp, " + std::to_string(frame_));
+    if (ra_) line("lw $ra, ", frame_ - 4, "($sp)");
+    if (frame_) line("addi $sp, $sp, ", frame_);
     line("jr $ra");
   }
 
@@ -1464,31 +1483,31 @@ class Emitter {
         if (i.imm < 4) {
           set(i.d, reg_names[4 + i.imm]);
         } else {
-          std::string d = def(i.d);
-          line("lw " + d + ", " + std::to_string(frame_ + 4 * (i.imm - 4)) + "($sp)");
+          std::string_view d = def(i.d);
+          line("lw ", d, ", ", frame_ + 4 * (i.imm - 4), "($sp)");
           done(i.d);
         }
         return;
       case LI: {
-        std::string d = def(i.d);
-        line("li " + d + ", " + std::to_string(i.imm));
+        std::string_view d = def(i.d);
+        line("li ", d, ", ", i.imm);
         done(i.d);
         return;
       }
       case LA: {
-        std::string d = def(i.d);
-        line("la " + d + ", " + string_label(i.x));
+        std::string_view d = def(i.d);
+        line("la ", d, ", ", string_label(i.x));
         done(i.d);
         return;
       }
       case MOV: {
         if (!spilled(i.d) && !spilled(i.a) && i.a >= 0 && al_.reg[size_t(i.d)] == al_.reg[size_t(i.a)]) return;
-        std::string a = use(i.a, scratch1);
+        std::string_view a = use(i.a, scratch1);
         if (spilled(i.d)) {
-          line("sw " + a + ", " + slot(i.d));
+          line("sw ", a, ", ", slot(i.d));
           return;
         }
-        line("move " + def(i.d) + ", " + a);
+        line("move ", def(i.d), ", ", a);
         return;
       }
       case ADD: return rrr("add", i);
@@ -1506,30 +1525,30 @@ class Emitter {
       case XORI: return rri("xori", i);
       case DIV:
       case MOD: {
-        std::string a = use(i.a, scratch1), b = use(i.b, scratch2);
-        line("div " + a + ", " + b);
-        std::string d = def(i.d);
-        line((i.op == DIV ? "mflo " : "mfhi ") + d);
+        std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2);
+        line("div ", a, ", ", b);
+        std::string_view d = def(i.d);
+        line((i.op == DIV ? "mflo " : "mfhi "), d);
         done(i.d);
         return;
       }
       case LW: {
-        std::string a = use(i.a, scratch1), d = def(i.d);
-        line("lw " + d + ", " + std::to_string(i.imm) + "(" + a + ")");
+        std::string_view a = use(i.a, scratch1), d = def(i.d);
+        line("lw ", d, ", ", i.imm, "(", a, ")");
         done(i.d);
         return;
       }
       case SW: {
-        std::string a = use(i.a, scratch1), b = use(i.b, scratch2);
-        line("sw " + b + ", " + std::to_string(i.imm) + "(" + a + ")");
+        std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2);
+        line("sw ", b, ", ", i.imm, "(", a, ")");
         return;
       }
       case NEW: {
-        line("li $a0, " + std::to_string(i.imm));
+        line("li $a0, ", i.imm);
         syscall(9);
         if (i.x >= 0) {
-          line("la $a0, " + string_label(empty_string_));
-          for (int64_t off : f_.lists[size_t(i.x)]) line("sw $a0, " + std::to_string(off) + "($v0)");
+          line("la $a0, ", string_label(string_id("")));
+          for (int64_t off : f_.lists[size_t(i.x)]) line("sw $a0, ", off, "($v0)");
         }
         set(i.d, "$v0");
         return;
@@ -1547,17 +1566,17 @@ class Emitter {
               load(v, reg_names[scratch1]);
               r = reg_names[scratch1];
             }
-            line("sw " + r + ", " + std::to_string(4 * (int64_t(k) - 4)) + "($sp)");
+            line("sw ", r, ", ", 4 * (int64_t(k) - 4), "($sp)");
           }
         }
         for (size_t k = 0; k < c.args.size() && k < 4; k++) load(c.args[k], reg_names[4 + k]);
-        line("jal " + c.label);
+        line("jal ", c.label);
         for (size_t k = 0; k < c.res.size(); k++) {
           if (k < 2) {
             set(c.res[k], reg_names[2 + k]);
           } else {
-            std::string d = def(c.res[k]);
-            line("lw " + d + ", " + std::to_string(4 * (int64_t(k) - 2)) + "($sp)");
+            std::string_view d = def(c.res[k]);
+            line("lw ", d, ", ", 4 * (int64_t(k) - 2), "($sp)");
             done(c.res[k]);
           }
         }
@@ -1567,7 +1586,7 @@ class Emitter {
         const CallRec& c = f_.calls[size_t(i.x)];
         for (size_t k = 2; k < c.args.size(); k++) {
           load(c.args[k], reg_names[scratch1]);
-          line(std::string("sw ") + reg_names[scratch1] + ", " + std::to_string(frame_ + 4 * (int64_t(k) - 2)) +
+          line("sw ", reg_names[scratch1], ", ", std::to_string(frame_ + 4 * (int64_t(k) - 2)) +
                "($sp)");
         }
         for (size_t k = 0; k < c.args.size() && k < 2; k++) load(c.args[k], reg_names[2 + k]);
@@ -1583,15 +1602,15 @@ class Emitter {
         syscall(4);
         return;
       case PSTRL:
-        line("la $a0, " + string_label(i.x));
+        line("la $a0, ", string_label(i.x));
         syscall(4);
         return;
       case PBOOL: {
-        std::string a = use(i.a, scratch1);
-        std::string l = "_ob." + std::to_string(bool_labels_++);
-        line("la $a0, " + string_label(true_string_));
-        line("bnez " + a + ", " + l);
-        line("la $a0, " + string_label(false_string_));
+        std::string_view a = use(i.a, scratch1);
+        std::string l = "_ob." + std::to_string(f_.index) + "." + std::to_string(bool_labels_++);
+        line("la $a0, ", string_label(string_id("true")));
+        line("bnez ", a, ", ", l);
+        line("la $a0, ", string_label(string_id("false")));
         o_ += l + ":\n";
         syscall(4);
         return;
@@ -1601,19 +1620,19 @@ class Emitter {
         line("jal _o.hex");
         return;
       case BR: {
-        std::string a = use(i.a, scratch1);
+        std::string_view a = use(i.a, scratch1);
         std::string l = lab(i.x);
         if (i.b == ZERO) {
           static const char* const z[] = {"beqz", "bnez", "bltz", "bgez", "blez", "bgtz"};
-          line(std::string(z[i.cc]) + " " + a + ", " + l);
+          line(z[i.cc], " ", a, ", ", l);
         } else {
-          std::string b = use(i.b, scratch2);
-          line(std::string(i.cc == EQ ? "beq " : "bne ") + a + ", " + b + ", " + l);
+          std::string_view b = use(i.b, scratch2);
+          line(i.cc == EQ ? "beq " : "bne ", a, ", ", b, ", ", l);
         }
         return;
       }
       case JMP:
-        line("j " + lab(i.x));
+        line("j ", lab(i.x));
         return;
       case LABEL:
         o_ += lab(i.x) + ":\n";
@@ -1624,7 +1643,6 @@ class Emitter {
   }
 
  public:
-  int empty_string_ = 0, true_string_ = 0, false_string_ = 0;
 };
 
 // print "0x" and the non-zero word in $a1 in lower-case hexadecimal, built
@@ -1679,7 +1697,45 @@ std::string data_line(const std::string& s) {
   return out;
 }
 
+// Runs body(k) for k in [0, n) on up to `threads` threads; true when none
+// met an Unsupported.
+template <class B>
+bool in_parallel(size_t n, unsigned threads, B body) {
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    try {
+      for (size_t k; !failed && (k = next.fetch_add(1)) < n;) body(k);
+    } catch (const Unsupported& u) {
+      if (std::getenv("KIVC_OPT_TRACE")) std::fprintf(stderr, "optimizer: falls back (line %d)\n", u.line);
+      failed = true;
+    } catch (...) {
+      failed = true;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; t++) {
+    try {
+      pool.emplace_back(work);
+    } catch (...) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& t : pool) t.join();
+  return !failed;
+}
+
+double now_ms() {
+  return double(std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now().time_since_epoch())
+                    .count()) /
+         1000.0;
+}
+
 std::string optimise(const std::vector<decl>& decls) {
+  bool trace = std::getenv("KIVC_OPT_TRACE") != nullptr;
+  double t0 = now_ms();
   Program P;
   for (const decl& d : decls)
     std::visit(overloaded{[&P](const Dfunc& f) { P.funs[f.f.fname.name.view()] = &f.f; },
@@ -1692,30 +1748,61 @@ std::string optimise(const std::vector<decl>& decls) {
   }
   auto m = P.funs.find("main");
   if (m == P.funs.end() || !m->second->params.empty() || !m->second->results.empty()) unsupported();
-  int empty = P.str(""), yes = P.str("true"), no = P.str("false");
-  std::string text = ".text\n";
-  for (const decl& d : decls) {
-    const auto* fd = std::get_if<Dfunc>(&d);
-    if (!fd || P.funs[fd->f.fname.name.view()] != &fd->f) continue;
-    Func f;
-    Lower(P, f).function(fd->f);
-    cleanup(f, P);
+  std::vector<const func_decl*> emitted;
+  for (const decl& d : decls)
+    if (const auto* fd = std::get_if<Dfunc>(&d); fd && P.funs[fd->f.fname.name.view()] == &fd->f)
+      emitted.push_back(&fd->f);
+  size_t n = emitted.size();
+  unsigned threads = n >= 64 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
+  std::vector<Func> funcs(n);
+  std::vector<std::string> texts(n);
+  // each function lowered, cleaned up, given registers and written out
+  bool ok = in_parallel(n, threads, [&](size_t k) {
+    Func& f = funcs[k];
+    f.index = k;
+    Lower(P, f).function(*emitted[k]);
+    cleanup(f);
     Alloc al = allocate(f);
-    Emitter e(f, al, text, P.labels, P.bool_labels);
-    e.empty_string_ = empty;
-    e.true_string_ = yes;
-    e.false_string_ = no;
-    e.run();
-    P.labels += uint64_t(f.nlabels);
-    P.bool_labels = e.bool_labels_;
+    texts[k].reserve(f.code.size() * 20 + 64);
+    Emitter(f, al, texts[k]).run();
+    f.code = {};
+    f.calls = {};
+  });
+  if (!ok) unsupported();
+  double t1 = now_ms();
+  // the string constants, each once, under the labels of every function using it
+  std::unordered_map<std::string_view, size_t> ids;
+  std::vector<std::pair<std::string_view, std::string>> strings;  // text, labels
+  bool hex = false;
+  auto add = [&](std::string_view text, const std::string& label) {
+    auto [it, fresh] = ids.try_emplace(text, strings.size());
+    if (fresh) strings.emplace_back(text, std::string());
+    std::string& labels = strings[it->second].second;
+    labels += label;
+    labels += ":\n";
+  };
+  for (const Func& f : funcs) {
+    hex = hex || f.hex_used;
+    for (size_t k = 0; k < f.strings.size(); k++) add(f.strings[k], data_label(f.index, k));
   }
-  if (P.hex_used) text += hex_routine(string_label(P.str("0123456789abcdef")));
+  if (hex) add("0123456789abcdef", "_os.hex");
+  double t2 = now_ms();
+  size_t total = 0;
+  for (const std::string& t : texts) total += t.size();
+  for (const auto& st : strings) total += st.first.size() * 4 + st.second.size() + 16;
+  std::string text;
+  text.reserve(total + 4096);
+  text += ".text\n";
+  for (const std::string& t : texts) text += t;
+  if (hex) text += hex_routine("_os.hex");
   text += ".data\n";
-  for (size_t k = 0; k < P.strings.size(); k++) {
-    text += string_label(int(k));
-    text += ":\n";
-    text += data_line(P.strings[k]);
+  for (const auto& [s, labels] : strings) {
+    text += labels;
+    text += data_line(std::string(s));
   }
+  if (trace)
+    std::fprintf(stderr, "optimizer: %zu functions, lowered in %.1f ms, emitted in %.1f ms, joined in %.1f ms\n", n,
+                 t1 - t0, t2 - t1, now_ms() - t2);
   return text;
 }
 
