@@ -110,7 +110,8 @@ def main():
         bad = check(sys.argv[2])
         for b in bad:
             print(b)
-        print("%d cases, %d differ" % (len(CASES), len(bad)))
+        if not bad:
+            print("mipsrun counts what SPIM counts")
         return 1 if bad else 0
     if len(sys.argv) == 2 and sys.argv[1] == "--establish":
         return 1 if establish() else 0

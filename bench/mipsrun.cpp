@@ -22,8 +22,10 @@
 // instructions SPIM's handler executes and goes on after the faulting
 // instruction. SPIM also writes "Exception occurred at PC=..." on stderr;
 // mipsrun writes the same line there. A jump to an address outside the
-// program stops the run (SPIM would loop or exit). stderr ends with
-// "faults: K" (when K > 0) and "instructions: N".
+// program prints SPIM's "Exception 6  [Bad instruction address]" line once
+// and stops the run (SPIM prints it over and over); running past the last
+// instruction stops with SPIM's "Attempt to execute non-instruction" on
+// stderr. stderr ends with "faults: K" (when K > 0) and "instructions: N".
 //
 // Exit status: 0 when the program ran to its exit (faults or not), 1 for an
 // assembly error (reported as "file:line: message"), 2 for a bad command
@@ -277,8 +279,6 @@ class Assembler {
     if (a < TEXT_BASE || (a - TEXT_BASE) % 4 || (a - TEXT_BASE) / 4 > 0x3fffffff) fail("branch to a non-text label " + o.sym);
     return (a - TEXT_BASE) / 4;
   }
-  // The index of the instruction `k` after the first one of this line.
-  uint32_t rel(uint32_t k) { return index + k; }
   uint32_t here() { return index + uint32_t(out.size()); }
 
   void emit(Op op, int rd, int rs, int rt, int64_t imm = 0, uint32_t tgt = 0) {
@@ -583,7 +583,7 @@ void Assembler::expand(const std::string& m, std::vector<Operand>& ops) {
     Op mop = m[0] == 'd' ? MFLO : MFHI;
     if (is_reg(ops[2])) {
       int rt = ops[2].reg;
-      emit(BNE, 0, rt, 0, 0, rel(2));
+      emit(BNE, 0, rt, 0, 0, here() + 2);
       emit(BREAK, 0, 0, 0);
       emit(dop, 0, rs, rt);
       r3(mop, rd, 0, 0);
@@ -1062,10 +1062,6 @@ const char* const exception_names[32] = {
     "  [Trap] ", "", "  [Floating point] ", "", "", "  [Coproc 2]", "", "", "", "  [MDMX]", "  [Watch]",
     "  [Machine check]", "", "", "", "", "", "  [Cache]", ""};
 
-struct Stop {
-  int status;
-};
-
 class Machine {
  public:
   Machine(Program& p, uint64_t max, bool trace, uint64_t stack_bytes, uint64_t ldata)
@@ -1132,7 +1128,6 @@ class Machine {
       uint8_t* q = at(a, 1);
       if (!q) return;
       if (*q == 0) return;
-      // the bytes up to the end of this segment's contiguous storage
       out_ += char(*q);
       a++;
     }
@@ -1145,9 +1140,9 @@ int Machine::run() {
   uint32_t pc = 0;
   uint32_t* r = r_;
   while (true) {
-    if (pc >= n) {
+    if (pc >= n) {  // past the last instruction: SPIM's message
       flush();
-      std::fprintf(stderr, "mipsrun: jump to 0x%08x, outside the program\n", TEXT_BASE + 4 * pc);
+      std::fprintf(stderr, "Attempt to execute non-instruction at 0x%08x\n", TEXT_BASE + 4 * pc);
       return 2;
     }
     if (count_ >= max_) {
@@ -1327,6 +1322,8 @@ int Machine::run() {
         uint32_t a = r[i.rs];
         if (i.op == JALR) r[i.rd] = TEXT_BASE + 4 * (pc + 1);
         if (a < TEXT_BASE || (a & 3) || (a - TEXT_BASE) / 4 >= n) {
+          // SPIM prints this line again and again, going on at the next addresses
+          out_ += "  Exception 6  [Bad instruction address]  occurred and ignored\n";
           flush();
           std::fprintf(stderr, "mipsrun: jump to 0x%08x, outside the program (line %u)\n", a, i.line);
           return 2;
