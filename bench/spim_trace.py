@@ -34,47 +34,57 @@ def read_until_prompt(fd, timeout=20.0):
     return out
 
 
-def trace(path, chunk=2000, limit=2000000):
+def steps(path, chunk=2000, limit=None):
+    """Yields (address, encoding, disassembly) for each instruction SPIM
+    executes, up to `limit` of them."""
     pid, fd = pty.fork()
     if pid == 0:
         os.execvp("spim", ["spim", "-ldata", "200000000"])
-    read_until_prompt(fd)
-    os.write(fd, b'load "%s"\n' % os.path.abspath(path).encode())
-    read_until_prompt(fd)
-    steps = []
-    done = False
-    while not done and len(steps) < limit:
-        os.write(fd, b"step %d\n" % chunk)
-        out = read_until_prompt(fd).replace(b"\r\n", b"\n")
-        if os.environ.get("SPIM_TRACE_RAW"):
-            sys.stderr.write(out.decode(errors="replace"))
-        for line in out.split(b"\n")[1:]:
-            m = TRACE.search(line)
-            if m:
-                addr = int(m.group(1), 16)
-                # After the exit syscall, a step starts the program again.
-                if addr == START and steps:
-                    done = True
-                    break
-                steps.append((addr, int(m.group(2), 16), m.group(3).decode()))
-    os.write(fd, b"quit\n")
     try:
-        read_until_prompt(fd, 2.0)
-    except OSError:
-        pass
-    os.waitpid(pid, 0)
-    return steps
+        read_until_prompt(fd)
+        os.write(fd, b'load "%s"\n' % os.path.abspath(path).encode())
+        read_until_prompt(fd)
+        n = 0
+        done = False
+        while not done and (limit is None or n < limit):
+            os.write(fd, b"step %d\n" % chunk)
+            out = read_until_prompt(fd).replace(b"\r\n", b"\n")
+            if os.environ.get("SPIM_TRACE_RAW"):
+                sys.stderr.write(out.decode(errors="replace"))
+            for line in out.split(b"\n")[1:]:
+                m = TRACE.search(line)
+                if m:
+                    addr = int(m.group(1), 16)
+                    # After the exit syscall, a step starts the program again.
+                    if addr == START and n:
+                        done = True
+                        break
+                    n += 1
+                    yield addr, int(m.group(2), 16), m.group(3).decode()
+    finally:
+        os.write(fd, b"quit\n")
+        try:
+            read_until_prompt(fd, 2.0)
+        except OSError:
+            pass
+        os.close(fd)
+        os.waitpid(pid, 0)
+
+
+def trace(path, chunk=2000, limit=2000000):
+    return list(steps(path, chunk, limit))
 
 
 def main():
     args = sys.argv[1:]
     only_count = "--count" in args
     args = [a for a in args if a != "--count"]
-    steps = trace(args[0])
-    if not only_count:
-        for addr, enc, text in steps:
+    n = 0
+    for addr, enc, text in steps(args[0]):
+        n += 1
+        if not only_count:
             print("%08x %08x %s" % (addr, enc, text))
-    print("instructions: %d" % len(steps))
+    print("instructions: %d" % n)
 
 
 if __name__ == "__main__":
