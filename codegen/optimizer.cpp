@@ -836,7 +836,11 @@ class Lower {
                             label(lcond);
                             cond_jump(*x.cond, true, lbody);
                           },
-                          [this](const Iblock& x) { seq(x.body); }, [this](const Ivar& v) { var(v); },
+                          [this](const Iblock& x) { seq(x.body); }, [this, &i](const Ivar& v) {
+                            // `var x, y = a, b` (not `x, y := a, b`): Go gives the
+                            // names their values one after the other
+                            var(v, !v.ids.empty() && i.iloc.loc_start < v.ids[0].loc.loc_start);
+                          },
                           [this](const Ireturn& r) { return_(r); },
                           [this](const Iexpr& x) {
                             hoist(*x.e);
@@ -969,7 +973,7 @@ class Lower {
     emit(Ins{SW, 0, -1, b, t, field_offset(idx)});
   }
 
-  void var(const Ivar& v) {
+  void var(const Ivar& v, bool one_by_one) {
     const Iassign* init = nullptr;
     if (!v.init.empty()) {
       if (v.init.size() != 1 || !v.init[0]) unsupported();
@@ -984,7 +988,17 @@ class Lower {
         move_to(r, zero_value(t));
         bind(id.name, Var{r, t});
       }
-      if (init) assign(*init);
+      if (!init) return;
+      if (one_by_one && init->lhs.size() == init->rhs.size()) {
+        for (size_t k = 0; k < init->lhs.size(); k++) {
+          Target t = target(*init->lhs[k]);
+          if (!t.var) unsupported();
+          hoist(*init->rhs[k]);
+          store(t, gen(*init->rhs[k], t.var->r));
+        }
+        return;
+      }
+      assign(*init);
       return;
     }
     if (!init) unsupported();
@@ -1003,8 +1017,10 @@ class Lower {
       vs = call(*multi);
     } else {
       if (init->rhs.size() != n) unsupported();
-      for (const expr* e : init->rhs) hoist(*e);
+      if (!one_by_one)
+        for (const expr* e : init->rhs) hoist(*e);
       if (n == 1) {
+        if (one_by_one) hoist(*init->rhs[0]);
         int r = newv();
         Val x = gen(*init->rhs[0], r);
         if (x.t.k == K::none || x.t.k == K::nil) unsupported();
@@ -1012,7 +1028,15 @@ class Lower {
         bind(v.ids[0].name, Var{r, x.t});
         return;
       }
-      for (const expr* e : init->rhs) vs.push_back(gen(*e));
+      if (one_by_one) {
+        // each value made whole before the next one's calls
+        for (const expr* e : init->rhs) {
+          hoist(*e);
+          vs.push_back(gen(*e));
+        }
+      } else {
+        for (const expr* e : init->rhs) vs.push_back(gen(*e));
+      }
     }
     if (vs.size() != n) unsupported();
     std::vector<Var> made;
