@@ -346,6 +346,13 @@ bool write_program(int fd, const asm_program& p, int& err) {
   return !w.failed(err);
 }
 
+bool write_text(int fd, std::string_view text, int& err) {
+  writer w(fd);
+  w.put(text);
+  w.flush();
+  return !w.failed(err);
+}
+
 std::string to_string(const code& c) {
   std::string out;
   c.each_range([&out](std::string_view s) { out.append(s); });

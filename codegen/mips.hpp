@@ -173,6 +173,8 @@ void print_program(std::FILE* out, const asm_program& p);
 // The same straight to a file descriptor, in large writes; false with
 // `err` set to errno when a write fails.
 bool write_program(int fd, const asm_program& p, int& err);
+// Any text straight to a file descriptor, in the same way.
+bool write_text(int fd, std::string_view text, int& err);
 
 std::string to_string(const code& c);
 std::string to_string(const asm_program& p);

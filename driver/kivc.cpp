@@ -25,6 +25,7 @@
 
 #include "../codegen/compile.hpp"
 #include "../codegen/mips.hpp"
+#include "../codegen/optimizer.hpp"
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
@@ -43,11 +44,14 @@ struct option_row {
 bool parse_only = false;
 bool type_only = false;
 bool skip_typecheck = false;
+bool optimize = false;
 
 const option_row spec[] = {
     {"--parse-only", &parse_only, "  stops after parsing"},
     {"--type-only", &type_only, "  stops after typing"},
     {"--unsafe-no-typecheck", &skip_typecheck, "  bypass typechecking (unsafe, for quick codegen)"},
+    {"-O", &optimize, "  optimise the generated code"},
+    {"--optimize", &optimize, "  optimise the generated code"},
 };
 
 std::string file;
@@ -115,15 +119,17 @@ struct sys_error {
 
 std::string output_name() { return file.substr(0, file.size() - 3) + ".s"; }
 
-// Creates (or truncates) the .s, 0666 under the umask, and writes the text.
-// A failure to write (a full disk, a pipe whose reader went away) is a
-// system error.
-void write_output(const Mips::asm_program& prog) {
+// Creates (or truncates) the .s, 0666 under the umask, and writes the text
+// with write(fd, err), which returns false with errno in err on a failure. A
+// failure to write (a full disk, a pipe whose reader went away) is a system
+// error.
+template <class W>
+void write_output(W write) {
   std::string out = output_name();
   int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) throw sys_error{out + ": " + std::strerror(errno)};
   int err = 0;
-  bool bad = !Mips::write_program(fd, prog, err);
+  bool bad = !write(fd, err);
   if (::close(fd) != 0 && !bad) {
     bad = true;
     err = errno;
@@ -183,7 +189,13 @@ int compile(std::string_view source) {
     if (parse_only) return 0;
     if (!skip_typecheck) Typechecker::prog(p);
     if (type_only) return 0;
-    write_output(Compile::tr_prog(p.decls));
+    if (optimize) {
+      std::string text = Optimizer::tr_prog(p.decls);
+      write_output([&text](int fd, int& err) { return Mips::write_text(fd, text, err); });
+    } else {
+      Mips::asm_program prog = Compile::tr_prog(p.decls);
+      write_output([&prog](int fd, int& err) { return Mips::write_program(fd, prog, err); });
+    }
     return 0;
   } catch (...) {
     return report_current(lex, lines.get());

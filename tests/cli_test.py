@@ -15,6 +15,8 @@ USAGE = (b"usage: kivc [options] file.go\n"
          b"  --parse-only   stops after parsing\n"
          b"  --type-only   stops after typing\n"
          b"  --unsafe-no-typecheck   bypass typechecking (unsafe, for quick codegen)\n"
+         b"  -O   optimise the generated code\n"
+         b"  --optimize   optimise the generated code\n"
          b"  -help  Display this list of options\n"
          b"  --help  Display this list of options\n")
 

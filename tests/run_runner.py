@@ -3,7 +3,10 @@
 SPIM and compare the program's output, byte for byte, with X.out (the output
 of `go run X.go`, made by tests/gen_expected.sh).
 
-X.args (optional): extra kivc options placed before the file name."""
+X.args (optional): extra kivc options placed before the file name.
+
+Usage: run_runner.py KIVC DIR [KIVC_OPTION ...] -- the options (say -O) are
+given to kivc for every case, before those of X.args."""
 import concurrent.futures
 import os
 import shutil
@@ -22,15 +25,15 @@ def spim_output(stdout):
     return stdout[nl + 1:] if nl >= 0 else b""
 
 
-def run_case(kivc, src_dir, name, work):
+def run_case(kivc, src_dir, name, work, extra):
     d = os.path.join(work, name)
     os.mkdir(d)
     shutil.copy(os.path.join(src_dir, name + ".go"), d)
-    args = []
+    args = list(extra)
     args_file = os.path.join(src_dir, name + ".args")
     if os.path.exists(args_file):
         with open(args_file) as f:
-            args = f.read().split()
+            args += f.read().split()
     p = subprocess.run([kivc] + args + [name + ".go"], cwd=d, stdin=subprocess.DEVNULL,
                        capture_output=True, timeout=120)
     if p.returncode != 0:
@@ -49,12 +52,12 @@ def run_case(kivc, src_dir, name, work):
 
 
 def main():
-    kivc, src_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
+    kivc, src_dir, extra = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
     names = sorted(f[:-3] for f in os.listdir(src_dir) if f.endswith(".go"))
     passed = failed = 0
     with tempfile.TemporaryDirectory() as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-            results = list(pool.map(lambda n: (n, run_case(kivc, src_dir, n, work)), names))
+            results = list(pool.map(lambda n: (n, run_case(kivc, src_dir, n, work, extra)), names))
     for name, problem in results:
         if problem:
             failed += 1

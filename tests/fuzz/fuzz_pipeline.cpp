@@ -3,6 +3,8 @@
 // Each input is lexed and parsed; a tree that parses is compiled twice, once
 // straight from the parser (as --unsafe-no-typecheck does) and once after the
 // type checker accepted it, and each assembly program is printed to memory.
+// Each tree also goes through the optimising generator (-O), whose text must
+// have the same frame.
 // The phases' own errors are expected outcomes. Anything else aborts, so that
 // libFuzzer keeps the input: another exception type, an internal failure
 // other than the type checker's two, or any failure of the code generator or
@@ -25,6 +27,7 @@
 
 #include "codegen/compile.hpp"
 #include "codegen/mips.hpp"
+#include "codegen/optimizer.hpp"
 #include "frontend/kivast.hpp"
 #include "frontend/kivlexer.hpp"
 #include "frontend/kivparser.hpp"
@@ -51,11 +54,21 @@ void print_to_memory(const Mips::asm_program& prog) {
   std::free(buf);
 }
 
+void check_frame(std::string_view text) {
+  if (text.substr(0, 6) != ".text\n" || text.find("\n.data\n") == std::string_view::npos)
+    fail("optimiser", "output lacks .text or .data");
+}
+
 void compile_and_print(const std::vector<Kivast::decl>& decls, const char* path) {
   try {
     print_to_memory(Compile::tr_prog(decls));
   } catch (const Kivast::Failure& e) {
     fail(path, "code generator failure: " + e.msg);
+  }
+  try {
+    check_frame(Optimizer::tr_prog(decls));
+  } catch (const Kivast::Failure& e) {
+    if (e.msg != "nesting too deep") fail(path, "optimiser failure: " + e.msg);
   }
 }
 

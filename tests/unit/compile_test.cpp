@@ -54,7 +54,9 @@ TEST(CompileLabels, FunctionLabelsAvoidSimulatorAndGeneratedNames) {
   const row rows[] = {{"main", "main"},           {"fib", "fib"},           {"add", "add.f"},
                       {"b", "b.f"},               {"syscall", "syscall.f"}, {"nop", "nop.f"},
                       {"print_int", "print_int.f"}, {"_start", "_start.f"}, {"_label_3", "_label_3.f"},
-                      {"__str_12", "__str_12.f"}, {"_label_x", "_label_x"}, {"Add", "Add"}};
+                      {"__str_12", "__str_12.f"}, {"_label_x", "_label_x"}, {"Add", "Add"},
+                      {"__start", "__start.f"},   {"__eoth", "__eoth.f"},   {"__excp", "__excp"},
+                      {"ret", "ret"}};
   for (const row& r : rows) EXPECT_EQ(Compile::fun_label(r.name), r.label) << r.name;
   std::string s = compile("func add() {}\nfunc main() { add() }\n");
   EXPECT_NE(s.find("\nadd.f:\n"), std::string::npos);

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Runtime benchmark: the machine instructions SPIM executes for the code
+kivc writes, with and without -O.
+
+    bench/runtime.py --kivc build/kivc [--mipsrun build/bench/mipsrun] [--c]
+
+For each program of bench/programs/ (X.go, with X.out the output of
+`go run X.go`), compiles it with and without -O, runs both through mipsrun
+(which counts instructions exactly as SPIM executes them) and checks both
+outputs against X.out. Prints a table: default instructions, -O
+instructions, the ratio -O/default, their geometric mean and how many
+programs are above 1/2. Without -O support (kivc rejects the option), only
+the default column.
+
+--c adds a column for the same programs written in C (bench/programs/c/X.c),
+compiled by mipsel-linux-gnu-gcc -O2 and counted by mipsrun the same way
+(see bench/README.md); skipped when the compiler is missing.
+
+Exits 1 when some output differs from Go's or a run fails."""
+import argparse
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAMS = os.path.join(HERE, "programs")
+
+
+def count_of(stderr):
+    m = re.search(r"^instructions: (\d+)$", stderr, re.M)
+    return int(m.group(1)) if m else None
+
+
+def run(mipsrun, s_file):
+    """(stdout bytes, instruction count, faults, exit status)"""
+    p = subprocess.run([mipsrun, "--max", "2000000000", s_file], capture_output=True, timeout=600)
+    err = p.stderr.decode(errors="replace")
+    m = re.search(r"^faults: (\d+)$", err, re.M)
+    return p.stdout, count_of(err), int(m.group(1)) if m else 0, p.returncode
+
+
+def compile_go(kivc, src, work, opts):
+    """The .s path, or (None, message)."""
+    name = os.path.basename(src)
+    d = os.path.join(work, "O" if opts else "default")
+    os.makedirs(d, exist_ok=True)
+    shutil.copy(src, d)
+    p = subprocess.run([kivc] + opts + [name], cwd=d, capture_output=True, timeout=120)
+    if p.returncode != 0:
+        return None, p.stderr.decode(errors="replace").strip()
+    return os.path.join(d, name[:-3] + ".s"), None
+
+
+def supports_O(kivc, work):
+    d = os.path.join(work, "probe")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "p.go"), "w") as f:
+        f.write('package main\n\nimport "fmt"\n\nfunc main() {\n\tfmt.Print(1)\n}\n')
+    p = subprocess.run([kivc, "-O", "p.go"], cwd=d, capture_output=True, timeout=60)
+    return p.returncode == 0
+
+
+def measure(kivc, mipsrun, src, work, opts, expected, problems):
+    s, msg = compile_go(kivc, src, work, opts)
+    label = "%s%s" % (os.path.basename(src), " -O" if opts else "")
+    if s is None:
+        problems.append("%s: kivc failed: %s" % (label, msg))
+        return None
+    out, n, faults, status = run(mipsrun, s)
+    if status != 0 or n is None:
+        problems.append("%s: mipsrun exited with %d" % (label, status))
+        return None
+    if faults:
+        problems.append("%s: %d faults" % (label, faults))
+    if out != expected:
+        problems.append("%s: output differs from Go's" % label)
+        return None
+    return n
+
+
+# ---- the C anchor ----
+C_RUNTIME = """\
+# The runtime of the C programs (programs/c/rt.h) on SPIM's system calls;
+# main is called by SPIM's start-up code.
+print_int:
+  li $v0, 1
+  syscall
+  jr $ra
+print_str:
+  li $v0, 4
+  syscall
+  jr $ra
+alloc:
+  li $v0, 9
+  syscall
+  jr $ra
+"""
+
+GCC = "mipsel-linux-gnu-gcc"
+GCC_FLAGS = ["-O2", "-S", "-march=mips32", "-fno-pic", "-mno-abicalls", "-fno-delayed-branch", "-G0",
+             "-ffreestanding", "-fno-builtin", "-mno-check-zero-division"]
+
+
+def c_string_bytes(lit):
+    """The bytes of a GNU assembler string literal (with octal escapes)."""
+    out = bytearray()
+    i = 0
+    simple = {"n": 10, "t": 9, "r": 13, "b": 8, "f": 12, "\\": 92, '"': 34}
+    while i < len(lit):
+        c = lit[i]
+        if c == "\\":
+            n = lit[i + 1]
+            if n in "01234567":
+                j = i + 1
+                while j < len(lit) and j < i + 4 and lit[j] in "01234567":
+                    j += 1
+                out.append(int(lit[i + 1:j], 8) & 0xff)
+                i = j
+                continue
+            out.append(simple.get(n, ord(n)))
+            i += 2
+            continue
+        out.append(ord(c))
+        i += 1
+    return bytes(out)
+
+
+def gcc_to_spim(asm):
+    """gcc's assembly as mipsrun reads it: in the text section only
+    instructions and labels; read-only data in .data, its strings as .byte
+    lists; the `$L` labels renamed; `div $0, a, b` (the machine instruction
+    for GNU as) written `div a, b`."""
+    out = [".text"]
+    seg = prev = "text"
+    for line in asm.splitlines():
+        t = line.strip()
+        if not t:
+            continue
+        if t.startswith(".ascii"):
+            m = re.match(r'\.ascii(z?)\s+"(.*)"\s*$', t)
+            if not m:
+                raise ValueError("unexpected string: " + t)
+            data = c_string_bytes(m.group(2)) + (b"\0" if m.group(1) else b"")
+            for k in range(0, len(data), 16):
+                out.append("  .byte " + ", ".join(str(b) for b in data[k:k + 16]))
+            continue
+        t = t.split("#")[0].rstrip()
+        if not t:
+            continue
+        t = re.sub(r"\$L(\w+)", r"_L\1", t)
+        if t.startswith("."):
+            words = t.replace(",", " ").split()
+            new_seg = None
+            if words[0] == ".text":
+                new_seg = "text"
+            elif words[0] in (".data", ".rdata", ".bss", ".sdata", ".sbss"):
+                new_seg = "data"
+            elif words[0] == ".section":
+                name = words[1]
+                new_seg = "text" if name.startswith(".text") else "data" if name.startswith(
+                    (".rodata", ".data", ".bss", ".sdata", ".sbss")) else "none"
+            elif words[0] == ".previous":
+                new_seg = prev
+            elif words[0] in (".word", ".byte", ".half", ".space", ".align") and seg == "data":
+                out.append("  " + t)
+            if new_seg:
+                prev, seg = seg, new_seg
+                if seg != "none":
+                    out.append("." + seg)
+            continue
+        if seg == "none":
+            continue
+        if t.endswith(":"):
+            out.append(t)
+            continue
+        t = re.sub(r"^(divu?)\s+\$0,\s*", r"\1 ", t)
+        out.append("  " + t)
+    return "\n".join(out) + "\n.text\n" + C_RUNTIME
+
+
+def measure_c(mipsrun, name, work, expected, problems):
+    src = os.path.join(PROGRAMS, "c", name + ".c")
+    if not os.path.exists(src):
+        return None
+    d = os.path.join(work, "c")
+    os.makedirs(d, exist_ok=True)
+    asm = os.path.join(d, name + ".gcc.s")
+    p = subprocess.run([GCC] + GCC_FLAGS + ["-o", asm, src], capture_output=True, timeout=120)
+    if p.returncode != 0:
+        problems.append("%s.c: gcc failed: %s" % (name, p.stderr.decode(errors="replace").strip()))
+        return None
+    with open(asm) as f:
+        text = gcc_to_spim(f.read())
+    s = os.path.join(d, name + ".s")
+    with open(s, "w") as f:
+        f.write(text)
+    out, n, faults, status = run(mipsrun, s)
+    if status != 0 or n is None:
+        problems.append("%s.c: mipsrun exited with %d" % (name, status))
+        return None
+    if out != expected:
+        problems.append("%s.c: output differs from Go's" % name)
+        return None
+    return n
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--kivc", required=True)
+    ap.add_argument("--mipsrun", default=None)
+    ap.add_argument("--c", action="store_true", help="add the C anchor (mipsel-linux-gnu-gcc -O2)")
+    ap.add_argument("programs", nargs="*", help="program names (default: all of bench/programs)")
+    a = ap.parse_args()
+    kivc = os.path.abspath(a.kivc)
+    mipsrun = a.mipsrun or os.path.join(os.path.dirname(kivc), "bench", "mipsrun")
+    mipsrun = os.path.abspath(mipsrun)
+    for tool in (kivc, mipsrun):
+        if not os.access(tool, os.X_OK):
+            sys.exit("runtime.py: cannot run %s" % tool)
+    names = a.programs or sorted(f[:-3] for f in os.listdir(PROGRAMS) if f.endswith(".go"))
+    with_c = a.c and shutil.which(GCC) is not None
+    if a.c and not with_c:
+        print("(no %s: the C column is left out)" % GCC)
+    problems = []
+    rows = []
+    with tempfile.TemporaryDirectory() as work:
+        has_O = supports_O(kivc, work)
+        for name in names:
+            src = os.path.join(PROGRAMS, name + ".go")
+            with open(os.path.join(PROGRAMS, name + ".out"), "rb") as f:
+                expected = f.read()
+            w = os.path.join(work, name)
+            d = measure(kivc, mipsrun, src, w, [], expected, problems)
+            o = measure(kivc, mipsrun, src, w, ["-O"], expected, problems) if has_O else None
+            c = measure_c(mipsrun, name, w, expected, problems) if with_c else None
+            rows.append((name, d, o, c))
+
+    def num(v):
+        return "-" if v is None else "{:,}".format(v)
+
+    head = "%-10s %14s" % ("program", "default")
+    if has_O:
+        head += " %14s %8s" % ("-O", "-O/def")
+    if with_c:
+        head += " %14s %8s" % ("gcc -O2", "-O/gcc" if has_O else "def/gcc")
+    print(head)
+    ratios = []
+    c_ratios = []
+    for name, d, o, c in rows:
+        line = "%-10s %14s" % (name, num(d))
+        if has_O:
+            r = o / d if d and o else None
+            if r is not None:
+                ratios.append(r)
+            line += " %14s %8s" % (num(o), "-" if r is None else "%.3f" % r)
+        if with_c:
+            base = o if has_O else d
+            rc = base / c if base and c else None
+            if rc is not None:
+                c_ratios.append(rc)
+            line += " %14s %8s" % (num(c), "-" if rc is None else "%.2f" % rc)
+        print(line)
+    if has_O and ratios:
+        g = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
+        over = sum(1 for r in ratios if r > 0.5)
+        print("geometric mean of -O/default: %.3f over %d programs; %d above 1/2" % (g, len(ratios), over))
+    elif not has_O:
+        print("(kivc does not take -O: default column only)")
+    if c_ratios:
+        g = math.exp(sum(math.log(r) for r in c_ratios) / len(c_ratios))
+        print("geometric mean of %s/gcc: %.2f over %d programs" % ("-O" if has_O else "default", g, len(c_ratios)))
+    for p in problems:
+        print("problem: " + p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
