@@ -80,7 +80,10 @@ class translator {
 
   const node_list<typ>* current_return_types = nullptr;
   std::vector<binding> bindings;                      // every declaration of the current function
-  std::unordered_map<const void*, uint32_t> env;      // Eident node -> its declaration; Ivar node -> its first one
+  // Eident node -> its declaration; Ivar node -> its first one: the pairs
+  // the resolver made, sorted by node once the function is resolved (of two
+  // pairs of one node, the later counts).
+  std::vector<std::pair<const void*, uint32_t>> env;
   bool hex_used = false;                              // some field pointer is printed
   // The resolver's scopes: what each name denotes, and the undo log of the
   // bindings made (the entry and what it denoted before).
@@ -99,9 +102,16 @@ class translator {
   // The label of a string constant, registered on first use.
   const label_t& str(std::string_view text) { return out_.string_const(text); }
 
+  // The declaration the resolver found for node, or null.
+  const uint32_t* declaration_of(const void* node) const {
+    auto after = std::upper_bound(env.begin(), env.end(), node,
+                                  [](const void* k, const std::pair<const void*, uint32_t>& p) { return k < p.first; });
+    return after == env.begin() || after[-1].first != node ? nullptr : &after[-1].second;
+  }
+
   binding find_binding(const expr* e) {
-    auto i = env.find(e);
-    return i != env.end() ? bindings[i->second] : binding{};
+    const uint32_t* i = declaration_of(e);
+    return i ? bindings[*i] : binding{};
   }
 
   const node_list<typ>& ret_types(std::string_view f) {
@@ -190,7 +200,7 @@ class translator {
 
     void ident_(const expr* e, std::string_view name) {
       auto s = t_.scopes.find(name);
-      if (s != t_.scopes.end() && s->second != unbound) t_.env[e] = s->second;
+      if (s != t_.scopes.end() && s->second != unbound) t_.env.emplace_back(e, s->second);
     }
 
     void instr_(const instr& i) {
@@ -234,7 +244,7 @@ class translator {
     void declare_all(const instr* node, const Ivar& v, T type_of) {
       for (size_t k = 0; k < v.ids.size(); k++) {
         uint32_t idx = declare(v.ids[k].name, type_of(k));
-        if (k == 0) t_.env[node] = idx;
+        if (k == 0) t_.env.emplace_back(node, idx);
       }
     }
 
@@ -777,9 +787,9 @@ class translator {
 
   // var x1, ..., xk T without values: the zero value of T in every slot.
   code zero_vars(const instr* node, const Ivar& v) {
-    auto found = env.find(node);
-    if (found == env.end() || v.ids.empty()) return {};
-    uint32_t first = found->second;
+    const uint32_t* found = declaration_of(node);
+    if (!found || v.ids.empty()) return {};
+    uint32_t first = *found;
     bool is_str = v.ty && std::holds_alternative<Tstring>(*v.ty);
     code c;
     if (is_str) c += la(t0, str(""));
@@ -884,8 +894,9 @@ class translator {
 
   code tr_fun(const func_decl& fd) {
     bindings.clear();
-    env = {};  // a new table: clearing would cost the largest function's size each time
+    env.clear();
     int64_t frame = resolver(*this).function(fd);
+    std::stable_sort(env.begin(), env.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     current_return_types = &fd.results;
     code body = tr_seq(fd.body);
     return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
@@ -926,6 +937,7 @@ std::vector<const func_decl*> translator::register_decls(const std::vector<decl>
     std::visit(overloaded{[this](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
                           [this](const Dstruct& s) { structs.add(s.s); }},
                d);
+  structs.seal();
   std::vector<const func_decl*> funs;
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))

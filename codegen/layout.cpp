@@ -1,5 +1,7 @@
 #include "layout.hpp"
 
+#include <algorithm>
+
 #include "../support/overloaded.hpp"
 
 namespace Layout {
@@ -18,11 +20,24 @@ void struct_table::add(const struct_decl& s) {
   struct_layout& l = structs_[s.sname.name];
   int64_t off = 0;
   for (const auto& [id, t] : s.fields) {
-    l.offsets.insert_or_assign(id.name, field_info{off, of_typ(t)});
+    l.offsets.emplace_back(id.name, field_info{off, of_typ(t)});
     off += word;
   }
   l.size = off;
   l.fields = &s.fields;
+}
+
+void struct_table::seal() {
+  using entry = std::pair<std::string_view, field_info>;
+  for (auto& [name, l] : structs_) {
+    // by name, the last declared of a name last, then that one kept
+    std::stable_sort(l.offsets.begin(), l.offsets.end(),
+                     [](const entry& a, const entry& b) { return a.first < b.first; });
+    std::vector<entry> last;
+    for (size_t k = 0; k < l.offsets.size(); k++)
+      if (k + 1 == l.offsets.size() || l.offsets[k + 1].first != l.offsets[k].first) last.push_back(l.offsets[k]);
+    l.offsets = std::move(last);
+  }
 }
 
 const struct_layout* struct_table::find(std::string_view s) const {
@@ -33,8 +48,9 @@ const struct_layout* struct_table::find(std::string_view s) const {
 field_info struct_table::field_of(const sty& t, std::string_view f) const {
   const struct_layout* l = t.k == kind::ptr ? find(t.sname) : nullptr;
   if (!l) return {};
-  auto i = l->offsets.find(f);
-  return i == l->offsets.end() ? field_info{} : i->second;
+  auto i = std::lower_bound(l->offsets.begin(), l->offsets.end(), f,
+                            [](const auto& e, std::string_view n) { return e.first < n; });
+  return i == l->offsets.end() || i->first != f ? field_info{} : i->second;
 }
 
 }  // namespace Layout

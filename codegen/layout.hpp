@@ -46,11 +46,12 @@ struct field_info {
 
 // A structure: its size and its last declaration's fields (the size and the
 // fields that `new` and printing use), and the offset and type of every
-// field name of every declaration of its name, the last one counting.
+// field name of every declaration of its name, the last one counting
+// (sorted by name once every declaration is in).
 struct struct_layout {
   int64_t size = 0;
   const Kivast::node_list<Kivast::binding>* fields = nullptr;
-  std::unordered_map<std::string_view, field_info> offsets;
+  std::vector<std::pair<std::string_view, field_info>> offsets;
 };
 
 // The structures of one program.
@@ -58,6 +59,8 @@ class struct_table {
  public:
   // One more declaration of a structure.
   void add(const Kivast::struct_decl& s);
+  // Sorts the fields of every structure: called once all are added.
+  void seal();
   // The structure named s, or null.
   const struct_layout* find(std::string_view s) const;
   // The field f of the structure a value of type t points to: offset 0 and

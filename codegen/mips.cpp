@@ -21,7 +21,7 @@ struct text_store {
   char* cur = nullptr;  // the free part of the last block
   size_t room = 0;
   size_t block = 0;  // the size of the last block
-  std::deque<segment> segments;  // grows without copying
+  std::vector<segment> segments;
 
   // Room for n characters at cur.
   char* reserve(size_t n) {
