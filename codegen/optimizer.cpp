@@ -1631,6 +1631,10 @@ class Emitter {
         return;
       case PBOOL: {
         std::string_view a = use(i.a, scratch1);
+        if (a == "$a0") {  // a parameter still in $a0, which the text's address takes
+          line("move $v0, $a0");
+          a = "$v0";
+        }
         std::string l = "_ob." + std::to_string(f_.index) + "." + std::to_string(bool_labels_++);
         line("la $a0, ", string_label(string_id("true")));
         line("bnez ", a, ", ", l);

@@ -14,10 +14,17 @@ type S struct {
 
 func t(v bool) bool { return v }
 
+// parameters printed straight from their argument registers
+func show(b bool, c bool, n int, s string) {
+	fmt.Print(b, c, n, s, "\n")
+}
+
 func main() {
 	fmt.Print(1, 2, "a", 3, true, false, nil, "\n")
 	fmt.Print("\t\"q\"\\", 65-65, "\n")
 	fmt.Print(t(true), t(false), !t(true), "\n")
+	show(false, true, 3, "s")
+	show(true, false, -3, "")
 	p := new(S)
 	fmt.Print(p, "\n")
 	p.i = -5
