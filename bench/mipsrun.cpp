@@ -983,7 +983,10 @@ void Loader::data_pass(bool second) {
         ;
       else if (seg == Kernel)
         ;
-      else if (seg == Text) fail(l.num, "directive " + op + " in the text segment is not supported");
+      else if (seg == Text && op == ".align") {
+        auto n = parse_number(l.args);
+        if (!n || *n < 0 || *n > 2) fail(l.num, ".align beyond a word in the text segment is not supported");
+      } else if (seg == Text) fail(l.num, "directive " + op + " in the text segment is not supported");
       else if (op == ".word" || op == ".half" || op == ".byte") {
         int size = op == ".word" ? 4 : op == ".half" ? 2 : 1;
         for (const std::string& t : split_operands(l.args)) {
