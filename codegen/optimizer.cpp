@@ -72,9 +72,16 @@ constexpr int64_t field_offset(size_t index) { return 4 * int64_t(index); }
 // ---------------------------------------------------------------------------
 // The program's declarations and its string constants.
 
+// The names a body assigns (targets of =, ++, --).
+struct Inlinable {
+  std::vector<std::string_view> assigned;
+};
+
 struct Program {
   std::unordered_map<std::string_view, const struct_decl*> structs;
   std::unordered_map<std::string_view, const func_decl*> funs;
+  // the small functions that make no call, inlined at their calls
+  std::unordered_map<const func_decl*, Inlinable> inlinable;
   const struct_decl& struct_of(std::string_view s) const {
     auto it = structs.find(s);
     if (it == structs.end()) unsupported();
@@ -228,6 +235,8 @@ class Lower {
   struct Var {
     int r;
     Ty t;
+    bool c = false;  // a constant (a parameter of an inlined call, never assigned)
+    int64_t k = 0;
   };
   struct Depth {
     explicit Depth(int& d) : d_(d) {
@@ -362,9 +371,55 @@ class Lower {
       rec.res.push_back(r);
       out.push_back(vreg(r, of_typ(t)));
     }
+    if (auto it = P.inlinable.find(&fd); it != P.inlinable.end() && !inl) {
+      inline_call(fd, it->second, rec.args, rec.res);
+      return out;
+    }
     F.calls.push_back(std::move(rec));
     emit(Ins{CALL, 0, -1, -1, -1, 0, int(F.calls.size() - 1)});
     return out;
+  }
+
+  // The body of a small function in place of its call: its parameters are
+  // the argument values (copied when the body assigns them), its returns
+  // set the results and jump to the end.
+  struct Inline {
+    const std::vector<int>& res;
+    int end;
+  };
+  const Inline* inl = nullptr;
+
+  void inline_call(const func_decl& fd, const Inlinable& info, const std::vector<Val>& args,
+                   const std::vector<int>& res) {
+    std::unordered_map<std::string_view, std::vector<Var>> caller_scope;
+    std::swap(caller_scope, scope);
+    std::vector<Ty> caller_results;
+    std::swap(caller_results, results);
+    for (const typ& t : fd.results) results.push_back(of_typ(t));
+    size_t mark = undo.size();
+    Inline ctx{res, newl()};
+    inl = &ctx;
+    for (size_t k = 0; k < fd.params.size(); k++) {
+      std::string_view name = fd.params[k].first.name;
+      Ty t = of_typ(fd.params[k].second);
+      const Val& a = args[k];
+      bool assigned = std::find(info.assigned.begin(), info.assigned.end(), name) != info.assigned.end();
+      if (!assigned && a.c) {
+        bind(name, Var{-1, t, true, a.k});
+      } else if (!assigned && a.r >= 0) {
+        bind(name, Var{a.r, t});
+      } else {
+        int r = newv();
+        move_to(r, a);
+        bind(name, Var{r, t});
+      }
+    }
+    seq(fd.body);
+    label(ctx.end);
+    unwind(mark);
+    inl = nullptr;
+    std::swap(caller_scope, scope);
+    std::swap(caller_results, results);
   }
 
   // a && b, a || b as a value.
@@ -424,7 +479,7 @@ class Lower {
                    [this, hint](const Ebinop& b) { return binop_(b, hint); },
                    [this](const Eident& x) {
                      const Var& v = lookup(x.id.name);
-                     return vreg(v.r, v.t);
+                     return v.c ? konst(v.k, v.t) : vreg(v.r, v.t);
                    },
                    [this, hint](const Edot& d) {
                      Val base = gen(*d.e);
@@ -1072,6 +1127,22 @@ class Lower {
     if (vs.size() != m) unsupported();
     for (size_t k = 0; k < m; k++)
       if (!(vs[k].t == results[k])) unsupported();
+    if (inl) {
+      // the results are set together: a value may be in another result's register
+      std::vector<Val> copies;
+      for (size_t k = 0; k < m; k++) {
+        Val v = vs[k];
+        if (m > 1 && v.r >= 0) {
+          int c = newv();
+          op3(MOV, c, v.r, -1);
+          v.r = c;
+        }
+        copies.push_back(v);
+      }
+      for (size_t k = 0; k < m; k++) move_to(inl->res[k], copies[k]);
+      jmp(inl->end);
+      return;
+    }
     ret(std::move(vs));
   }
 };
@@ -1725,6 +1796,72 @@ std::string data_line(const std::string& s) {
   return out;
 }
 
+// Whether a function is small and makes no call (counting its nodes up to
+// a limit), with the names it assigns.
+class Sizer {
+ public:
+  explicit Sizer(int limit) : left_(limit) {}
+  bool body(const instr_list& l, Inlinable& out) {
+    out_ = &out;
+    return seq(l);
+  }
+
+ private:
+  int left_;
+  Inlinable* out_ = nullptr;
+  bool seq(const instr_list& l) {
+    for (const instr* i : l)
+      if (!i || !stmt(*i)) return false;
+    return true;
+  }
+  bool exprs(const expr_list& l) {
+    for (const expr* e : l)
+      if (!e || !ex(*e)) return false;
+    return true;
+  }
+  void target(const expr& e) {
+    if (const auto* x = std::get_if<Eident>(&e.edesc)) out_->assigned.push_back(x->id.name);
+  }
+  bool ex(const expr& e) {
+    if (--left_ < 0) return false;
+    return std::visit(overloaded{[](const Enil&) { return true; }, [](const Eint&) { return true; },
+                                 [](const Ebool&) { return true; }, [](const Estring&) { return true; },
+                                 [this](const Eunop& u) { return ex(*u.e); },
+                                 [this](const Ebinop& b) { return ex(*b.e1) && ex(*b.e2); },
+                                 [](const Eident&) { return true; }, [this](const Edot& d) { return ex(*d.e); },
+                                 [](const Enew&) { return true; }, [](const Ecall&) { return false; },
+                                 [this](const Eprint& p) { return exprs(p.args); }},
+                      e.edesc);
+  }
+  bool stmt(const instr& i) {
+    if (--left_ < 0) return false;
+    return std::visit(overloaded{[this](const Iassign& a) {
+                                   for (const expr* t : a.lhs) target(*t);
+                                   return exprs(a.lhs) && exprs(a.rhs);
+                                 },
+                                 [this](const Iincr& x) {
+                                   target(*x.e);
+                                   return ex(*x.e);
+                                 },
+                                 [this](const Idecr& x) {
+                                   target(*x.e);
+                                   return ex(*x.e);
+                                 },
+                                 [this](const Iif& x) { return ex(*x.cond) && seq(x.then_) && seq(x.else_); },
+                                 [this](const Ifor& x) { return ex(*x.cond) && seq(x.body); },
+                                 [this](const Iblock& x) { return seq(x.body); },
+                                 [this](const Ivar& v) {
+                                   for (const ident& id : v.ids) out_->assigned.push_back(id.name);
+                                   return seq(v.init);
+                                 },
+                                 [this](const Ireturn& r) { return exprs(r.values); },
+                                 [this](const Iexpr& x) { return ex(*x.e); }},
+                      i.idesc);
+  }
+};
+
+constexpr int inline_limit = 40;
+
 // Runs body(k) for k in [0, n) on up to `threads` threads; true when none
 // met an Unsupported.
 template <class B>
@@ -1780,6 +1917,11 @@ std::string optimise(const std::vector<decl>& decls) {
   for (const decl& d : decls)
     if (const auto* fd = std::get_if<Dfunc>(&d); fd && P.funs[fd->f.fname.name.view()] == &fd->f)
       emitted.push_back(&fd->f);
+  for (const func_decl* fd : emitted) {
+    Inlinable info;
+    if (fd->fname.name != "main" && !fd->body.empty() && Sizer(inline_limit).body(fd->body, info))
+      P.inlinable.emplace(fd, std::move(info));
+  }
   size_t n = emitted.size();
   unsigned threads = n >= 64 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
   std::vector<Func> funcs(n);
