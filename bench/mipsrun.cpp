@@ -766,9 +766,9 @@ Line split_line(const std::string& raw, uint32_t num) {
   bool in_str = false;
   for (size_t i = 0; i < raw.size(); i++) {
     char c = raw[i];
-    if (in_str) {
+    if (in_str) {  // as string_bytes reads it: "\\" is one character
       s += c;
-      if (c == '\\' && i + 1 < raw.size()) s += raw[++i];
+      if (c == '\\' && i + 1 < raw.size() && raw[i + 1] != '\\') s += raw[++i];
       else if (c == '"') in_str = false;
       continue;
     }
@@ -841,13 +841,17 @@ std::vector<std::string> split_operands(const std::string& a) {
   return toks;
 }
 
-// The bytes of a string literal as SPIM reads it: \n, \t and \" are escapes;
-// any other backslash is kept as it is, with the character after it (so
-// "\\" is two backslashes).
+// The bytes of a string literal as SPIM 8.0 reads it: \n, \t and \" are
+// escapes; \ddd (three digits) is the byte of its last two octal digits
+// (SPIM drops the first: \101 is 1, \060 is '0'), fewer digits are an
+// error; "\\" puts one backslash and the second starts an escape of its
+// own (so "\\\\" is four backslashes, "\\n" a backslash and a newline); any
+// other backslash is kept with the character after it.
 bool string_bytes(const std::string& a, size_t& i, std::string& out) {
   while (i < a.size() && std::isspace(static_cast<unsigned char>(a[i]))) i++;
   if (i >= a.size() || a[i] != '"') return false;
   i++;
+  auto digit = [&](size_t k) { return k < a.size() && a[k] >= '0' && a[k] <= '9'; };
   while (i < a.size() && a[i] != '"') {
     char c = a[i];
     if (c == '\\' && i + 1 < a.size()) {
@@ -855,7 +859,16 @@ bool string_bytes(const std::string& a, size_t& i, std::string& out) {
       if (n == 'n') out += '\n';
       else if (n == 't') out += '\t';
       else if (n == '"') out += '"';
-      else {
+      else if (n == '\\') {
+        out += '\\';
+        i += 1;
+        continue;
+      } else if (digit(i + 1)) {
+        if (!digit(i + 2) || !digit(i + 3)) return false;
+        out += char(((a[i + 2] - '0') * 8 + (a[i + 3] - '0')) & 0xff);
+        i += 4;
+        continue;
+      } else {
         out += '\\';
         out += n;
       }

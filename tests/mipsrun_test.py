@@ -88,6 +88,23 @@ text: .ascii "ab\\tc"
   .asciiz "d\\"e\\\\f\\n"
 two:  .asciiz "x" "y\\n"
 """,
+    # SPIM's reading of escapes: \\ is one backslash and the next one starts an
+    # escape; \ddd keeps the last two octal digits; unknown escapes stay.
+    "string escapes": r""".text
+main:
+  la $a0, s1
+  li $v0, 4
+  syscall
+  la $a0, s2
+  syscall
+  la $a0, s3
+  syscall
+  jr $ra
+.data
+s1: .asciiz "<\\\\|\\n|\\"|\"|\a\r\x41|#not a comment>\n"
+s2: .asciiz "<\101\141\061\077\177\0101>\n"
+s3: .asciiz "<\200 cut here>"
+""",
     # A label waiting for data takes the address an alignment gives it.
     "labels before alignment": """.text
 main:
