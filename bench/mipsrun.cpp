@@ -1,10 +1,12 @@
 // mipsrun: runs a SPIM assembly file (as kivc writes it) the way SPIM does,
 // and counts the machine instructions it executes.
 //
-//     mipsrun [--max N] [--trace] [--stack BYTES] [--ldata BYTES] file.s
+//     mipsrun [--max N] [--trace] [--profile] [--stack BYTES] [--ldata BYTES] file.s
 //
 // The program's output goes to stdout exactly as SPIM prints it (without
-// SPIM's banner); the last line on stderr is "instructions: N".
+// SPIM's banner); the last line on stderr is "instructions: N". --trace
+// writes the address and name of each executed machine instruction on
+// stderr, --profile the count of each function (most first).
 //
 // Every source line is expanded into the machine instructions SPIM 8.0
 // assembles for it (its pseudo-instructions: li, la, blt, seq, three-operand
@@ -1080,8 +1082,10 @@ const char* const exception_names[32] = {
 
 class Machine {
  public:
-  Machine(Program& p, uint64_t max, bool trace, uint64_t stack_bytes, uint64_t ldata)
-      : p_(p), max_(max), trace_(trace), stack_bytes_(stack_bytes), ldata_(ldata) {
+  Machine(Program& p, uint64_t max, bool trace, uint64_t stack_bytes, uint64_t ldata, std::vector<uint64_t>* hits)
+      : p_(p), max_(max), trace_(trace), stack_bytes_(stack_bytes), ldata_(ldata), hits_(hits) {
+    slow_ = trace_ || hits_;
+    if (hits_) hits_->assign(p.text.size(), 0);
     data_ = std::move(p.data);
     brk_ = std::max<uint32_t>(HEAP_BASE, (DATA_BASE + uint32_t(data_.size()) + 3) & ~3u);
     stack_base_ = STACK_TOP - uint32_t(stack_bytes_);
@@ -1103,6 +1107,8 @@ class Machine {
   bool trace_;
   uint64_t stack_bytes_;
   uint64_t ldata_;
+  std::vector<uint64_t>* hits_;  // executions of each instruction, for --profile
+  bool slow_;                    // tracing or profiling
   uint32_t r_[32] = {};
   uint32_t hi_ = 0, lo_ = 0;
   std::vector<uint8_t> data_;
@@ -1168,7 +1174,10 @@ int Machine::run() {
     }
     const MI& i = text[pc];
     count_++;
-    if (trace_) std::fprintf(stderr, "%08x %s\n", TEXT_BASE + 4 * pc, op_names[i.op]);
+    if (slow_) {
+      if (trace_) std::fprintf(stderr, "%08x %s\n", TEXT_BASE + 4 * pc, op_names[i.op]);
+      if (hits_) (*hits_)[pc]++;
+    }
     uint32_t next = pc + 1;
     switch (i.op) {
       case ADD: {
@@ -1404,8 +1413,49 @@ int Machine::run() {
   }
 }
 
+// --profile: the instructions executed in each function (the code from a
+// label that some jal names, or main, to the next such label), the most
+// first, then the start-up code and SPIM's exception handler.
+void print_profile(const Program& p, const std::vector<uint64_t>& hits, uint64_t faults, uint64_t total) {
+  std::vector<bool> called(p.text.size() + 1, false);
+  for (const MI& i : p.text)
+    if (i.op == JAL && i.target < called.size()) called[i.target] = true;
+  std::vector<std::pair<uint32_t, std::string>> starts;  // (index, name)
+  for (const auto& [name, addr] : p.labels) {
+    if (addr < USER_TEXT || addr >= DATA_BASE) continue;
+    uint32_t k = (addr - TEXT_BASE) / 4;
+    if (k < p.text.size() && (called[k] || name == "main")) starts.emplace_back(k, name);
+  }
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::pair<uint64_t, std::string>> rows;
+  uint64_t startup = 0;
+  for (uint32_t k = 0; k < 9 && k < hits.size(); k++) startup += hits[k];
+  uint64_t before = 0;  // user code before the first function
+  for (size_t f = 0; f <= starts.size(); f++) {
+    uint32_t from = f == 0 ? 9 : starts[f - 1].first;
+    uint32_t to = f == starts.size() ? uint32_t(hits.size()) : starts[f].first;
+    uint64_t sum = 0;
+    for (uint32_t k = from; k < to; k++) sum += hits[k];
+    if (f == 0) before += sum;
+    else if (sum) {
+      // several labels at one address: one row
+      if (!rows.empty() && f >= 2 && starts[f - 2].first == starts[f - 1].first) rows.back().second += "=" + starts[f - 1].second;
+      else rows.emplace_back(sum, starts[f - 1].second);
+    }
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+  auto line = [&](uint64_t n, const std::string& name) {
+    std::fprintf(stderr, "profile: %12llu %6.2f%%  %s\n", (unsigned long long)n, total ? 100.0 * double(n) / double(total) : 0.0,
+                 name.c_str());
+  };
+  for (const auto& [n, name] : rows) line(n, name);
+  if (before) line(before, "(before the first function)");
+  line(startup, "(SPIM's start-up code)");
+  if (faults) line(faults * HANDLER_INSTRUCTIONS, "(SPIM's exception handler)");
+}
+
 void usage() {
-  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--stack BYTES] [--ldata BYTES] file.s\n");
+  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--profile] [--stack BYTES] [--ldata BYTES] file.s\n");
 }
 
 }  // namespace
@@ -1415,6 +1465,7 @@ int main(int argc, char** argv) {
   uint64_t stack = uint64_t(64) << 20;
   uint64_t ldata = 200000000;  // as `spim -ldata 200000000`, which the tests and ./run use
   bool trace = false;
+  bool profile = false;
   const char* file = nullptr;
   for (int k = 1; k < argc; k++) {
     std::string a = argv[k];
@@ -1441,6 +1492,7 @@ int main(int argc, char** argv) {
         stack = v & ~uint64_t(4095);
       }
     } else if (a == "--trace") trace = true;
+    else if (a == "--profile") profile = true;
     else if (a == "-h" || a == "--help") {
       usage();
       return 0;
@@ -1473,10 +1525,13 @@ int main(int argc, char** argv) {
   int status;
   uint64_t count, faults;
   try {
-    Machine m(p, max, trace, stack, ldata);
+    std::vector<uint64_t> hits;
+    Machine m(p, max, trace, stack, ldata, profile ? &hits : nullptr);
     status = m.run();
     count = m.count();
     faults = m.faults();
+    std::fflush(stdout);
+    if (profile) print_profile(p, hits, faults, count);
   } catch (const std::exception&) {
     std::fprintf(stderr, "mipsrun: out of memory\n");
     return 2;
