@@ -11,7 +11,8 @@
 2. The tiny programs of bench/counts.py: mipsrun must count what SPIM's
    step trace counted, and print what SPIM prints (faults included).
 3. Hand-written assembly for what kivc does not emit: mipsrun's output must
-   equal SPIM's."""
+   equal SPIM's.
+4. --profile accounts for every instruction."""
 import concurrent.futures
 import os
 import shutil
@@ -274,6 +275,20 @@ def check_text(tool, name, text, work, count=None):
     return None
 
 
+def check_profile(kivc, tool, work):
+    """--profile splits the whole count among the functions: bank.go spends
+    most in find, and the rows add up to the count."""
+    d = tempfile.mkdtemp(dir=work)
+    shutil.copy(os.path.join(ROOT, "bench", "programs", "bank.go"), d)
+    subprocess.run([kivc, "bank.go"], cwd=d, capture_output=True, check=True)
+    p = subprocess.run([tool, "--profile", os.path.join(d, "bank.s")], capture_output=True, text=True)
+    rows = [l.split() for l in p.stderr.splitlines() if l.startswith("profile: ")]
+    total = [int(l.split()[1]) for l in p.stderr.splitlines() if l.startswith("instructions: ")]
+    if not rows or not total or sum(int(r[1]) for r in rows) != total[0] or rows[0][3] != "find":
+        return "--profile: %r" % p.stderr[-1000:]
+    return None
+
+
 def takes_O(kivc, work):
     d = tempfile.mkdtemp(dir=work)
     with open(os.path.join(d, "p.go"), "w") as f:
@@ -301,6 +316,7 @@ def main():
                 jobs.append(pool.submit(check_text, tool, "counts: " + name, counts.source(body), work, n))
             for name, text in HAND_WRITTEN.items():
                 jobs.append(pool.submit(check_text, tool, name, text, work))
+            jobs.append(pool.submit(check_profile, kivc, tool, work))
             results = [j.result() for j in jobs]
     problems = [r for r in results if r]
     for p in problems:
