@@ -139,6 +139,7 @@ enum Op : uint8_t {
   JMP,    // goto label x
   LABEL,  // label x
   NOP,
+  PROLOGUE,  // the frame is made here (the code before it needs none)
 };
 
 enum CC : uint8_t { EQ, NE, LT, GE, LE, GT };
@@ -1296,14 +1297,18 @@ std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, con
     int64_t s = start[size_t(v)], e = end[size_t(v)];
     int64_t lo = s / 2 + 1, hi = (e + 1) / 2 - 1;
     if (lo <= hi && clobbers[size_t(r - 2)][size_t(hi + 1)] - clobbers[size_t(r - 2)][size_t(lo)] > 0) return false;
-    if (e % 2 == 0) {  // the last use: a call or return reading it from another slot
+    if (e % 2 == 0) {
+      // the last use: a call or return that loads its registers in order
+      // would overwrite r before reading v for a later slot
       const Ins& i = c[size_t(e / 2)];
       if (i.op == CALL || i.op == RET) {
         const CallRec& rec = f.calls[size_t(i.x)];
         int base = i.op == CALL ? 4 : 2;
-        size_t nreg = i.op == CALL ? 4 : 2;
-        for (size_t k = 0; k < rec.args.size(); k++)
-          if (rec.args[k].r == v && (k >= nreg || base + int(k) != r)) return false;
+        int nreg = i.op == CALL ? 4 : 2;
+        int slot_of_r = r - base;
+        if (slot_of_r >= 0 && slot_of_r < nreg)
+          for (size_t k = 0; k < rec.args.size() && k < size_t(nreg); k++)
+            if (rec.args[k].r == v && int(k) > slot_of_r) return false;
       }
     }
     return true;
@@ -1443,6 +1448,95 @@ Alloc allocate(const Func& f) {
   return al;
 }
 
+// The frame made late: when the function's first part makes no call and
+// returns somewhere, and the rest is entered only through one label, the
+// frame is made after that label (a recursion's base case returns without
+// one). The values the rest reads from the first part are copied into
+// registers of their own there, so that the first part needs no
+// callee-saved register; allocation then checks that it uses none.
+void split_entry(Func& f) {
+  std::vector<Ins>& c = f.code;
+  size_t n = c.size();
+  size_t first_call = n;
+  for (size_t i = 0; i < n; i++)
+    if (c[i].op == CALL || c[i].op == PHEX) {
+      first_call = i;
+      break;
+    }
+  if (first_call == n) return;  // no frame but the spills' and saves'
+  std::vector<int64_t> pos(size_t(f.nlabels), -1);
+  for (size_t i = 0; i < n; i++)
+    if (c[i].op == LABEL) pos[size_t(c[i].x)] = int64_t(i);
+  // the last label before the first call that splits the code
+  size_t split = n;
+  bool ret_before = false;
+  for (size_t i = 0; i < first_call; i++) {
+    if (c[i].op == RET) ret_before = true;
+    if (c[i].op != LABEL || !ret_before) continue;
+    bool ok = true;
+    for (size_t j = 0; j < n && ok; j++) {
+      if (c[j].op != BR && c[j].op != JMP) continue;
+      int64_t t = pos[size_t(c[j].x)];
+      if (j < i)
+        ok = t < int64_t(i) || t == int64_t(i);
+      else
+        ok = t > int64_t(i);
+    }
+    if (ok) split = i;
+  }
+  if (split == n) return;
+  // values mentioned on both sides get a new register after the split
+  std::vector<int> renamed(size_t(f.nv), -1);
+  std::vector<char> before(size_t(f.nv), 0);
+  auto mark = [&](int v) { before[size_t(v)] = 1; };
+  for (size_t i = 0; i < split; i++) {
+    each_use(f, c[i], mark);
+    each_def(f, c[i], mark);
+  }
+  std::vector<Ins> moves;
+  auto rn = [&](int& v) {
+    if (v < 0 || !before[size_t(v)]) return;
+    if (renamed[size_t(v)] < 0) {
+      renamed[size_t(v)] = f.nv++;
+      moves.push_back(Ins{MOV, 0, renamed[size_t(v)], v, -1, 0, -1});
+    }
+    v = renamed[size_t(v)];
+  };
+  for (size_t i = split + 1; i < n; i++) {
+    Ins& in = c[i];
+    rn(in.a);
+    rn(in.b);
+    rn(in.d);
+    if (in.op == CALL || in.op == RET) {
+      CallRec& rec = f.calls[size_t(in.x)];
+      for (Val& v : rec.args) rn(v.r);
+      for (int& r : rec.res) rn(r);
+    }
+  }
+  std::vector<Ins> out(c.begin(), c.begin() + int64_t(split) + 1);
+  out.push_back(Ins{PROLOGUE});
+  out.insert(out.end(), moves.begin(), moves.end());
+  out.insert(out.end(), c.begin() + int64_t(split) + 1, c.end());
+  c = std::move(out);
+}
+
+// Whether the code before the PROLOGUE uses only caller-saved registers;
+// removes the PROLOGUE when not.
+void check_split(Func& f, const Alloc& al) {
+  auto it = std::find_if(f.code.begin(), f.code.end(), [](const Ins& i) { return i.op == PROLOGUE; });
+  if (it == f.code.end()) return;
+  bool ok = true;
+  auto check = [&](int v) {
+    int r = al.reg[size_t(v)];
+    if (r < 0 || r >= 16) ok = false;
+  };
+  for (auto i = f.code.begin(); i != it; ++i) {
+    each_use(f, *i, check);
+    each_def(f, *i, check);
+  }
+  if (!ok) it->op = NOP;
+}
+
 // ---------------------------------------------------------------------------
 // Emission.
 
@@ -1475,11 +1569,9 @@ class Emitter {
     ra_ = has_call;
     o_ += f_.label;
     o_ += ":\n";
-    if (frame_) line("addi $sp, $sp, ", -frame_);
-    if (ra_) line("sw $ra, ", frame_ - 4, "($sp)");
-    for (size_t k = 0; k < al_.saved.size(); k++)
-      line("sw ", reg_names[al_.saved[k]], ", ", std::to_string(saved_base_ + 4 * int64_t(k)) +
-           "($sp)");
+    deferred_ = std::any_of(f_.code.begin(), f_.code.end(), [](const Ins& i) { return i.op == PROLOGUE; });
+    framed_ = !deferred_;
+    if (framed_) prologue();
     for (const Ins& i : f_.code) ins(i);
   }
 
@@ -1563,7 +1655,17 @@ class Emitter {
     line("li $v0, ", n);
     line("syscall");
   }
+  bool deferred_ = false, framed_ = true;
+  void prologue() {
+    if (frame_) line("addi $sp, $sp, ", -frame_);
+    if (ra_) line("sw $ra, ", frame_ - 4, "($sp)");
+    for (size_t k = 0; k < al_.saved.size(); k++) line("sw ", reg_names[al_.saved[k]], ", ", saved_base_ + 4 * int64_t(k), "($sp)");
+  }
   void epilogue() {
+    if (!framed_) {
+      line("jr $ra");
+      return;
+    }
     for (size_t k = 0; k < al_.saved.size(); k++)
       line("lw ", reg_names[al_.saved[k]], ", ", std::to_string(saved_base_ + 4 * int64_t(k)) +
            "($sp)");
@@ -1579,7 +1681,7 @@ class Emitter {
           set(i.d, reg_names[4 + i.imm]);
         } else {
           std::string_view d = def(i.d);
-          line("lw ", d, ", ", frame_ + 4 * (i.imm - 4), "($sp)");
+          line("lw ", d, ", ", (framed_ ? frame_ : 0) + 4 * (i.imm - 4), "($sp)");
           done(i.d);
         }
         return;
@@ -1681,8 +1783,7 @@ class Emitter {
         const CallRec& c = f_.calls[size_t(i.x)];
         for (size_t k = 2; k < c.args.size(); k++) {
           load(c.args[k], reg_names[scratch1]);
-          line("sw ", reg_names[scratch1], ", ", std::to_string(frame_ + 4 * (int64_t(k) - 2)) +
-               "($sp)");
+          line("sw ", reg_names[scratch1], ", ", (framed_ ? frame_ : 0) + 4 * (int64_t(k) - 2), "($sp)");
         }
         for (size_t k = 0; k < c.args.size() && k < 2; k++) load(c.args[k], reg_names[2 + k]);
         epilogue();
@@ -1737,6 +1838,10 @@ class Emitter {
         o_ += lab(i.x) + ":\n";
         return;
       case NOP:
+        return;
+      case PROLOGUE:
+        framed_ = true;
+        prologue();
         return;
     }
   }
@@ -1932,7 +2037,9 @@ std::string optimise(const std::vector<decl>& decls) {
     f.index = k;
     Lower(P, f).function(*emitted[k]);
     cleanup(f);
+    split_entry(f);
     Alloc al = allocate(f);
+    check_split(f, al);
     texts[k].reserve(f.code.size() * 20 + 64);
     Emitter(f, al, texts[k]).run();
     f.code = {};

@@ -45,7 +45,23 @@ func gcd(a, b int) int {
 	return a
 }
 
+// a base case that returns before the frame is made, with parameters and
+// results passed on the stack
+func walk(n, a, b, c, d, e int) (int, int, int) {
+	if n <= 0 {
+		return a + e, b - d, c
+	}
+	x, y, z := walk(n-1, b, c, d, e, a+n)
+	return z + 1, x, y - n
+}
+
 func main() {
+	w1, w2, w3 := walk(0, 1, 2, 3, 4, 5)
+	fmt.Print(w1, w2, w3, "\n")
+	w1, w2, w3 = walk(7, 1, 2, 3, 4, 5)
+	fmt.Print(w1, w2, w3, "\n")
+	fmt.Print(walk(12, -1, 20, 300, -4000, 5))
+	fmt.Print("\n")
 	fmt.Print(fib(15), " ", fib(fib(6)), "\n")
 	fmt.Print(even(10), odd(7), even(7), "\n")
 	fmt.Print(ack(2, 3), " ", ack(3, 3), "\n")
