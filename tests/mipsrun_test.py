@@ -134,6 +134,40 @@ l3:
 l4: .space 1
   .word 6
 """,
+    # What gcc -O2 -march=mips32 writes for the C anchor of the benchmark.
+    "conditional moves, multiply-add, clz": """.text
+main:
+  li $t0, 5
+  li $t1, 1
+  li $t2, 9
+  movn $t2, $t0, $t1
+  movz $t3, $t0, $zero
+  movz $t4, $t0, $t1
+  mtlo $zero
+  mthi $zero
+  madd $t0, $t0
+  li $t5, -3
+  madd $t5, $t0
+  mflo $a0
+  li $v0, 1
+  syscall
+  mfhi $a0
+  syscall
+  li $t6, 2
+  msub $t6, $t6
+  mflo $a0
+  syscall
+  add $a0, $t2, $t3
+  add $a0, $a0, $t4
+  syscall
+  clz $a0, $t1
+  syscall
+  clz $a0, $zero
+  syscall
+  clo $a0, $t5
+  syscall
+  jr $ra
+""",
     "commas optional, comments": """.text
 main:   li $t0 7   # seven
   addi $t0 $t0 -2
