@@ -10,6 +10,7 @@ diagnostic.
   the type error, not a lack of memory;
 - a named pipe as the output whose reader stops after 100 bytes: a broken
   pipe reported as a system error;
+- a source of 2 GiB: refused before it is read;
 - an endless source (/dev/zero) and a source read from a pipe: the lexer's
   first error at once, in bounded memory; a valid program from a pipe
   compiles.
@@ -112,6 +113,16 @@ with tempfile.TemporaryDirectory() as d:
     check("a pipe reader that stops early: broken pipe",
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("b.s: Broken pipe")\n\n' and len(got[0]) == 100,
           describe(p))
+
+    # a source of 2 GiB (a sparse file) is refused before it is read
+    with open(os.path.join(d, "huge.go"), "wb") as f:
+        f.truncate(2 << 30)
+    start = time.monotonic()
+    p = run(["huge.go"], d, None if sanitized() else 1000)
+    check("a source of 2 GiB: refused at once",
+          p.returncode == 2 and p.stderr == b'Anomaly: Failure("source too large")\n\n' and
+          time.monotonic() - start < 10, describe(p))
+    os.remove(os.path.join(d, "huge.go"))
 
     # an endless source
     os.symlink("/dev/zero", os.path.join(d, "z.go"))
