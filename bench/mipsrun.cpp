@@ -1,12 +1,13 @@
 // mipsrun: runs a SPIM assembly file (as kivc writes it) the way SPIM does,
 // and counts the machine instructions it executes.
 //
-//     mipsrun [--max N] [--trace] [--profile] [--stack BYTES] [--ldata BYTES] file.s
+//     mipsrun [--max N] [--trace] [--profile] [--symbols] [--stack BYTES] [--ldata BYTES] file.s
 //
 // The program's output goes to stdout exactly as SPIM prints it (without
 // SPIM's banner); the last line on stderr is "instructions: N". --trace
 // writes the address and name of each executed machine instruction on
-// stderr, --profile the count of each function (most first).
+// stderr, --profile the count of each function (most first). --symbols
+// prints every label with its address and runs nothing.
 //
 // Every source line is expanded into the machine instructions SPIM 8.0
 // assembles for it (its pseudo-instructions: li, la, blt, seq, three-operand
@@ -1455,7 +1456,7 @@ void print_profile(const Program& p, const std::vector<uint64_t>& hits, uint64_t
 }
 
 void usage() {
-  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--profile] [--stack BYTES] [--ldata BYTES] file.s\n");
+  std::fprintf(stderr, "usage: mipsrun [--max N] [--trace] [--profile] [--symbols] [--stack BYTES] [--ldata BYTES] file.s\n");
 }
 
 }  // namespace
@@ -1466,6 +1467,7 @@ int main(int argc, char** argv) {
   uint64_t ldata = 200000000;  // as `spim -ldata 200000000`, which the tests and ./run use
   bool trace = false;
   bool profile = false;
+  bool symbols = false;
   const char* file = nullptr;
   for (int k = 1; k < argc; k++) {
     std::string a = argv[k];
@@ -1493,6 +1495,7 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--trace") trace = true;
     else if (a == "--profile") profile = true;
+    else if (a == "--symbols") symbols = true;
     else if (a == "-h" || a == "--help") {
       usage();
       return 0;
@@ -1521,6 +1524,13 @@ int main(int argc, char** argv) {
   } catch (const std::exception&) {
     std::fprintf(stderr, "mipsrun: out of memory while loading\n");
     return 2;
+  }
+  if (symbols) {  // the labels and their addresses, without running
+    std::vector<std::pair<uint32_t, std::string>> v;
+    for (const auto& [name, addr] : p.labels) v.emplace_back(addr, name);
+    std::sort(v.begin(), v.end());
+    for (const auto& [addr, name] : v) std::printf("0x%08x %s\n", addr, name.c_str());
+    return 0;
   }
   int status;
   uint64_t count, faults;
