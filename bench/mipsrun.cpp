@@ -1089,6 +1089,7 @@ class Machine {
     if (hits_) hits_->assign(p.text.size(), 0);
     data_ = std::move(p.data);
     brk_ = std::max<uint32_t>(HEAP_BASE, (DATA_BASE + uint32_t(data_.size()) + 3) & ~3u);
+    data_.resize(brk_ - DATA_BASE, 0);  // SPIM's data segment reaches the first sbrk
     stack_base_ = STACK_TOP - uint32_t(stack_bytes_);
     stack_.assign(stack_bytes_, 0);
     r_[SP] = INITIAL_SP;
@@ -1129,6 +1130,18 @@ class Machine {
     if (a >= DATA_BASE && a - DATA_BASE + uint64_t(n) <= data_.size()) return &data_[a - DATA_BASE];
     if (a >= stack_base_ && uint64_t(a) + n <= STACK_TOP) return &stack_[a - stack_base_];
     return nullptr;
+  }
+  // SPIM takes an address between the heap and the stack (here: from
+  // 0x40000000 up) as the stack growing, and stops when that passes the
+  // stack's limit (its -lstack, here --stack).
+  bool beyond_stack(uint32_t a) const { return a >= 0x40000000u && a < stack_base_; }
+  int stack_overflow(uint32_t a) {
+    flush();
+    std::fprintf(stderr, "Can't expand stack segment to %llu bytes\n",
+                 (unsigned long long)(uint64_t(STACK_TOP) - a + 4));
+    std::fprintf(stderr, "mipsrun: the stack may hold %llu bytes (--stack, as SPIM's -lstack)\n",
+                 (unsigned long long)stack_bytes_);
+    return 2;
   }
   void store32(uint32_t a, uint32_t v) {
     if (uint8_t* q = at(a, 4)) std::memcpy(q, &v, 4);
@@ -1286,6 +1299,7 @@ int Machine::run() {
         uint32_t a = r[i.rs] + uint32_t(i.imm);
         uint32_t size = i.op == LW ? 4 : (i.op == LH || i.op == LHU) ? 2 : 1;
         uint8_t* q = (a & (size - 1)) ? nullptr : at(a, size);
+        if (!q && beyond_stack(a)) return stack_overflow(a);
         if (!q) {  // SPIM loads 0
           exception((a & (size - 1)) ? 4 : 7, pc);
           r[i.rt] = 0;
@@ -1312,6 +1326,7 @@ int Machine::run() {
           break;
         }
         uint8_t* q = at(a, size);
+        if (!q && beyond_stack(a)) return stack_overflow(a);
         if (!q) {
           exception(7, pc);
           break;
@@ -1463,7 +1478,7 @@ void usage() {
 
 int main(int argc, char** argv) {
   uint64_t max = UINT64_MAX;
-  uint64_t stack = uint64_t(64) << 20;
+  uint64_t stack = 524288;       // SPIM's default -lstack
   uint64_t ldata = 200000000;  // as `spim -ldata 200000000`, which the tests and ./run use
   bool trace = false;
   bool profile = false;
@@ -1487,11 +1502,13 @@ int main(int argc, char** argv) {
         }
         ldata = v;
       } else {
-        if (v < 4096 || v > (uint64_t(1) << 30)) {
-          std::fprintf(stderr, "mipsrun: --stack takes 4096 to 1073741824 bytes\n");
+        if (v < 65536 || v > (uint64_t(1) << 30)) {
+          std::fprintf(stderr, "mipsrun: --stack takes 65536 to 1073741824 bytes\n");
           return 2;
         }
-        stack = v & ~uint64_t(4095);
+        // SPIM doubles its stack from 64 KB while it stays within the limit
+        stack = 65536;
+        while (stack * 2 <= v) stack *= 2;
       }
     } else if (a == "--trace") trace = true;
     else if (a == "--profile") profile = true;

@@ -12,7 +12,8 @@
    step trace counted, and print what SPIM prints (faults included).
 3. Hand-written assembly for what kivc does not emit: mipsrun's output must
    equal SPIM's.
-4. --profile accounts for every instruction."""
+4. --profile accounts for every instruction; the stack stops where SPIM's
+   does."""
 import concurrent.futures
 import os
 import shutil
@@ -323,6 +324,42 @@ def check_profile(kivc, tool, work):
     return None
 
 
+DEEP = """.text
+main:
+  li $t0, 0
+loop:
+  addi $sp, $sp, -4
+  sw $t0, 0($sp)
+  addi $t0, $t0, 1
+  li $t1, 200000
+  blt $t0, $t1, loop
+  move $a0, $t0
+  li $v0, 1
+  syscall
+  jr $ra
+"""
+
+
+def check_stack(tool, work):
+    """800 KB of stack: past SPIM's default limit the run stops (with
+    SPIM's message, and exit status 2); with a larger one, as SPIM's
+    -lstack, it goes through. SPIM doubles its stack from 64 KB while the
+    limit allows, so a limit of 1,000,000 bytes gives 512 KB."""
+    path = os.path.join(tempfile.mkdtemp(dir=work), "deep.s")
+    with open(path, "w") as f:
+        f.write(DEEP)
+    p = subprocess.run([tool, path], capture_output=True, text=True)
+    if p.returncode != 2 or p.stdout or "Can't expand stack segment" not in p.stderr:
+        return "stack limit: %d %r %r" % (p.returncode, p.stdout, p.stderr)
+    for limit, status, out in (("1048576", 0, b"200000"), ("1048575", 2, b"")):
+        s = subprocess.run(["spim", "-lstack", limit, "-file", path], stdin=subprocess.DEVNULL,
+                           capture_output=True)
+        p = subprocess.run([tool, "--stack", limit, path], capture_output=True)
+        if p.returncode != status or p.stdout != spim_output(s.stdout) or p.stdout != out:
+            return "stack of %s: %d %r, SPIM %r" % (limit, p.returncode, p.stdout, spim_output(s.stdout))
+    return None
+
+
 def takes_O(kivc, work):
     d = tempfile.mkdtemp(dir=work)
     with open(os.path.join(d, "p.go"), "w") as f:
@@ -351,6 +388,7 @@ def main():
             for name, text in HAND_WRITTEN.items():
                 jobs.append(pool.submit(check_text, tool, name, text, work))
             jobs.append(pool.submit(check_profile, kivc, tool, work))
+            jobs.append(pool.submit(check_stack, tool, work))
             results = [j.result() for j in jobs]
     problems = [r for r in results if r]
     for p in problems:
