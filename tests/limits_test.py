@@ -37,7 +37,8 @@ TOO_DEEP = b'Anomaly: Failure("nesting too deep")\n\n'
 
 def sanitized():
     with open(KIVC, "rb") as f:
-        return b"AddressSanitizer" in f.read()
+        data = f.read()
+        return b"__asan_init" in data or b"AddressSanitizer" in data
 
 
 def run(args, cwd, limit_mb=None, timeout=120):
