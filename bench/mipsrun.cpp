@@ -894,6 +894,7 @@ class Loader {
  private:
   Program& p_;
   std::vector<Line> lines_;
+  std::unordered_map<uint32_t, uint32_t> sizes_;  // line -> machine instructions, from the first pass
 
   [[noreturn]] void fail(uint32_t line, const std::string& msg) { throw asm_error{line, msg}; }
   void data_pass(bool second);
@@ -1066,6 +1067,11 @@ void Loader::data_pass(bool second) {
     as.line = l.num;
     as.index = (tpc - TEXT_BASE) / 4;
     as.expand(op, ops);
+    // The first pass placed the labels with the sizes it found: a size that
+    // depends on a label's address (an immediate given as a label) cannot be
+    // placed this way.
+    if (!second) sizes_[l.num] = uint32_t(as.out.size());
+    else if (sizes_[l.num] != as.out.size()) fail(l.num, "the size of this instruction depends on a label's address");
     if (second) p_.text.insert(p_.text.end(), as.out.begin(), as.out.end());
     tpc += uint32_t(as.out.size()) * 4;
     if (tpc >= 0x10000000) fail(l.num, "text segment too large");
