@@ -199,6 +199,9 @@ struct Func {
   std::vector<CallRec> calls;
   std::vector<std::vector<int64_t>> lists;
   int nlabels = 0;
+  // the registers holding a constant, loaded once at the start (when they
+  // get no register of their own, each use loads the constant instead)
+  std::vector<std::pair<int, int64_t>> konsts;
 };
 
 bool fits16(int64_t k) { return k >= -32768 && k <= 32767; }
@@ -230,6 +233,10 @@ class Lower {
       std::vector<Val> zeros(results.size(), Val{-1, true, 0, {}});
       ret(std::move(zeros));
     }
+    // the constants' loads after the parameters
+    std::vector<Ins> loads;
+    for (const auto& [r, k] : F.konsts) loads.push_back(Ins{LI, 0, r, -1, -1, k, -1});
+    F.code.insert(F.code.begin() + int64_t(fd.params.size()), loads.begin(), loads.end());
   }
 
  private:
@@ -282,13 +289,17 @@ class Lower {
   }
 
   // The register of a value (a constant is loaded; 0 is $zero).
+  std::unordered_map<int64_t, int> pool;  // constant -> its register
   int reg(const Val& v) {
     if (v.r >= 0 || v.r == ZERO) return v.r;
     if (!v.c) unsupported();
     if (v.k == 0) return ZERO;
-    int r = newv();
-    opi(LI, r, -1, v.k);
-    return r;
+    auto [it, fresh] = pool.try_emplace(v.k, -1);
+    if (fresh) {
+      it->second = newv();
+      F.konsts.emplace_back(it->second, v.k);
+    }
+    return it->second;
   }
   int dest(int hint) { return hint >= 0 ? hint : newv(); }
   Val vreg(int r, Ty t) { return Val{r, false, 0, t}; }
@@ -1241,6 +1252,8 @@ constexpr int scratch1 = 24, scratch2 = 25;  // $t8, $t9: spilled operands
 struct Alloc {
   std::vector<int> reg;   // physical register per vreg, or -1 when spilled
   std::vector<int> slot;  // spill slot per spilled vreg
+  std::vector<char> remat;      // a constant without a register: loaded at each use
+  std::vector<int64_t> value;  // its value
   int nslots = 0;
   std::vector<int> saved;  // callee-saved registers used
 };
@@ -1264,7 +1277,8 @@ void each_def(const Func& f, const Ins& i, F fn) {
 // in its $a register, an argument computed into its $a register, a result
 // left in $v0/$v1 or a returned value computed there, when nothing writes
 // that register during the value's range (a call, a system call).
-std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, const std::vector<int64_t>& end) {
+std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, const std::vector<int64_t>& end,
+                           const std::vector<char>& is_konst) {
   const auto& c = f.code;
   size_t n = c.size();
   // clobbers[r - 2][i]: the instructions before i that write register r ($v0..$a3)
@@ -1316,7 +1330,8 @@ std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, con
   std::vector<int> fixed(size_t(f.nv), -1);
   std::vector<int> cands;
   for (int v = 0; v < f.nv; v++)
-    if (want[size_t(v)] >= 0 && end[size_t(v)] >= 0 && ok(v, want[size_t(v)])) cands.push_back(v);
+    if (want[size_t(v)] >= 0 && end[size_t(v)] >= 0 && !is_konst[size_t(v)] && ok(v, want[size_t(v)]))
+      cands.push_back(v);
   std::sort(cands.begin(), cands.end(), [&](int a, int b) {
     return start[size_t(a)] != start[size_t(b)] ? start[size_t(a)] < start[size_t(b)] : a < b;
   });
@@ -1359,21 +1374,26 @@ Alloc allocate(const Func& f) {
         label_pos[size_t(c[i].x)] < 2 * int64_t(i))
       loops.emplace_back(label_pos[size_t(c[i].x)], 2 * int64_t(i) + 1);
   std::sort(loops.begin(), loops.end());
-  std::vector<int> order;
+  std::vector<char> is_konst(nv, 0);
+  for (const auto& kv : f.konsts) is_konst[size_t(kv.first)] = 1;
+  std::vector<int> order, konsts;
   order.reserve(nv);
   for (size_t v = 0; v < nv; v++) {
     if (end[v] < 0) continue;
     for (const auto& [h, j] : loops)
       if (start[v] < h && end[v] >= h && end[v] < j) end[v] = j;
-    order.push_back(int(v));
+    (is_konst[v] ? konsts : order).push_back(int(v));
   }
-  std::vector<int> fixed = precolour(f, start, end);
+  std::vector<int> fixed = precolour(f, start, end, is_konst);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
     return start[size_t(a)] != start[size_t(b)] ? start[size_t(a)] < start[size_t(b)] : a < b;
   });
   Alloc al;
   al.reg.assign(nv, -1);
   al.slot.assign(nv, -1);
+  al.remat.assign(nv, 0);
+  al.value.assign(nv, 0);
+  std::vector<std::vector<std::pair<int64_t, int64_t>>> taken(32);  // the ranges given each $t register
   bool free_reg[32] = {};
   for (int r : t_regs) free_reg[r] = true;
   for (int r : s_regs) free_reg[r] = true;
@@ -1440,8 +1460,49 @@ Alloc allocate(const Func& f) {
     }
     free_reg[pick] = false;
     al.reg[size_t(v)] = pick;
-    if (is_s(pick)) s_used[pick] = true;
+    if (is_s(pick))
+      s_used[pick] = true;
+    else
+      taken[size_t(pick)].emplace_back(start[size_t(v)], end[size_t(v)]);
     active.push_back(v);
+  }
+  // the constants last, in the $t registers left free over their ranges,
+  // those used most inside loops first; the others are loaded at each use
+  for (const auto& [v, k] : f.konsts) {
+    al.remat[size_t(v)] = 1;
+    al.value[size_t(v)] = k;
+  }
+  if (konsts.size() * order.size() <= 4000000) {
+    std::vector<int64_t> weight(nv, 0);
+    if (!loops.empty() && c.size() * loops.size() <= 4000000) {
+      for (size_t i = 0; i < c.size(); i++)
+        each_use(f, c[i], [&](int v) {
+          if (!is_konst[size_t(v)]) return;
+          int64_t p = 2 * int64_t(i), w = 1;
+          for (const auto& [h, j] : loops)
+            if (h <= p && p <= j && w < (int64_t(1) << 40)) w *= 16;
+          weight[size_t(v)] += w;
+        });
+    }
+    std::stable_sort(konsts.begin(), konsts.end(),
+                     [&](int a, int b) { return weight[size_t(a)] > weight[size_t(b)]; });
+    for (int v : konsts) {
+      if (crosses(v)) continue;
+      int64_t s0 = start[size_t(v)], e0 = end[size_t(v)];
+      for (int r : t_regs) {
+        bool clash = false;
+        for (const auto& [s1, e1] : taken[size_t(r)])
+          if (s1 <= e0 && s0 <= e1) {
+            clash = true;
+            break;
+          }
+        if (clash) continue;
+        taken[size_t(r)].emplace_back(s0, e0);
+        al.reg[size_t(v)] = r;
+        al.remat[size_t(v)] = 0;
+        break;
+      }
+    }
   }
   for (int r : s_regs)
     if (s_used[r]) al.saved.push_back(r);
@@ -1494,11 +1555,17 @@ void split_entry(Func& f) {
     each_def(f, c[i], mark);
   }
   std::vector<Ins> moves;
+  std::unordered_map<int, int64_t> konst(f.konsts.begin(), f.konsts.end());
   auto rn = [&](int& v) {
     if (v < 0 || !before[size_t(v)]) return;
     if (renamed[size_t(v)] < 0) {
-      renamed[size_t(v)] = f.nv++;
-      moves.push_back(Ins{MOV, 0, renamed[size_t(v)], v, -1, 0, -1});
+      int r = renamed[size_t(v)] = f.nv++;
+      if (auto k = konst.find(v); k != konst.end()) {
+        moves.push_back(Ins{LI, 0, r, -1, -1, k->second, -1});
+        f.konsts.emplace_back(r, k->second);
+      } else {
+        moves.push_back(Ins{MOV, 0, r, v, -1, 0, -1});
+      }
     }
     v = renamed[size_t(v)];
   };
@@ -1528,7 +1595,7 @@ void check_split(Func& f, const Alloc& al) {
   bool ok = true;
   auto check = [&](int v) {
     int r = al.reg[size_t(v)];
-    if (r < 0 || r >= 16) ok = false;
+    if ((r < 0 && !al.remat[size_t(v)]) || r >= 16) ok = false;
   };
   for (auto i = f.code.begin(); i != it; ++i) {
     each_use(f, *i, check);
@@ -1612,9 +1679,14 @@ class Emitter {
   int string_id(const char* s) const { return f_.string_ids.at(s); }
   Slot slot(int v) const { return Slot{spill_base_ + 4 * int64_t(al_.slot[size_t(v)])}; }
   bool spilled(int v) const { return v >= 0 && al_.reg[size_t(v)] < 0; }
+  bool remat(int v) const { return v >= 0 && al_.remat[size_t(v)]; }
   // The register holding use v (loaded into `scratch` when spilled).
   std::string_view use(int v, int scratch) {
     if (v == ZERO) return "$zero";
+    if (remat(v)) {
+      line("li ", reg_names[scratch], ", ", al_.value[size_t(v)]);
+      return reg_names[scratch];
+    }
     if (spilled(v)) {
       line("lw ", reg_names[scratch], ", ", slot(v));
       return reg_names[scratch];
@@ -1628,7 +1700,9 @@ class Emitter {
   // Loads value v into physical register r.
   void load(const Val& v, std::string_view r) {
     if (v.c || v.r == ZERO)
-      line("li ", r, ", ", v.c ? v.k : 0);
+      line("li ", r, ", ", (v.c ? v.k : 0));
+    else if (remat(v.r))
+      line("li ", r, ", ", al_.value[size_t(v.r)]);
     else if (spilled(v.r))
       line("lw ", r, ", ", slot(v.r));
     else if (r != reg_names[al_.reg[size_t(v.r)]])
@@ -1686,6 +1760,7 @@ class Emitter {
         }
         return;
       case LI: {
+        if (remat(i.d)) return;
         std::string_view d = def(i.d);
         line("li ", d, ", ", i.imm);
         done(i.d);
