@@ -127,12 +127,6 @@ code byte_line(std::string_view bytes, bool final_zero) {
   return l.done();
 }
 
-// "  .asciiz \"...\"" with the text escaped.
-code asciiz_line(std::string_view text) {
-  std::string e = escape(text);
-  return line(16 + e.size()).put("  .asciiz \"").put(e).put("\"").done();
-}
-
 }  // namespace
 
 const segment& segment_at(uint32_t i) { return store.segments[i]; }
@@ -205,17 +199,36 @@ code seq(reg d, reg s1, reg s2) { return op_rrr("  seq  ", d, s1, s2); }
 code sne(reg d, reg s1, reg s2) { return op_rrr("  sne  ", d, s1, s2); }
 code andi(reg d, reg s, int64_t n) { return op_rri("  andi ", d, s, n); }
 code srl(reg d, reg s, int64_t n) { return op_rri("  srl  ", d, s, n); }
+code j(std::string_view l) { return op_l("  j    ", l); }
 code jal(std::string_view l) { return op_l("  jal  ", l); }
 code jr(reg r) { return op_r("  jr   ", r); }
+code jalr(reg r) { return line(short_bound).put("  jalr  ").put(r).done(); }
 code b(std::string_view l) { return op_l("  b    ", l); }
 code beqz(reg r, std::string_view l) { return op_rl("  beqz ", r, l); }
 code bnez(reg r, std::string_view l) { return op_rl("  bnez ", r, l); }
+code bltz(reg r, std::string_view l) { return op_rl("  bltz ", r, l); }
+code bge(reg r1, reg r2, std::string_view l) {
+  return line(short_bound + l.size()).op("  bge  ").put(r1).comma().put(r2).comma().put(l).done();
+}
 code label(std::string_view l) { return line(short_bound + l.size()).put(l).put(":").done(); }
+code comment(std::string_view text) { return line(short_bound + text.size()).put("  # ").put(text).done(); }
 code lw(reg r, int64_t off, reg base) { return op_mem("  lw   ", r, off, base); }
 code sw(reg r, int64_t off, reg base) { return op_mem("  sw   ", r, off, base); }
 code lbu(reg r, int64_t off, reg base) { return op_mem("  lbu  ", r, off, base); }
 code sb(reg r, int64_t off, reg base) { return op_mem("  sb   ", r, off, base); }
 code syscall() { return line(short_bound).put("  syscall").done(); }
+
+code dword(const std::vector<int64_t>& ns) {
+  line l(short_bound + 22 * ns.size());
+  l.put("  .word ");
+  for (size_t k = 0; k < ns.size(); k++) {
+    if (k > 0) l.comma();
+    l.put(ns[k]);
+  }
+  return l.done();
+}
+
+code asciiz(std::string_view text) { return line(short_bound + text.size()).put("  .asciiz ").put(text).done(); }
 
 code push(reg r) { return line(short_bound).put("  addi $sp, $sp, -4\n  sw   ").put(r).put(", 0($sp)").done(); }
 code pop(reg r) { return line(short_bound).op("  lw   ").put(r).put(", 0($sp)\n  addi $sp, $sp, 4").done(); }
@@ -243,7 +256,7 @@ bool asciiz_safe(std::string_view text) {
 }
 
 code string_data(std::string_view text) {
-  if (asciiz_safe(text)) return asciiz_line(text);
+  if (asciiz_safe(text)) return asciiz("\"" + escape(text) + "\"");
   code c;
   constexpr size_t per_line = 16;
   size_t i = 0;
@@ -252,10 +265,16 @@ code string_data(std::string_view text) {
   return c;
 }
 
+label_t new_label(std::string_view prefix) {
+  std::string l = "__";
+  l.append(prefix).append("_").append(std::to_string(string_counter++));
+  return l;
+}
+
 const label_t& builder::string_const(std::string_view text) {
   auto it = strings_.find(text);
   if (it != strings_.end()) return it->second;
-  label_t l = "__str_" + std::to_string(string_counter++);
+  label_t l = new_label("str");
   data_ += label(l) << string_data(text);
   return strings_.emplace(std::string(text), std::move(l)).first->second;
 }
@@ -334,6 +353,10 @@ void each_piece(const asm_program& p, F put) {
 }
 
 }  // namespace
+
+void print_asm(std::FILE* out, const code& c) {
+  c.each_range([out](std::string_view s) { std::fwrite(s.data(), 1, s.size(), out); });
+}
 
 void print_program(std::FILE* out, const asm_program& p) {
   each_piece(p, [out](std::string_view s) { std::fwrite(s.data(), 1, s.size(), out); });

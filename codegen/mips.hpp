@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Mips {
 
@@ -111,17 +112,25 @@ code seq(reg d, reg s1, reg s2);
 code sne(reg d, reg s1, reg s2);
 code andi(reg d, reg s, int64_t n);
 code srl(reg d, reg s, int64_t n);
+code j(std::string_view l);
 code jal(std::string_view l);
 code jr(reg r);
+code jalr(reg r);
 code b(std::string_view l);
 code beqz(reg r, std::string_view l);
 code bnez(reg r, std::string_view l);
+code bltz(reg r, std::string_view l);
+code bge(reg r1, reg r2, std::string_view l);
 code label(std::string_view l);
+code comment(std::string_view text);
 code lw(reg r, int64_t off, reg base);
 code sw(reg r, int64_t off, reg base);
 code lbu(reg r, int64_t off, reg base);
 code sb(reg r, int64_t off, reg base);
 code syscall();
+code dword(const std::vector<int64_t>& ns);
+// "  .asciiz " and the text as it is (the caller gives the quotes).
+code asciiz(std::string_view text);
 
 // addi $sp, $sp, -4; sw r, 0($sp)
 code push(reg r);
@@ -129,6 +138,8 @@ code push(reg r);
 code pop(reg r);
 
 // ---- strings ----
+// "__<prefix>_<n>", n from the process-wide string label counter.
+label_t new_label(std::string_view prefix);
 // The text as the operand of `.asciiz` writes it: `"` as `\"`, newline as
 // `\n`, tab as `\t`.
 std::string escape(std::string_view text);
@@ -152,6 +163,7 @@ struct asm_program {
 class builder {
  public:
   void emit_text(code c) { text_ += std::move(c); }
+  void emit_data(code c) { data_ += std::move(c); }
   // The label of `text` in the data section, registering it on first use.
   const label_t& string_const(std::string_view text);
   // The program as built; the builder is left empty.
@@ -168,6 +180,8 @@ class builder {
 };
 
 // ---- printing ----
+// The lines of c, in order.
+void print_asm(std::FILE* out, const code& c);
 // ".text", the text lines, ".data", the data lines.
 void print_program(std::FILE* out, const asm_program& p);
 // The same straight to a file descriptor, in large writes; false with

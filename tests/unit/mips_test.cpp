@@ -41,7 +41,15 @@ TEST(MipsLines, EveryConstructorHasItsLayout) {
       {or_(t0, t0, t1), "  or   $t0, $t0, $t1\n"},
       {seq(t0, t0, zero), "  seq  $t0, $t0, $zero\n"},
       {sne(t0, t0, t1), "  sne  $t0, $t0, $t1\n"},
+      {j("L"), "  j    L\n"},
       {jal("main"), "  jal  main\n"},
+      {jalr(t0), "  jalr  $t0\n"},
+      {bltz(t0, "L"), "  bltz $t0, L\n"},
+      {bge(t0, t1, "L"), "  bge  $t0, $t1, L\n"},
+      {comment("note"), "  # note\n"},
+      {dword({}), "  .word \n"},
+      {dword({1, 2, 3}), "  .word 1, 2, 3\n"},
+      {asciiz("\"hi\""), "  .asciiz \"hi\"\n"},
       {jr(ra), "  jr   $ra\n"},
       {b("_label_2"), "  b    _label_2\n"},
       {beqz(t0, "_label_1"), "  beqz $t0, _label_1\n"},
@@ -140,6 +148,23 @@ TEST(MipsBuilder, StringConstantsAreNumberedOnceAcrossBuilders) {
   asm_program p = b.to_program();
   EXPECT_EQ(to_string(p), ".text\n.data\n" + first + ":\n  .asciiz \"true\"\n" + second +
                               ":\n  .byte 97, 92, 98, 0\n" + third + ":\n  .asciiz \"say \\\"x\\\"\\n\"\n");
+}
+
+TEST(MipsBuilder, DataAndTextAreEmittedInOrder) {
+  builder b;
+  b.emit_data(label("d"));
+  b.emit_text(label("t"));
+  label_t l = new_label("x");
+  EXPECT_EQ(l.substr(0, 4), "__x_");
+  EXPECT_EQ(to_string(b.to_program()), ".text\nt:\n.data\nd:\n");
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  print_asm(f, label("a") << jr(ra));
+  std::rewind(f);
+  char buf[32] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), "a:\n  jr   $ra\n");
 }
 
 TEST(MipsBuilder, LongUnsafeTextsTakeSixteenBytesPerLine) {
