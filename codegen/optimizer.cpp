@@ -1134,11 +1134,16 @@ class Lower {
     } else {
       if (r.values.size() != m) unsupported();
       for (const expr* e : r.values) hoist(*e);
-      for (const expr* e : r.values) vs.push_back(gen(*e));
+      for (const expr* e : r.values) vs.push_back(gen(*e, inl && m == 1 ? inl->res[0] : -1));
     }
     if (vs.size() != m) unsupported();
     for (size_t k = 0; k < m; k++)
       if (!(vs[k].t == results[k])) unsupported();
+    if (inl && m == 1) {
+      move_to(inl->res[0], vs[0]);
+      jmp(inl->end);
+      return;
+    }
     if (inl) {
       // the results are set together: a value may be in another result's register
       std::vector<Val> copies;
@@ -1460,10 +1465,8 @@ Alloc allocate(const Func& f) {
     }
     free_reg[pick] = false;
     al.reg[size_t(v)] = pick;
-    if (is_s(pick))
-      s_used[pick] = true;
-    else
-      taken[size_t(pick)].emplace_back(start[size_t(v)], end[size_t(v)]);
+    if (is_s(pick)) s_used[pick] = true;
+    taken[size_t(pick)].emplace_back(start[size_t(v)], end[size_t(v)]);
     active.push_back(v);
   }
   // the constants last, in the $t registers left free over their ranges,
@@ -1486,22 +1489,37 @@ Alloc allocate(const Func& f) {
     }
     std::stable_sort(konsts.begin(), konsts.end(),
                      [&](int a, int b) { return weight[size_t(a)] > weight[size_t(b)]; });
+    // only a constant used inside a loop is worth a register (a load at
+    // the start runs even when no use does); one live across a call takes a
+    // callee-saved register
     for (int v : konsts) {
-      if (crosses(v)) continue;
+      if (weight[size_t(v)] < 16) continue;
       int64_t s0 = start[size_t(v)], e0 = end[size_t(v)];
-      for (int r : t_regs) {
-        bool clash = false;
+      bool cross = crosses(v);
+      auto fits = [&](int r) {
         for (const auto& [s1, e1] : taken[size_t(r)])
-          if (s1 <= e0 && s0 <= e1) {
-            clash = true;
+          if (s1 <= e0 && s0 <= e1) return false;
+        return true;
+      };
+      int pick = -1;
+      if (!cross)
+        for (int r : t_regs)
+          if (fits(r)) {
+            pick = r;
             break;
           }
-        if (clash) continue;
-        taken[size_t(r)].emplace_back(s0, e0);
-        al.reg[size_t(v)] = r;
-        al.remat[size_t(v)] = 0;
-        break;
-      }
+      if (pick < 0)  // a callee-saved register already saved, else a new one
+        for (int pass = 0; pass < 2 && pick < 0; pass++)
+          for (int r : s_regs)
+            if ((pass == 1 || s_used[r]) && fits(r)) {
+              pick = r;
+              break;
+            }
+      if (pick < 0) continue;
+      taken[size_t(pick)].emplace_back(s0, e0);
+      if (is_s(pick)) s_used[pick] = true;
+      al.reg[size_t(v)] = pick;
+      al.remat[size_t(v)] = 0;
     }
   }
   for (int r : s_regs)
