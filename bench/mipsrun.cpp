@@ -30,10 +30,15 @@
 // instruction stops with SPIM's "Attempt to execute non-instruction" on
 // stderr. stderr ends with "faults: K" (when K > 0) and "instructions: N".
 //
+// Memory: the data segment from 0x10000000 (user data at 0x10010000, the
+// heap from 0x10020000, as SPIM's first sbrk) up to --ldata bytes, by
+// default 200,000,000 as `spim -ldata 200000000`; the stack below
+// 0x80000000 of SPIM's default 512 KB (--stack, as its -lstack).
+//
 // Exit status: 0 when the program ran to its exit (faults or not), 1 for an
 // assembly error (reported as "file:line: message"), 2 for a bad command
 // line, an unreadable file, a jump out of the program, an unknown syscall,
-// running out of memory or reaching --max.
+// the data or stack limit passed, or --max reached.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
