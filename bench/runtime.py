@@ -37,7 +37,10 @@ def count_of(stderr):
 
 def run(mipsrun, s_file):
     """(stdout bytes, instruction count, faults, exit status)"""
-    p = subprocess.run([mipsrun, "--max", "2000000000", s_file], capture_output=True, timeout=600)
+    try:
+        p = subprocess.run([mipsrun, "--max", "2000000000", s_file], capture_output=True, timeout=600)
+    except subprocess.TimeoutExpired:
+        return b"", None, 0, -1
     err = p.stderr.decode(errors="replace")
     m = re.search(r"^faults: (\d+)$", err, re.M)
     return p.stdout, count_of(err), int(m.group(1)) if m else 0, p.returncode
@@ -49,9 +52,12 @@ def compile_go(kivc, src, work, opts):
     d = os.path.join(work, "O" if opts else "default")
     os.makedirs(d, exist_ok=True)
     shutil.copy(src, d)
-    p = subprocess.run([kivc] + opts + [name], cwd=d, capture_output=True, timeout=120)
+    try:
+        p = subprocess.run([kivc] + opts + [name], cwd=d, capture_output=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return None, "timed out"
     if p.returncode != 0:
-        return None, p.stderr.decode(errors="replace").strip()
+        return None, p.stderr.decode(errors="replace").strip() or "exit status %d" % p.returncode
     return os.path.join(d, name[:-3] + ".s"), None
 
 
