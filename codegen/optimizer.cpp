@@ -1300,8 +1300,10 @@ std::vector<int> precolour(const Func& f, const std::vector<int64_t>& start, con
     for (int r = 0; r < 6; r++) clobbers[size_t(r)][i + 1] = clobbers[size_t(r)][i] + ((mask >> r) & 1);
   }
   std::vector<int> want(size_t(f.nv), -1);
-  for (const Ins& i : c)
+  for (const Ins& i : c) {
     if (i.op == ARG && i.imm < 4) want[size_t(i.d)] = 4 + int(i.imm);
+    if (i.op == NEW) want[size_t(i.d)] = 2;  // the block's address stays in $v0
+  }
   for (const Ins& i : c) {
     if (i.op != CALL && i.op != RET) continue;
     const CallRec& rec = f.calls[size_t(i.x)];
