@@ -2123,7 +2123,10 @@ std::string optimise(const std::vector<decl>& decls) {
       P.inlinable.emplace(fd, std::move(info));
   }
   size_t n = emitted.size();
-  unsigned threads = n >= 64 ? std::max(1u, std::min(8u, std::thread::hardware_concurrency())) : 1;
+  // One thread: the driver keeps the process to one heap, on which worker
+  // threads allocating as much as the lowering does wait for each other
+  // (they were slower than one thread).
+  unsigned threads = 1;
   std::vector<Func> funcs(n);
   std::vector<std::string> texts(n);
   // each function lowered, cleaned up, given registers and written out
