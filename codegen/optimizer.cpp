@@ -1529,6 +1529,83 @@ Alloc allocate(const Func& f) {
   return al;
 }
 
+// Loop-invariant code motion: an instruction of a loop that cannot trap or
+// fault, whose operands the loop does not change and whose result is
+// defined nowhere else, moves before the loop's entry jump (loops entered
+// only by that jump, innermost first).
+bool hoistable(Op o) {
+  switch (o) {
+    case MUL: case SLL: case DIV: case MOD: case SLT: case SLTI: case SLTU: case SLTIU:
+    case XOR: case XORI: case AND: case OR: case LA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void licm(Func& f) {
+  std::vector<Ins>& c = f.code;
+  if (c.size() > 20000) return;  // a cheaper path for very large functions
+  std::vector<int> total_defs(size_t(f.nv), 0);
+  for (const Ins& i : c) each_def(f, i, [&](int v) { total_defs[size_t(v)]++; });
+  for (int round = 0; round < 64; round++) {
+    size_t n = c.size();
+    std::vector<int64_t> pos(size_t(f.nlabels), -1);
+    for (size_t i = 0; i < n; i++)
+      if (c[i].op == LABEL) pos[size_t(c[i].x)] = int64_t(i);
+    std::vector<std::pair<size_t, size_t>> loops;  // (header, back jump)
+    for (size_t i = 0; i < n; i++)
+      if ((c[i].op == BR || c[i].op == JMP) && pos[size_t(c[i].x)] >= 1 && size_t(pos[size_t(c[i].x)]) < i)
+        loops.emplace_back(size_t(pos[size_t(c[i].x)]), i);
+    std::sort(loops.begin(), loops.end(),
+              [](const auto& a, const auto& b) { return a.second - a.first < b.second - b.first; });
+    bool moved = false;
+    for (const auto& [h, j] : loops) {
+      // entered only through the jump just before the header
+      const Ins& entry = c[h - 1];
+      if (entry.op != JMP || pos[size_t(entry.x)] <= int64_t(h) || pos[size_t(entry.x)] > int64_t(j)) continue;
+      bool closed = true;
+      for (size_t k = 0; k < n && closed; k++) {
+        if (k + 1 >= h && k <= j) continue;
+        if ((c[k].op == BR || c[k].op == JMP) && pos[size_t(c[k].x)] >= int64_t(h) && pos[size_t(c[k].x)] <= int64_t(j))
+          closed = false;
+      }
+      if (!closed) continue;
+      std::vector<int> defs_in(size_t(f.nv), 0);
+      std::vector<char> used_before(size_t(f.nv), 0);
+      for (size_t k = h; k <= j; k++) each_def(f, c[k], [&](int v) { defs_in[size_t(v)]++; });
+      std::vector<size_t> out;
+      for (size_t k = h; k <= j; k++) {
+        const Ins& i = c[k];
+        bool ok = hoistable(i.op) && i.d >= 0 && total_defs[size_t(i.d)] == 1 && !used_before[size_t(i.d)] &&
+                  (i.a < 0 || defs_in[size_t(i.a)] == 0) && (i.b < 0 || defs_in[size_t(i.b)] == 0);
+        if (ok) {
+          out.push_back(k);
+          defs_in[size_t(i.d)] = 0;
+        }
+        each_use(f, i, [&](int v) { used_before[size_t(v)] = 1; });
+      }
+      if (out.empty()) continue;
+      std::vector<Ins> code;
+      code.reserve(n);
+      code.insert(code.end(), c.begin(), c.begin() + int64_t(h - 1));
+      for (size_t k : out) code.push_back(c[k]);
+      size_t next = 0;
+      for (size_t k = h - 1; k < n; k++) {
+        if (next < out.size() && out[next] == k) {
+          next++;
+          continue;
+        }
+        code.push_back(c[k]);
+      }
+      c = std::move(code);
+      moved = true;
+      break;
+    }
+    if (!moved) return;
+  }
+}
+
 // The frame made late: when the function's first part makes no call and
 // returns somewhere, and the rest is entered only through one label, the
 // frame is made after that label (a recursion's base case returns without
@@ -2135,6 +2212,7 @@ std::string optimise(const std::vector<decl>& decls) {
     f.index = k;
     Lower(P, f).function(*emitted[k]);
     cleanup(f);
+    licm(f);
     split_entry(f);
     Alloc al = allocate(f);
     check_split(f, al);
