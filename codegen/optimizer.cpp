@@ -366,7 +366,13 @@ class Lower {
                e.edesc);
   }
 
+  // A register for the result of the next call when it is inlined (the
+  // variable a statement assigns it to).
+  int result_hint = -1;
+
   std::vector<Val> call(const Ecall& c) {
+    int hint = result_hint;
+    result_hint = -1;
     const func_decl& fd = P.fun(c.f.name);
     if (fd.params.size() != c.args.size()) unsupported();
     for (const expr* a : c.args) hoist(*a);
@@ -384,6 +390,11 @@ class Lower {
       out.push_back(vreg(r, of_typ(t)));
     }
     if (auto it = P.inlinable.find(&fd); it != P.inlinable.end() && !inl) {
+      // the body writes its result only when it returns, after its reads
+      if (hint >= 0 && rec.res.size() == 1) {
+        rec.res[0] = hint;
+        out[0].r = hint;
+      }
       inline_call(fd, it->second, rec.args, rec.res);
       return out;
     }
@@ -979,7 +990,9 @@ class Lower {
     if (n == 1) {
       Target& t = ts[0];
       if (t.base) hoist(*t.base);
+      if (t.var && std::holds_alternative<Ecall>(a.rhs[0]->edesc)) result_hint = t.var->r;
       hoist(*a.rhs[0]);
+      result_hint = -1;
       gen_base(t, *a.lhs[0]);
       Val v = gen(*a.rhs[0], t.var ? t.var->r : -1);
       store(t, v);
@@ -1084,11 +1097,13 @@ class Lower {
       vs = call(*multi);
     } else {
       if (init->rhs.size() != n) unsupported();
-      if (!one_by_one)
-        for (const expr* e : init->rhs) hoist(*e);
+      int r1 = n == 1 ? newv() : -1;
+      if (n == 1 && std::holds_alternative<Ecall>(init->rhs[0]->edesc)) result_hint = r1;
+      for (const expr* e : init->rhs)
+        if (!one_by_one || n == 1) hoist(*e);
+      result_hint = -1;
       if (n == 1) {
-        if (one_by_one) hoist(*init->rhs[0]);
-        int r = newv();
+        int r = r1;
         Val x = gen(*init->rhs[0], r);
         if (x.t.k == K::none || x.t.k == K::nil) unsupported();
         move_to(r, x);
