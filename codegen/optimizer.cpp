@@ -124,6 +124,7 @@ enum Op : uint8_t {
   XOR,    // d = a ^ b
   XORI,   // d = a ^ imm
   AND,    // d = a & b
+  ANDI,   // d = a & imm (imm < 65536)
   OR,     // d = a | b
   LW,     // d = [a + imm]
   SW,     // [a + imm] = b
@@ -728,6 +729,29 @@ class Lower {
     return vreg(d, t_bool);
   }
 
+  // x % 2^k == 0 (or != 0) as a test of x's low bits; false when e is not
+  // of that form.
+  bool mod_test(const Ebinop& b, bool when, int l) {
+    if (b.op != binop::Beq && b.op != binop::Bneq) return false;
+    auto zero = [](const expr& e) {
+      const auto* i = std::get_if<Eint>(&e.edesc);
+      return i && i->value == 0;
+    };
+    const expr* other = zero(*b.e2) ? b.e1 : zero(*b.e1) ? b.e2 : nullptr;
+    const auto* m = other ? std::get_if<Ebinop>(&other->edesc) : nullptr;
+    if (!m || m->op != binop::Bmod) return false;
+    const auto* d = std::get_if<Eint>(&m->e2->edesc);
+    if (!d || d->value < 2 || d->value > 65536 || (d->value & (d->value - 1)) != 0) return false;
+    Val x = gen(*m->e1);
+    if (x.t.k != K::int_) unsupported();
+    if (x.c) return false;
+    int t = newv();
+    opi(ANDI, t, reg(x), d->value - 1);
+    CC c = b.op == binop::Beq ? EQ : NE;
+    br(when ? c : invert(c), t, ZERO, l);
+    return true;
+  }
+
   // Jumps to l when e is `when`, falls through otherwise.
   void cond_jump(const expr& e, bool when, int l) {
     Depth g(depth);
@@ -747,6 +771,7 @@ class Lower {
       }
       if (b->op >= binop::Blt) {
         hoist(e);
+        if (mod_test(*b, when, l)) return;
         Val x = gen(*b->e1), y = gen(*b->e2);
         if (x.t.k != K::int_ || y.t.k != K::int_) unsupported();
         if (x.c && y.c) {
@@ -1551,7 +1576,7 @@ Alloc allocate(const Func& f) {
 bool hoistable(Op o) {
   switch (o) {
     case MUL: case SLL: case DIV: case MOD: case SLT: case SLTI: case SLTU: case SLTIU:
-    case XOR: case XORI: case AND: case OR: case LA:
+    case XOR: case XORI: case AND: case ANDI: case OR: case LA:
       return true;
     default:
       return false;
@@ -1907,6 +1932,7 @@ class Emitter {
       case SLTI: return rri("slti", i);
       case SLTIU: return rri("sltiu", i);
       case XORI: return rri("xori", i);
+      case ANDI: return rri("andi", i);
       case DIV:
       case MOD: {
         std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2);

@@ -38,6 +38,23 @@ func main() {
 	} else {
 		fmt.Print("else\n")
 	}
+	// divisibility by powers of two, negative values included
+	evens := 0
+	for v := -9; v <= 9; v++ {
+		if v%2 == 0 {
+			evens++
+		}
+		if v%4 != 0 {
+			evens = evens + 10
+		}
+		if 0 == v%8 {
+			evens = evens + 100
+		}
+		if v%65536 == 0 || m%2 != 0 {
+			evens = evens + 1000
+		}
+	}
+	fmt.Print(evens, "\n")
 	x := M
 	x = x - 1
 	fmt.Print(x, m+1, m/-2, M%-1, "\n")
