@@ -1588,7 +1588,8 @@ void licm(Func& f) {
   if (c.size() > 20000) return;  // a cheaper path for very large functions
   std::vector<int> total_defs(size_t(f.nv), 0);
   for (const Ins& i : c) each_def(f, i, [&](int v) { total_defs[size_t(v)]++; });
-  for (int round = 0; round < 64; round++) {
+  size_t work = 0;  // a bound on the whole search (a cheaper path for many loops)
+  for (int round = 0; round < 64 && work < 20000000; round++) {
     size_t n = c.size();
     std::vector<int64_t> pos(size_t(f.nlabels), -1);
     for (size_t i = 0; i < n; i++)
@@ -1605,6 +1606,8 @@ void licm(Func& f) {
       const Ins& entry = c[h - 1];
       if (entry.op != JMP || pos[size_t(entry.x)] <= int64_t(h) || pos[size_t(entry.x)] > int64_t(j)) continue;
       bool closed = true;
+      work += n + (j - h) + size_t(f.nv);
+      if (work >= 20000000) return;
       for (size_t k = 0; k < n && closed; k++) {
         if (k + 1 >= h && k <= j) continue;
         if ((c[k].op == BR || c[k].op == JMP) && pos[size_t(c[k].x)] >= int64_t(h) && pos[size_t(c[k].x)] <= int64_t(j))
@@ -1661,7 +1664,8 @@ void split_entry(Func& f) {
       first_call = i;
       break;
     }
-  if (first_call == n) return;  // no frame but the spills' and saves'
+  // none, or too far for the search below (which is quadratic)
+  if (first_call == n || first_call > 4096) return;
   std::vector<int64_t> pos(size_t(f.nlabels), -1);
   for (size_t i = 0; i < n; i++)
     if (c[i].op == LABEL) pos[size_t(c[i].x)] = int64_t(i);
