@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -183,8 +182,8 @@ struct CallRec {
 struct Func {
   size_t index = 0;  // in the program's text
   std::string label;
-  // the string constants it uses, numbered in the function, and their
-  // numbers in the program
+  // the string constants it uses, numbered in the function (labelled
+  // "_os.<function>.<number>")
   std::vector<std::string> strings;
   std::unordered_map<std::string, int> string_ids;
   bool hex_used = false;
@@ -193,8 +192,6 @@ struct Func {
     if (fresh) strings.emplace_back(s);
     return it->second;
   }
-  size_t nparams = 0;
-  size_t nresults = 0;
   std::vector<Ins> code;
   int nv = 0;
   std::vector<CallRec> calls;
@@ -221,8 +218,6 @@ class Lower {
 
   void function(const func_decl& fd) {
     F.label = Compile::fun_label(fd.fname.name);
-    F.nparams = fd.params.size();
-    F.nresults = fd.results.size();
     for (const typ& t : fd.results) results.push_back(of_typ(t));
     for (size_t k = 0; k < fd.params.size(); k++) {
       int v = newv();

@@ -1,12 +1,25 @@
 // The optimising code generator (kivc -O): declaration list to assembly text.
 //
 // Each function is lowered to a small linear IR over virtual registers
-// (labels, branches, calls, system calls), cleaned up (dead code after
-// jumps, jumps to jumps), given registers by a linear scan over live
-// ranges (callee-saved registers for values live across calls, spill slots
-// when none is left) and printed as MIPS text. The output prints what the
-// default generator's output prints. A program the optimiser cannot type or
-// handle is given the default generator's text instead.
+// (labels, branches, calls, system calls), with constants folded, small
+// functions without calls inlined, comparisons fused with their branches and
+// prints made inline system calls, in Go's order of evaluation (the calls of
+// a statement first). The IR is cleaned up (no code after jumps, jumps to
+// jumps threaded), loop-invariant instructions move out of loops, and a
+// linear scan over live ranges gives registers: $a0-$a3 / $v0-$v1 to
+// parameters, arguments and results where nothing overwrites them, $t
+// registers to values not live across a call, $s registers (saved by the
+// function) to the others, spill slots when none is left, and to constants
+// used in loops whatever is free after that. A function's frame holds the
+// spills, the saved registers, $ra when it calls, and the words of the
+// calls' fifth and later arguments and third and later results; it is made
+// after the first part of the function when that part makes no call (a
+// recursion's base case returns without it), and not at all in leaf code.
+//
+// The output prints what the default generator's output prints. A program
+// the optimiser cannot type or handle (an ill-typed tree, nesting deeper
+// than it goes) is given the default generator's text instead; with the
+// environment variable KIVC_OPT_TRACE set, the reason goes to stderr.
 #pragma once
 
 #include <string>
