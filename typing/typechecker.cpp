@@ -99,10 +99,12 @@ bool has_print(const expr& e) {
 // ---------------------------------------------------------------- tables
 
 // Declarations by name: (name, value) pairs in increasing byte order of the
-// names, one per name, found by binary search.
+// names (the order they are checked in), one per name, and a hash table of
+// them for the lookups.
 template <class V>
 struct by_name {
   std::vector<std::pair<std::string_view, V>> items;
+  std::unordered_map<std::string_view, V> index;
 
   // Puts the pairs, added in program order, in name order, keeping the last
   // one added of each name.
@@ -112,13 +114,14 @@ struct by_name {
     for (size_t k = 0; k < items.size(); k++)
       if (k + 1 == items.size() || items[k + 1].first != items[k].first) items[kept++] = items[k];
     items.resize(kept);
+    index.reserve(items.size());
+    for (const auto& [name, v] : items) index.emplace(name, v);
   }
 
   // The value of name, or nullptr.
   V find(std::string_view name) const {
-    auto it = std::lower_bound(items.begin(), items.end(), name,
-                               [](const auto& item, std::string_view n) { return item.first < n; });
-    return it != items.end() && it->first == name ? it->second : nullptr;
+    auto it = index.find(name);
+    return it != index.end() ? it->second : nullptr;
   }
 };
 
