@@ -18,12 +18,9 @@ sty of_typ(const typ& t) {
 
 void struct_table::add(const struct_decl& s) {
   struct_layout& l = structs_[s.sname.name];
-  int64_t off = 0;
-  for (const auto& [id, t] : s.fields) {
-    l.offsets.emplace_back(id.name, field_info{off, of_typ(t)});
-    off += word;
-  }
-  l.size = off;
+  for (size_t k = 0; k < s.fields.size(); k++)
+    l.offsets.emplace_back(s.fields[k].first.name, field_info{field_offset(k), of_typ(s.fields[k].second)});
+  l.size = struct_size(s.fields.size());
   l.fields = &s.fields;
 }
 

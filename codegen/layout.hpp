@@ -28,6 +28,11 @@ inline constexpr int64_t word = 4;
 inline int64_t param_offset(size_t k) { return 8 + word * int64_t(k); }
 inline int64_t local_offset(int64_t n) { return -word * n; }
 
+// The size of a structure of n fields, and the offset of field k (from 0)
+// in one declaration.
+inline constexpr int64_t struct_size(size_t n) { return word * int64_t(n); }
+inline constexpr int64_t field_offset(size_t k) { return word * int64_t(k); }
+
 // What the code generator knows of a value's type; `none` is an unknown
 // type (an ill-typed program).
 enum class kind : uint8_t { none, int_, bool_, string_, ptr, nil };
@@ -35,6 +40,8 @@ enum class kind : uint8_t { none, int_, bool_, string_, ptr, nil };
 struct sty {
   kind k = kind::none;
   std::string_view sname;  // the structure of a pointer
+  // The same type: the same kind, and for pointers the same structure.
+  bool operator==(const sty& o) const { return k == o.k && (k != kind::ptr || sname == o.sname); }
 };
 
 sty of_typ(const Kivast::typ& t);

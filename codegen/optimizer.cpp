@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include "../support/overloaded.hpp"
 #include "compile.hpp"
+#include "layout.hpp"
 #include "mips.hpp"
 
 namespace Optimizer {
@@ -33,40 +35,19 @@ struct Unsupported {
 [[noreturn]] void unsupported_at(int line) { throw Unsupported{line}; }
 #define unsupported() unsupported_at(__LINE__)
 
-template <class... F>
-struct overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-overloaded(F...) -> overloaded<F...>;
+using Support::overloaded;
 
 // ---------------------------------------------------------------------------
-// Static types.
+// Static types and the storage layout: the default generator's (see
+// layout.hpp).
 
-enum class K : uint8_t { none, int_, bool_, string_, ptr, nil };
-
-struct Ty {
-  K k = K::none;
-  std::string_view s;  // the structure of a pointer
-  bool operator==(const Ty& o) const { return k == o.k && (k != K::ptr || s == o.s); }
-};
-
-Ty of_typ(const typ& t) {
-  return std::visit(overloaded{[](const Tint&) { return Ty{K::int_, {}}; },
-                               [](const Tbool&) { return Ty{K::bool_, {}}; },
-                               [](const Tstring&) { return Ty{K::string_, {}}; },
-                               [](const Tptr& p) { return Ty{K::ptr, p.name.view()}; }},
-                    t);
-}
+using K = Layout::kind;
+using Ty = Layout::sty;
+using Layout::field_offset;
+using Layout::of_typ;
+using Layout::struct_size;
 
 const Ty t_int{K::int_, {}}, t_bool{K::bool_, {}}, t_string{K::string_, {}};
-
-// ---------------------------------------------------------------------------
-// Storage layout, the same as the default generator's: a structure is 4
-// bytes per field, field k at offset 4k (of the structure's last
-// declaration).
-constexpr int64_t struct_size(size_t fields) { return 4 * int64_t(fields); }
-constexpr int64_t field_offset(size_t index) { return 4 * int64_t(index); }
 
 // ---------------------------------------------------------------------------
 // The program's declarations and its string constants.
@@ -89,7 +70,7 @@ struct Program {
   // The index of field f of structure s (the last of that name).
   std::pair<size_t, Ty> field(const Ty& t, std::string_view f) const {
     if (t.k != K::ptr) unsupported();
-    const auto& fs = struct_of(t.s).fields;
+    const auto& fs = struct_of(t.sname).fields;
     for (size_t k = fs.size(); k-- > 0;)
       if (fs[k].first.name == f) return {k, of_typ(fs[k].second)};
     unsupported();
@@ -830,7 +811,7 @@ class Lower {
   }
   void print_value(const Val& v, const expr* literal) {
     if (v.t.k != K::ptr) return print_scalar(v, literal);
-    const struct_decl& sd = P.struct_of(v.t.s);
+    const struct_decl& sd = P.struct_of(v.t.sname);
     int p = reg(v);
     int lnil = newl(), lend = newl();
     flush();
@@ -1082,7 +1063,7 @@ class Lower {
     }
     if (v.ty) {
       Ty t = of_typ(*v.ty);
-      if (t.k == K::ptr) P.struct_of(t.s);
+      if (t.k == K::ptr) P.struct_of(t.sname);
       for (const ident& id : v.ids) {
         int r = newv();
         move_to(r, zero_value(t));
