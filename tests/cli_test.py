@@ -141,8 +141,8 @@ with tempfile.TemporaryDirectory() as d:
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("p.s: Is a directory")\n\n', repr(p.stderr))
 
 # A source that is not a regular file (a pipe, of several read blocks) is
-# read to its end: the same .s as from the file (of over a megabyte, read
-# in stretches on several threads).
+# read to its end: the same .s as from the file (of over a megabyte, which
+# the driver parses in stretches as they come).
 with tempfile.TemporaryDirectory() as d:
     body = "".join(f"\tfmt.Print({k})\n" for k in range(80000)).encode()
     check("the source spans more than a megabyte", len(body) > 1 << 20, str(len(body)))
