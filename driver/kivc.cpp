@@ -234,10 +234,11 @@ bool read_source(int fd, std::string& src, int& err) {
     size_t have = src.size();
     src.resize(have + want);
     ssize_t n = ::read(fd, src.data() + have, want);
+    int read_errno = errno;
     src.resize(have + size_t(n > 0 ? n : 0));
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && read_errno == EINTR) continue;
     if (n < 0) {
-      err = errno;
+      err = read_errno;
       return false;
     }
     if (n == 0) return true;
