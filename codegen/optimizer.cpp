@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <type_traits>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -29,11 +26,8 @@ namespace {
 
 // Anything the optimiser cannot type or handle: the program is given the
 // default generator's text instead.
-struct Unsupported {
-  int line;
-};
-[[noreturn]] void unsupported_at(int line) { throw Unsupported{line}; }
-#define unsupported() unsupported_at(__LINE__)
+struct Unsupported {};
+[[noreturn]] void unsupported() { throw Unsupported{}; }
 
 using Support::overloaded;
 
@@ -2160,45 +2154,7 @@ class Sizer {
 
 constexpr int inline_limit = 40;
 
-// Runs body(k) for k in [0, n) on up to `threads` threads; true when none
-// met an Unsupported.
-template <class B>
-bool in_parallel(size_t n, unsigned threads, B body) {
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  auto work = [&] {
-    try {
-      for (size_t k; !failed && (k = next.fetch_add(1)) < n;) body(k);
-    } catch (const Unsupported& u) {
-      if (std::getenv("KIVC_OPT_TRACE")) std::fprintf(stderr, "optimizer: falls back (line %d)\n", u.line);
-      failed = true;
-    } catch (...) {
-      failed = true;
-    }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; t++) {
-    try {
-      pool.emplace_back(work);
-    } catch (...) {
-      break;
-    }
-  }
-  work();
-  for (std::thread& t : pool) t.join();
-  return !failed;
-}
-
-double now_ms() {
-  return double(std::chrono::duration_cast<std::chrono::microseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch())
-                    .count()) /
-         1000.0;
-}
-
 std::string optimise(const std::vector<decl>& decls) {
-  bool trace = std::getenv("KIVC_OPT_TRACE") != nullptr;
-  double t0 = now_ms();
   Program P;
   for (const decl& d : decls)
     std::visit(overloaded{[&P](const Dfunc& f) { P.funs[f.f.fname.name.view()] = &f.f; },
@@ -2221,14 +2177,10 @@ std::string optimise(const std::vector<decl>& decls) {
       P.inlinable.emplace(fd, std::move(info));
   }
   size_t n = emitted.size();
-  // One thread: the driver keeps the process to one heap, on which worker
-  // threads allocating as much as the lowering does wait for each other
-  // (they were slower than one thread).
-  unsigned threads = 1;
   std::vector<Func> funcs(n);
   std::vector<std::string> texts(n);
   // each function lowered, cleaned up, given registers and written out
-  bool ok = in_parallel(n, threads, [&](size_t k) {
+  for (size_t k = 0; k < n; k++) {
     Func& f = funcs[k];
     f.index = k;
     Lower(P, f).function(*emitted[k]);
@@ -2241,9 +2193,7 @@ std::string optimise(const std::vector<decl>& decls) {
     Emitter(f, al, texts[k]).run();
     f.code = {};
     f.calls = {};
-  });
-  if (!ok) unsupported();
-  double t1 = now_ms();
+  }
   // the string constants, each once, under the labels of every function using it
   std::unordered_map<std::string_view, size_t> ids;
   std::vector<std::pair<std::string_view, std::string>> strings;  // text, labels
@@ -2260,7 +2210,6 @@ std::string optimise(const std::vector<decl>& decls) {
     for (size_t k = 0; k < f.strings.size(); k++) add(f.strings[k], data_label(f.index, k));
   }
   if (hex) add("0123456789abcdef", "_os.hex");
-  double t2 = now_ms();
   size_t total = 0;
   for (const std::string& t : texts) total += t.size();
   for (const auto& st : strings) total += st.first.size() * 4 + st.second.size() + 16;
@@ -2274,9 +2223,6 @@ std::string optimise(const std::vector<decl>& decls) {
     text += labels;
     text += data_line(std::string(s));
   }
-  if (trace)
-    std::fprintf(stderr, "optimizer: %zu functions, lowered in %.1f ms, emitted in %.1f ms, joined in %.1f ms\n", n,
-                 t1 - t0, t2 - t1, now_ms() - t2);
   return text;
 }
 
@@ -2285,8 +2231,7 @@ std::string optimise(const std::vector<decl>& decls) {
 std::string tr_prog(const std::vector<Kivast::decl>& decls) {
   try {
     return optimise(decls);
-  } catch (const Unsupported& u) {
-    if (std::getenv("KIVC_OPT_TRACE")) std::fprintf(stderr, "optimizer: falls back (line %d)\n", u.line);
+  } catch (const Unsupported&) {
   }
   return Mips::to_string(Compile::tr_prog(decls));
 }

@@ -18,8 +18,7 @@
 //
 // The output prints what the default generator's output prints. A program
 // the optimiser cannot type or handle (an ill-typed tree, nesting deeper
-// than it goes) is given the default generator's text instead; with the
-// environment variable KIVC_OPT_TRACE set, the reason goes to stderr.
+// than it goes) is given the default generator's text instead.
 #pragma once
 
 #include <string>
