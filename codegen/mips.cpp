@@ -58,27 +58,8 @@ class line {
     p_ += s.size();
     return *this;
   }
-  // An operation's name, padded to seven characters ("  li   ").
-  line& op(const char (&name)[8]) {
-    std::memcpy(p_, name, 7);
-    p_ += 7;
-    return *this;
-  }
-  line& put(reg r) {
-    std::memcpy(p_, r.text, sizeof r.text);  // whole, then only its length counts
-    p_ += r.len;
-    return *this;
-  }
+  line& put(reg r) { return put(r.name); }
   line& put(int64_t n) {
-    // frame offsets and small constants by hand, the rest by to_chars
-    if (n > -1000 && n < 1000) {
-      uint32_t u = uint32_t(n < 0 ? -n : n);
-      if (n < 0) *p_++ = '-';
-      if (u >= 100) *p_++ = char('0' + u / 100);
-      if (u >= 10) *p_++ = char('0' + u / 10 % 10);
-      *p_++ = char('0' + u % 10);
-      return *this;
-    }
     p_ = std::to_chars(p_, p_ + 24, n).ptr;
     return *this;
   }
@@ -95,21 +76,21 @@ class line {
 
 constexpr size_t short_bound = 64;  // an instruction without a label
 
-code op_r(const char (&op)[8], reg a) { return line(short_bound).op(op).put(a).done(); }
-code op_rr(const char (&op)[8], reg a, reg b) { return line(short_bound).op(op).put(a).comma().put(b).done(); }
-code op_rrr(const char (&op)[8], reg a, reg b, reg c) {
-  return line(short_bound).op(op).put(a).comma().put(b).comma().put(c).done();
+code op_r(std::string_view op, reg a) { return line(short_bound).put(op).put(a).done(); }
+code op_rr(std::string_view op, reg a, reg b) { return line(short_bound).put(op).put(a).comma().put(b).done(); }
+code op_rrr(std::string_view op, reg a, reg b, reg c) {
+  return line(short_bound).put(op).put(a).comma().put(b).comma().put(c).done();
 }
-code op_ri(const char (&op)[8], reg a, int64_t n) { return line(short_bound).op(op).put(a).comma().put(n).done(); }
-code op_rri(const char (&op)[8], reg a, reg b, int64_t n) {
-  return line(short_bound).op(op).put(a).comma().put(b).comma().put(n).done();
+code op_ri(std::string_view op, reg a, int64_t n) { return line(short_bound).put(op).put(a).comma().put(n).done(); }
+code op_rri(std::string_view op, reg a, reg b, int64_t n) {
+  return line(short_bound).put(op).put(a).comma().put(b).comma().put(n).done();
 }
-code op_l(const char (&op)[8], std::string_view l) { return line(short_bound + l.size()).op(op).put(l).done(); }
-code op_rl(const char (&op)[8], reg a, std::string_view l) {
-  return line(short_bound + l.size()).op(op).put(a).comma().put(l).done();
+code op_l(std::string_view op, std::string_view l) { return line(short_bound + l.size()).put(op).put(l).done(); }
+code op_rl(std::string_view op, reg a, std::string_view l) {
+  return line(short_bound + l.size()).put(op).put(a).comma().put(l).done();
 }
-code op_mem(const char (&op)[8], reg r, int64_t off, reg base) {
-  return line(short_bound).op(op).put(r).comma().put(off).put("(").put(base).put(")").done();
+code op_mem(std::string_view op, reg r, int64_t off, reg base) {
+  return line(short_bound).put(op).put(r).comma().put(off).put("(").put(base).put(")").done();
 }
 
 // "  .byte n1, n2, ...", ending with ", 0" (or "0" alone) when final_zero.
@@ -208,7 +189,7 @@ code beqz(reg r, std::string_view l) { return op_rl("  beqz ", r, l); }
 code bnez(reg r, std::string_view l) { return op_rl("  bnez ", r, l); }
 code bltz(reg r, std::string_view l) { return op_rl("  bltz ", r, l); }
 code bge(reg r1, reg r2, std::string_view l) {
-  return line(short_bound + l.size()).op("  bge  ").put(r1).comma().put(r2).comma().put(l).done();
+  return line(short_bound + l.size()).put("  bge  ").put(r1).comma().put(r2).comma().put(l).done();
 }
 code label(std::string_view l) { return line(short_bound + l.size()).put(l).put(":").done(); }
 code comment(std::string_view text) { return line(short_bound + text.size()).put("  # ").put(text).done(); }
@@ -231,7 +212,7 @@ code dword(const std::vector<int64_t>& ns) {
 code asciiz(std::string_view text) { return line(short_bound + text.size()).put("  .asciiz ").put(text).done(); }
 
 code push(reg r) { return line(short_bound).put("  addi $sp, $sp, -4\n  sw   ").put(r).put(", 0($sp)").done(); }
-code pop(reg r) { return line(short_bound).op("  lw   ").put(r).put(", 0($sp)\n  addi $sp, $sp, 4").done(); }
+code pop(reg r) { return line(short_bound).put("  lw   ").put(r).put(", 0($sp)\n  addi $sp, $sp, 4").done(); }
 
 std::string escape(std::string_view text) {
   std::string out;

@@ -18,23 +18,22 @@
 
 namespace Mips {
 
-// A register: its name ("$t0", ...), padded so that it is copied whole.
+// A register, by its name ("$t0", ...).
 struct reg {
-  char text[6];
-  uint8_t len;
+  std::string_view name;
 };
 using label_t = std::string;
 
-inline constexpr reg t0{"$t0", 3};
-inline constexpr reg t1{"$t1", 3};
-inline constexpr reg t2{"$t2", 3};
-inline constexpr reg t3{"$t3", 3};
-inline constexpr reg a0{"$a0", 3};
-inline constexpr reg v0{"$v0", 3};
-inline constexpr reg sp{"$sp", 3};
-inline constexpr reg fp{"$fp", 3};
-inline constexpr reg ra{"$ra", 3};
-inline constexpr reg zero{"$zero", 5};
+inline constexpr reg t0{"$t0"};
+inline constexpr reg t1{"$t1"};
+inline constexpr reg t2{"$t2"};
+inline constexpr reg t3{"$t3"};
+inline constexpr reg a0{"$a0"};
+inline constexpr reg v0{"$v0"};
+inline constexpr reg sp{"$sp"};
+inline constexpr reg fp{"$fp"};
+inline constexpr reg ra{"$ra"};
+inline constexpr reg zero{"$zero"};
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
 // segments followed by one trailing range not yet in a segment.
