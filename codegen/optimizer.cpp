@@ -2063,30 +2063,8 @@ std::string hex_routine(const std::string& digits) {
          "  jr $ra\n";
 }
 
-std::string data_line(const std::string& s) {
-  std::string out;
-  if (Mips::asciiz_safe(s)) {
-    out = "  .asciiz \"" + Mips::escape(s) + "\"\n";
-    return out;
-  }
-  size_t i = 0;
-  do {
-    out += "  .byte ";
-    size_t n = std::min<size_t>(16, s.size() - i);
-    for (size_t k = 0; k < n; k++) {
-      out += std::to_string(static_cast<unsigned char>(s[i + k]));
-      out += ", ";
-    }
-    i += n;
-    if (i >= s.size())
-      out += "0\n";
-    else {
-      out.resize(out.size() - 2);
-      out += '\n';
-    }
-  } while (i < s.size());
-  return out;
-}
+// The data lines of a string constant, as the default generator writes them.
+std::string data_line(std::string_view s) { return Mips::to_string(Mips::string_data(s)); }
 
 // Whether a function is small and makes no call (counting its nodes up to
 // a limit), with the names it assigns.
@@ -2221,7 +2199,7 @@ std::string optimise(const std::vector<decl>& decls) {
   text += ".data\n";
   for (const auto& [s, labels] : strings) {
     text += labels;
-    text += data_line(std::string(s));
+    text += data_line(s);
   }
   return text;
 }
