@@ -10,18 +10,33 @@
 #include <memory>
 #include <vector>
 
+#include "../support/big_block.hpp"
 namespace Mips {
 
 namespace {
 
 // The module's text store: the characters of every line, in blocks that
-// never move, and the segments of the codes' chains.
+// never move, and the segments of the codes' chains, in chunks that never
+// move either (so that a million segments are added without copying any).
 struct text_store {
-  std::vector<std::unique_ptr<char[]>> blocks;
+  std::vector<Support::block> blocks;
   char* cur = nullptr;  // the free part of the last block
   size_t room = 0;
   size_t block = 0;  // the size of the last block
-  std::vector<segment> segments;
+  std::vector<Support::block> chunks;
+  uint32_t segments = 0;  // the number of segments made
+  static constexpr uint32_t chunk_bits = 16;  // 1 MB of segments per chunk
+
+  segment& seg(uint32_t i) {
+    return reinterpret_cast<segment*>(chunks[i >> chunk_bits].get())[i & ((1u << chunk_bits) - 1)];
+  }
+  // Adds a segment; returns its index.
+  uint32_t add(const segment& s) {
+    if ((segments >> chunk_bits) == chunks.size()) chunks.push_back(Support::alloc_block(sizeof(segment) << chunk_bits));
+    uint32_t i = segments++;
+    seg(i) = s;
+    return i;
+  }
 
   // Room for n characters at cur.
   char* reserve(size_t n) {
@@ -29,8 +44,8 @@ struct text_store {
       // blocks double from 64 KB to 16 MB; a longer line gets its own
       block = block == 0 ? size_t(64) << 10 : std::min(2 * block, size_t(16) << 20);
       size_t size = std::max(block, n);
-      blocks.emplace_back(new char[size]);
-      cur = blocks.back().get();
+      blocks.push_back(Support::alloc_block(size));
+      cur = reinterpret_cast<char*>(blocks.back().get());
       room = size;
     }
     return cur;
@@ -110,15 +125,14 @@ code byte_line(std::string_view bytes, bool final_zero) {
 
 }  // namespace
 
-const segment& segment_at(uint32_t i) { return store.segments[i]; }
+const segment& segment_at(uint32_t i) { return store.seg(i); }
 
 void code::close_open() {
-  uint32_t i = uint32_t(store.segments.size());
-  store.segments.push_back(segment{open_p_, open_len_, none});
+  uint32_t i = store.add(segment{open_p_, open_len_, none});
   if (head_ == none)
     head_ = i;
   else
-    store.segments[tail_].next = i;
+    store.seg(tail_).next = i;
   tail_ = i;
   open_p_ = nullptr;
   open_len_ = 0;
@@ -140,7 +154,7 @@ code& code::operator+=(code&& o) {
       open_len_ = o.open_len_;
     }
   } else {
-    segment& h = store.segments[o.head_];
+    segment& h = store.seg(o.head_);
     if (open_len_ && open_p_ + open_len_ == h.p) {
       h.p = open_p_;
       h.len += open_len_;
@@ -152,7 +166,7 @@ code& code::operator+=(code&& o) {
     if (head_ == none)
       head_ = o.head_;
     else
-      store.segments[tail_].next = o.head_;
+      store.seg(tail_).next = o.head_;
     tail_ = o.tail_;
     open_p_ = o.open_p_;
     open_len_ = o.open_len_;
@@ -271,7 +285,8 @@ void release_all() {
   store.cur = nullptr;
   store.room = 0;
   store.block = 0;
-  store.segments.clear();
+  store.chunks.clear();
+  store.segments = 0;
 }
 
 // ---- printing ----

@@ -230,6 +230,9 @@ bool read_source(int fd, std::string& src, int& err) {
   if (regular && size_t(info.st_size) > max_source) throw Kivast::Failure{"source too large"};
   size_t want = regular ? size_t(info.st_size) + 1 : size_t(64) << 10;
   size_t next_check = want;
+  // a regular file's reads after the first (the one that finds its end)
+  // take no new room
+  if (regular) src.reserve(want + (size_t(64) << 10));
   for (;;) {
     size_t have = src.size();
     src.resize(have + want);
@@ -247,7 +250,7 @@ bool read_source(int fd, std::string& src, int& err) {
       if (early_error(src)) return true;  // the phases stop at the same error
       next_check = 2 * src.size();
     }
-    want = std::max(size_t(64) << 10, std::min(src.size(), max_source + 1 - src.size()));
+    want = regular ? size_t(64) << 10 : std::max(size_t(64) << 10, std::min(src.size(), max_source + 1 - src.size()));
   }
 }
 

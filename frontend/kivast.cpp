@@ -26,7 +26,7 @@ void arena::grow(size_t bytes) {
   // blocks double from 64 KB to 4 MB; a larger request gets its own block
   block_ = block_ == 0 ? size_t(64) << 10 : std::min(2 * block_, size_t(4) << 20);
   size_t size = std::max(block_, bytes);
-  blocks_.emplace_back(new std::byte[size]);
+  blocks_.push_back(Support::alloc_block(size));
   next_ = blocks_.back().get();
   left_ = size;
 }

@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "../support/big_block.hpp"
 
 namespace Kivast {
 
@@ -288,7 +289,7 @@ class arena {
 
  private:
   void grow(size_t bytes);
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::vector<Support::block> blocks_;
   std::byte* next_ = nullptr;
   size_t left_ = 0;      // free bytes at next_
   size_t block_ = 0;     // the size of the last block

@@ -1,0 +1,22 @@
+// Memory blocks for the large stores: the tree's arena, the assembly text
+// and its segments. A block of 2 MB or more is mapped on its own and asked
+// of the kernel as huge pages, so that it faults once per 2 MB instead of
+// once per 4 KB page; a smaller one comes from the heap, so that a small
+// program touches no more memory than it uses.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace Support {
+
+struct block_free {
+  size_t size = 0;  // the size the block was made with
+  void operator()(std::byte* p) const;
+};
+using block = std::unique_ptr<std::byte[], block_free>;
+
+// Room for `size` bytes, uninitialised; throws std::bad_alloc without it.
+block alloc_block(size_t size);
+
+}  // namespace Support
