@@ -896,7 +896,9 @@ class translator {
     bindings.clear();
     env.clear();
     int64_t frame = resolver(*this).function(fd);
-    std::stable_sort(env.begin(), env.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // (the resolver meets most nodes in the order the parser made them)
+    auto by_node = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(env.begin(), env.end(), by_node)) std::stable_sort(env.begin(), env.end(), by_node);
     current_return_types = &fd.results;
     code body = tr_seq(fd.body);
     return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();

@@ -30,12 +30,16 @@ struct text_store {
   segment& seg(uint32_t i) {
     return reinterpret_cast<segment*>(chunks[i >> chunk_bits].get())[i & ((1u << chunk_bits) - 1)];
   }
+  segment* last_chunk = nullptr;  // the chunk being filled
   // Adds a segment; returns its index.
   uint32_t add(const segment& s) {
-    if ((segments >> chunk_bits) == chunks.size()) chunks.push_back(Support::alloc_block(sizeof(segment) << chunk_bits));
-    uint32_t i = segments++;
-    seg(i) = s;
-    return i;
+    uint32_t in_chunk = segments & ((1u << chunk_bits) - 1);
+    if (in_chunk == 0) {
+      chunks.push_back(Support::alloc_block(sizeof(segment) << chunk_bits));
+      last_chunk = reinterpret_cast<segment*>(chunks.back().get());
+    }
+    last_chunk[in_chunk] = s;
+    return segments++;
   }
 
   // Room for n characters at cur.
@@ -65,6 +69,9 @@ uint64_t string_counter = 0;  // process-wide: the "__str_N" labels made
 
 // Writes one line into the store: a bound of its length first, then its
 // pieces, then `done` makes the code.
+// "  li   ", "  move ", ...: every mnemonic field is 7 bytes.
+using mnemonic = char[8];
+
 class line {
  public:
   explicit line(size_t bound) : start_(store.reserve(bound)), p_(start_) {}
@@ -73,7 +80,19 @@ class line {
     p_ += s.size();
     return *this;
   }
-  line& put(reg r) { return put(r.name); }
+  // (the name's 8 bytes are copied whole: every line is reserved with room
+  // to spare)
+  line& put(reg r) {
+    std::memcpy(p_, reg_names[r.id], 8);
+    p_ += reg_lengths[r.id];
+    return *this;
+  }
+  // The mnemonic field: two blanks and the mnemonic padded to five.
+  line& put(const mnemonic& op) {
+    std::memcpy(p_, op, 7);
+    p_ += 7;
+    return *this;
+  }
   line& put(int64_t n) {
     p_ = std::to_chars(p_, p_ + 24, n).ptr;
     return *this;
@@ -91,20 +110,20 @@ class line {
 
 constexpr size_t short_bound = 64;  // an instruction without a label
 
-code op_r(std::string_view op, reg a) { return line(short_bound).put(op).put(a).done(); }
-code op_rr(std::string_view op, reg a, reg b) { return line(short_bound).put(op).put(a).comma().put(b).done(); }
-code op_rrr(std::string_view op, reg a, reg b, reg c) {
+code op_r(const mnemonic& op, reg a) { return line(short_bound).put(op).put(a).done(); }
+code op_rr(const mnemonic& op, reg a, reg b) { return line(short_bound).put(op).put(a).comma().put(b).done(); }
+code op_rrr(const mnemonic& op, reg a, reg b, reg c) {
   return line(short_bound).put(op).put(a).comma().put(b).comma().put(c).done();
 }
-code op_ri(std::string_view op, reg a, int64_t n) { return line(short_bound).put(op).put(a).comma().put(n).done(); }
-code op_rri(std::string_view op, reg a, reg b, int64_t n) {
+code op_ri(const mnemonic& op, reg a, int64_t n) { return line(short_bound).put(op).put(a).comma().put(n).done(); }
+code op_rri(const mnemonic& op, reg a, reg b, int64_t n) {
   return line(short_bound).put(op).put(a).comma().put(b).comma().put(n).done();
 }
-code op_l(std::string_view op, std::string_view l) { return line(short_bound + l.size()).put(op).put(l).done(); }
-code op_rl(std::string_view op, reg a, std::string_view l) {
+code op_l(const mnemonic& op, std::string_view l) { return line(short_bound + l.size()).put(op).put(l).done(); }
+code op_rl(const mnemonic& op, reg a, std::string_view l) {
   return line(short_bound + l.size()).put(op).put(a).comma().put(l).done();
 }
-code op_mem(std::string_view op, reg r, int64_t off, reg base) {
+code op_mem(const mnemonic& op, reg r, int64_t off, reg base) {
   return line(short_bound).put(op).put(r).comma().put(off).put("(").put(base).put(")").done();
 }
 
@@ -138,7 +157,7 @@ void code::close_open() {
   open_len_ = 0;
 }
 
-code& code::operator+=(code&& o) {
+code& code::join(code& o) {
   if (o.empty()) return *this;
   if (empty()) {
     take(o);
@@ -287,6 +306,7 @@ void release_all() {
   store.block = 0;
   store.chunks.clear();
   store.segments = 0;
+  store.last_chunk = nullptr;
 }
 
 // ---- printing ----

@@ -18,22 +18,29 @@
 
 namespace Mips {
 
-// A register, by its name ("$t0", ...).
+// A register: its number in the table of names below.
 struct reg {
-  std::string_view name;
+  uint8_t id;
+  std::string_view name() const;
 };
 using label_t = std::string;
 
-inline constexpr reg t0{"$t0"};
-inline constexpr reg t1{"$t1"};
-inline constexpr reg t2{"$t2"};
-inline constexpr reg t3{"$t3"};
-inline constexpr reg a0{"$a0"};
-inline constexpr reg v0{"$v0"};
-inline constexpr reg sp{"$sp"};
-inline constexpr reg fp{"$fp"};
-inline constexpr reg ra{"$ra"};
-inline constexpr reg zero{"$zero"};
+inline constexpr reg t0{0};
+inline constexpr reg t1{1};
+inline constexpr reg t2{2};
+inline constexpr reg t3{3};
+inline constexpr reg a0{4};
+inline constexpr reg v0{5};
+inline constexpr reg sp{6};
+inline constexpr reg fp{7};
+inline constexpr reg ra{8};
+inline constexpr reg zero{9};
+
+// The registers' names, each in 8 bytes (padded with NULs) so that one
+// fixed-size copy writes any of them, and their lengths.
+inline constexpr char reg_names[10][8] = {"$t0", "$t1", "$t2", "$t3", "$a0", "$v0", "$sp", "$fp", "$ra", "$zero"};
+inline constexpr uint8_t reg_lengths[10] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 5};
+inline std::string_view reg::name() const { return {reg_names[id], reg_lengths[id]}; }
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
 // segments followed by one trailing range not yet in a segment.
@@ -49,8 +56,17 @@ class code {
   code& operator=(const code&) = delete;
 
   bool empty() const { return head_ == none && open_len_ == 0; }
-  // Appends the lines of `o` after ours; `o` becomes empty.
-  code& operator+=(code&& o);
+  // Appends the lines of `o` after ours; `o` becomes empty. Inline for its
+  // common case, a range that continues ours in the store.
+  code& operator+=(code&& o) {
+    if (o.head_ == none && open_len_ && open_p_ + open_len_ == o.open_p_) {
+      open_len_ += o.open_len_;
+      o.open_p_ = nullptr;
+      o.open_len_ = 0;
+      return *this;
+    }
+    return join(o);
+  }
 
   // Calls f(text) for each range of the code, in order.
   template <class F>
@@ -76,6 +92,7 @@ class code {
     o.open_p_ = nullptr;
     o.open_len_ = 0;
   }
+  code& join(code& o);  // operator+= in general
   void close_open();  // moves the trailing range into a segment
   uint32_t head_ = none;
   uint32_t tail_ = none;
