@@ -896,9 +896,7 @@ class translator {
     bindings.clear();
     env.clear();
     int64_t frame = resolver(*this).function(fd);
-    // (the resolver meets most nodes in the order the parser made them)
-    auto by_node = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(env.begin(), env.end(), by_node)) std::stable_sort(env.begin(), env.end(), by_node);
+    std::stable_sort(env.begin(), env.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     current_return_types = &fd.results;
     code body = tr_seq(fd.body);
     return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
