@@ -84,16 +84,26 @@ constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // What a lexeme starting with a byte is: the dispatch of next().
-enum class lead : uint8_t { other, newline, slash, quote, digit, letter, single };
+enum class lead : uint8_t { other, newline, slash, quote, digit, letter, single, pair };
+
+// A punctuation of two bytes, the lead byte then `second`, or else of the
+// lead byte alone; `alone` is EOF_ when the lead byte alone is no token.
+struct pair_rule {
+  char second = 0;
+  tok both = tok::EOF_;
+  tok alone = tok::EOF_;
+};
 
 // The bytes that may continue an identifier, the blanks, the lead of every
 // byte, the token of each one-byte punctuation that no longer one begins
-// with, and the tokens after which a line end yields a SEMI, as tables.
+// with, the rules of the others, and the tokens after which a line end
+// yields a SEMI, as tables.
 struct byte_classes {
   bool word[256] = {};
   bool blank[256] = {};
   lead leads[256] = {};
   tok single[256] = {};
+  pair_rule pairs[256] = {};
   bool semi_after[static_cast<size_t>(tok::EOF_) + 1] = {};
   constexpr byte_classes() {
     for (int c = 0; c < 256; c++) {
@@ -112,10 +122,22 @@ struct byte_classes {
       leads[static_cast<unsigned char>(c)] = lead::single;
       single[static_cast<unsigned char>(c)] = t;
     }
+    const std::pair<char, pair_rule> doubles[] = {
+        {'+', {'+', tok::INCR, tok::PLUS}}, {'-', {'-', tok::DECR, tok::MINUS}},
+        {'=', {'=', tok::EQ, tok::ASSIGN}}, {'!', {'=', tok::NEQ, tok::NOT}},
+        {'<', {'=', tok::LE, tok::LT}},     {'>', {'=', tok::GE, tok::GT}},
+        {'&', {'&', tok::AND, tok::EOF_}},  {'|', {'|', tok::OR, tok::EOF_}},
+        {':', {'=', tok::DEFINE, tok::EOF_}}};
+    for (auto [c, r] : doubles) {
+      leads[static_cast<unsigned char>(c)] = lead::pair;
+      pairs[static_cast<unsigned char>(c)] = r;
+    }
     for (size_t t = 0; t <= static_cast<size_t>(tok::EOF_); t++) semi_after[t] = allows_semi(static_cast<tok>(t));
   }
 };
 constexpr byte_classes classes;
+
+constexpr unsigned char ubyte(char c) { return static_cast<unsigned char>(c); }
 
 int hex_value(char c) {
   if (is_digit(c)) return c - '0';
@@ -148,15 +170,15 @@ const char* const bad_escape = "unknown escape sequence";
 
 const char* tok_name(tok t) { return names[static_cast<size_t>(t)]; }
 
-lexer::lexer(std::string_view src) : src_(src) {}
+lexer::lexer(std::string_view src)
+    : src_(src), size_(src.size() > static_cast<size_t>(INT32_MAX) ? 0 : src.size()) {}
 
-
-// Ends the current lexeme after `len` bytes and returns its token; the
+// Ends the current lexeme after `len` bytes with the token `kind`; the
 // token decides whether a following line end inserts a SEMI.
-[[gnu::always_inline]] inline token lexer::finish(tok kind, int64_t len) {
+[[gnu::always_inline]] inline void lexer::finish(token& t, tok kind, int64_t len) {
   cur_.offset += static_cast<int32_t>(len);
   insert_semi_ = classes.semi_after[static_cast<size_t>(kind)];
-  return token{kind, {}, 0};
+  t.kind = kind;
 }
 
 // Ends the current lexeme at `end_offset` (same line) and raises `msg`.
@@ -166,63 +188,85 @@ void lexer::fail_at(int64_t end_offset, std::string msg) {
 }
 
 // Spaces, tabs and carriage returns, up to the next other byte.
-void lexer::skip_blanks() {
-  size_t i = static_cast<size_t>(cur_.offset), n = src_.size();
+[[gnu::always_inline]] inline void lexer::skip_blanks() {
+  size_t i = static_cast<size_t>(cur_.offset), n = size_;
   const char* s = src_.data();
-  while (i < n && classes.blank[static_cast<unsigned char>(s[i])]) i++;
+  while (i < n && classes.blank[ubyte(s[i])]) i++;
   cur_.offset = static_cast<int32_t>(i);
 }
 
-token lexer::next() {
-  if (src_.size() > static_cast<size_t>(INT32_MAX)) throw Kivast::Failure{"source too large"};
+// At the end of the bytes: the SEMI that the last token asks for, then EOF
+// for ever. A source too large for 32-bit offsets has no bytes to scan and
+// is refused here, at the first call, before any byte is read.
+void lexer::end_of_input(token& t) {
+  if (size_ != src_.size()) throw Kivast::Failure{"source too large"};
+  t.kind = std::exchange(insert_semi_, false) ? tok::SEMI : tok::EOF_;
+}
+
+// (The loop makes no call, and the rare cases are tail calls, so that the
+// function needs few registers to be saved: the comments are skipped by
+// plain loops too.)
+void lexer::next(token& t) {
   for (;;) {
     skip_blanks();
     start_ = cur_;
-    if (at_end(cur_.offset)) {
-      bool semi = std::exchange(insert_semi_, false);
-      return token{semi ? tok::SEMI : tok::EOF_, {}, 0};
-    }
+    if (at_end(cur_.offset)) return end_of_input(t);
     char c = byte(cur_.offset);
-    switch (classes.leads[static_cast<unsigned char>(c)]) {
+    switch (classes.leads[ubyte(c)]) {
       case lead::letter:
-        return word();
+        return word(t);
       case lead::single:
-        return finish(classes.single[static_cast<unsigned char>(c)], 1);
+        return finish(t, classes.single[ubyte(c)], 1);
+      case lead::pair: {
+        const pair_rule& r = classes.pairs[ubyte(c)];
+        if (next_is(r.second)) return finish(t, r.both, 2);
+        if (r.alone == tok::EOF_) unknown_character(c);
+        return finish(t, r.alone, 1);
+      }
       case lead::newline:
         cur_.offset++;
         cur_.line++;
         cur_.line_start = cur_.offset;
-        if (std::exchange(insert_semi_, false)) return token{tok::SEMI, {}, 0};
+        if (std::exchange(insert_semi_, false)) {
+          t.kind = tok::SEMI;
+          return;
+        }
         continue;
       case lead::digit:
-        return number();
+        return number(t);
       case lead::slash:
-        if (next_is('*')) {
-          cur_.offset += 2;
-          skip_block_comment();
-          continue;
-        }
-        if (next_is('/')) {
-          skip_line_comment();
-          continue;
-        }
-        return finish(tok::DIV, 1);
+        if (comment()) continue;
+        return finish(t, tok::DIV, 1);
       case lead::quote:
-        return string_literal();
+        return string_literal(t);
       case lead::other:
-        break;
+        unknown_character(c);
     }
-    return punctuation(c);
   }
 }
 
+// Skips the comment that starts at the slash at cur_, if one does; false
+// when the slash is a division.
+[[gnu::always_inline]] inline bool lexer::comment() {
+  if (next_is('*')) {
+    cur_.offset += 2;
+    skip_block_comment();
+    return true;
+  }
+  if (next_is('/')) {
+    skip_line_comment();
+    return true;
+  }
+  return false;
+}
+
+// A byte that begins no token (or the first of an incomplete pair).
+void lexer::unknown_character(char c) { fail_at(cur_.offset + 1, std::string("unknown character : ") + c); }
+
 // comment: ( "\n" | any byte but the "*/" that ends it )* "*/"
-void lexer::skip_block_comment() {
+[[gnu::always_inline]] inline void lexer::skip_block_comment() {
   for (;;) {
-    if (at_end(cur_.offset)) {
-      start_ = cur_;
-      throw Error{"unterminated comment"};
-    }
+    if (at_end(cur_.offset)) unterminated_comment();
     char c = byte(cur_.offset++);
     if (c == '\n') {
       cur_.line++;
@@ -234,17 +278,24 @@ void lexer::skip_block_comment() {
   }
 }
 
+void lexer::unterminated_comment() {
+  start_ = cur_;
+  throw Error{"unterminated comment"};
+}
+
 // "//" up to, not including, the next newline or the end of input.
-void lexer::skip_line_comment() {
-  size_t nl = src_.find('\n', static_cast<size_t>(cur_.offset));
-  cur_.offset = static_cast<int32_t>(nl == std::string_view::npos ? src_.size() : nl);
+[[gnu::always_inline]] inline void lexer::skip_line_comment() {
+  size_t i = static_cast<size_t>(cur_.offset), n = size_;
+  const char* s = src_.data();
+  while (i < n && s[i] != '\n') i++;
+  cur_.offset = static_cast<int32_t>(i);
 }
 
 // '"' ( plain byte | escape )* '"', where a plain byte is neither '"', '\\'
 // nor newline. A newline or the end of input before the closing quote is an
 // unterminated literal; the newline is then part of the lexeme but no line
 // is counted.
-token lexer::string_literal() {
+void lexer::string_literal(token& t) {
   std::string& value = string_value_;
   value.clear();
   int64_t i = cur_.offset + 1;
@@ -258,9 +309,8 @@ token lexer::string_literal() {
     if (c == '\n') fail_at(i + 1, "unterminated string literal");
     i = escape(i, value);
   }
-  token t = finish(tok::STRING, i + 1 - cur_.offset);
+  finish(t, tok::STRING, i + 1 - cur_.offset);
   t.text = value;
-  return t;
 }
 
 // One escape starting at the backslash at `i`: appends its bytes to `out`
@@ -312,7 +362,7 @@ int64_t lexer::escape(int64_t i, std::string& out) {
 }
 
 // [0-9]+, read as a decimal number that must fit in 63 bits.
-token lexer::number() {
+void lexer::number(token& t) {
   int64_t i = cur_.offset;
   uint64_t v = 0;
   bool too_large = false;
@@ -324,45 +374,19 @@ token lexer::number() {
     i++;
   }
   if (too_large) fail_at(i, "literal constant too large");
-  token t = finish(tok::INT, i - cur_.offset);
+  finish(t, tok::INT, i - cur_.offset);
   t.value = static_cast<int64_t>(v);
-  return t;
 }
 
 // [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
-[[gnu::always_inline]] inline token lexer::word() {
-  size_t from = static_cast<size_t>(cur_.offset), i = from + 1;
-  while (i < src_.size() && classes.word[static_cast<unsigned char>(src_[i])]) i++;
-  std::string_view text(src_.data() + from, i - from);
+[[gnu::noinline]] void lexer::word(token& t) {
+  size_t from = static_cast<size_t>(cur_.offset), i = from + 1, n = size_;
+  const char* s = src_.data();
+  while (i < n && classes.word[ubyte(s[i])]) i++;
+  std::string_view text(s + from, i - from);
   tok kind = keyword_or_ident(text);
-  token t = finish(kind, static_cast<int64_t>(i - from));
+  finish(t, kind, static_cast<int64_t>(i - from));
   if (kind == tok::IDENT) t.text = text;
-  return t;
-}
-
-// The punctuation of more than one byte, longest match first (next() takes
-// the one-byte tokens that no longer one begins with); any other byte is an
-// error.
-token lexer::punctuation(char c) {
-  auto two = [&](char second, tok long_kind, tok short_kind) {
-    return next_is(second) ? finish(long_kind, 2) : finish(short_kind, 1);
-  };
-  auto pair_only = [&](char second, tok long_kind) {
-    if (!next_is(second)) fail_at(cur_.offset + 1, std::string("unknown character : ") + c);
-    return finish(long_kind, 2);
-  };
-  switch (c) {
-    case '+': return two('+', tok::INCR, tok::PLUS);
-    case '-': return two('-', tok::DECR, tok::MINUS);
-    case '=': return two('=', tok::EQ, tok::ASSIGN);
-    case '!': return two('=', tok::NEQ, tok::NOT);
-    case '<': return two('=', tok::LE, tok::LT);
-    case '>': return two('=', tok::GE, tok::GT);
-    case '&': return pair_only('&', tok::AND);
-    case '|': return pair_only('|', tok::OR);
-    case ':': return pair_only('=', tok::DEFINE);
-    default: fail_at(cur_.offset + 1, std::string("unknown character : ") + c);
-  }
 }
 
 }  // namespace Kivlexer

@@ -45,7 +45,15 @@ class lexer {
 
   // The next token. Afterwards start_p()/end_p() delimit the lexeme just
   // matched (also when an Error is thrown). After EOF it returns EOF again.
-  token next();
+  token next() {
+    token t;
+    next(t);
+    return t;
+  }
+  // The same, stored in `t`: its kind always, its text for IDENT and STRING
+  // and its value for INT (the other fields keep what they had), so that a
+  // parser can keep its lookahead in place.
+  void next(token& t);
 
   const Kivast::position& start_p() const { return start_; }
   const Kivast::position& end_p() const { return cur_; }
@@ -53,21 +61,27 @@ class lexer {
   std::string_view source() const { return src_; }
 
  private:
-  bool at_end(int64_t i) const { return i >= static_cast<int64_t>(src_.size()); }
+  bool at_end(int64_t i) const { return i >= static_cast<int64_t>(size_); }
   char byte(int64_t i) const { return src_[static_cast<size_t>(i)]; }
   bool next_is(char c) const { return !at_end(cur_.offset + 1) && byte(cur_.offset + 1) == c; }
-  token finish(tok kind, int64_t len);
+  void finish(token& t, tok kind, int64_t len);
   [[noreturn]] void fail_at(int64_t end_offset, std::string msg);
   void skip_blanks();
+  void end_of_input(token& t);
+  bool comment();
   void skip_block_comment();
+  [[noreturn]] void unterminated_comment();
   void skip_line_comment();
-  token string_literal();
+  void string_literal(token& t);
   int64_t escape(int64_t i, std::string& out);
-  token number();
-  token word();
-  token punctuation(char c);
+  void number(token& t);
+  void word(token& t);
+  [[noreturn]] void unknown_character(char c);
 
   std::string_view src_;
+  // the bytes scanned: those of src_, or none when src_ is too large (the
+  // end of input then raises the failure)
+  size_t size_;
   Kivast::position start_;
   Kivast::position cur_;
   bool insert_semi_ = false;  // a line end here yields SEMI

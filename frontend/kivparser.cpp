@@ -113,11 +113,12 @@ class parser {
   // ---- tokens ----
   // The lookahead is always the last token read, so the lexer's current
   // lexeme is its span.
-  void read() { la_ = lex_.next(); }
-  const position& la_start() const { return lex_.start_p(); }
+  void read() { lex_.next(la_); }
+  // the offset of the lookahead's first byte
+  int32_t la_start() const { return lex_.start_p().offset; }
   // Accepts the lookahead and reads the next token (none after EOF).
   void advance() {
-    prev_end_ = lex_.end_p();
+    prev_end_ = lex_.end_p().offset;
     if (la_.kind != tok::EOF_) read();
   }
   [[noreturn]] static void fail() { throw Error{}; }
@@ -125,8 +126,8 @@ class parser {
     if (la_.kind != k) fail();
     advance();
   }
-  location from(const position& start) const { return from(start.offset); }
-  location from(int32_t start) const { return location{start, prev_end_.offset}; }
+  // from the offset `start` to the end of the last accepted token
+  location from(int32_t start) const { return location{start, prev_end_}; }
 
   // Called on every level of nested statements and expressions: input nested
   // beyond the stack's capacity is an internal failure, not a crash.
@@ -166,7 +167,7 @@ class parser {
   // ident: IDENT
   ident ident_() {
     if (la_.kind != tok::IDENT) fail();
-    position start = la_start();
+    int32_t start = la_start();
     str_ref name(la_.text.data(), la_.text.size());  // a view of the source
     advance();
     return ident{from(start), name};
@@ -274,7 +275,7 @@ class parser {
   // bloc: BEGIN seq END, with seq: (instr (SEMI instr)* [SEMI])?
   // Returns the statements and the location from BEGIN to END.
   std::pair<instr_list, location> bloc() {
-    position start = la_start();
+    int32_t start = la_start();
     expect(tok::BEGIN);
     size_t base = instrs_.size();
     if (la_.kind != tok::END) {
@@ -311,7 +312,7 @@ class parser {
 
   // RETURN expr_list_opt
   [[gnu::noinline]] instr_ptr return_stmt() {
-    position start = la_start();
+    int32_t start = la_start();
     advance();
     expr_list values;
     if (starts_expr(la_.kind)) values = expr_list1();
@@ -321,14 +322,14 @@ class parser {
   // instr_simple in a statement list
   [[gnu::noinline]] instr_ptr simple_stmt() {
     if (!starts_expr(la_.kind)) fail();
-    position start = la_start();
+    int32_t start = la_start();
     return simple_rest(start, expr_());
   }
 
   // instr_if: IF expr bloc [ELSE (bloc | instr_if)]
   [[gnu::noinline]] instr_ptr instr_if() {
     guard_depth();
-    position start = la_start();
+    int32_t start = la_start();
     expect(tok::IF);
     expr_ptr cond = expr_();
     instr_list then_ = bloc().first;
@@ -366,7 +367,7 @@ class parser {
 
   // VAR idents1 [kivtype] [ASSIGN expr_list1]
   [[gnu::noinline]] instr_ptr var_decl() {
-    position start = la_start();
+    int32_t start = la_start();
     expect(tok::VAR);
     size_t base = idents1();
     std::optional<typ> ty;
@@ -381,7 +382,7 @@ class parser {
 
   // instr_simple after its first expression e (starting at `start`):
   //   e | e INCR | e DECR | expr_list1 ASSIGN expr_list1 | expr_list1 DEFINE expr_list1
-  [[gnu::noinline]] instr_ptr simple_rest(position start, expr_ptr e) {
+  [[gnu::noinline]] instr_ptr simple_rest(int32_t start, expr_ptr e) {
     tok k = la_.kind;
     if (k == tok::INCR || k == tok::DECR) {
       advance();
@@ -423,13 +424,13 @@ class parser {
 
   // FOR bloc | FOR expr bloc | FOR [instr_simple] SEMI expr SEMI [instr_simple] bloc
   [[gnu::noinline]] instr_ptr for_loop() {
-    position start = la_start();
+    int32_t start = la_start();
     expect(tok::FOR);
     if (la_.kind == tok::BEGIN) return loop(start, nullptr);
     std::optional<instr_ptr> init;
     if (la_.kind != tok::SEMI) {
       if (!starts_expr(la_.kind)) fail();
-      position s = la_start();
+      int32_t s = la_start();
       expr_ptr e = expr_();
       if (la_.kind == tok::BEGIN) return loop(start, e);
       init = simple_rest(s, e);
@@ -440,7 +441,7 @@ class parser {
     std::optional<instr_ptr> post;
     if (la_.kind != tok::BEGIN) {
       if (!starts_expr(la_.kind)) fail();
-      position s = la_start();
+      int32_t s = la_start();
       post = simple_rest(s, expr_());
     }
     auto [b, bloc_loc] = bloc();
@@ -448,7 +449,7 @@ class parser {
   }
 
   // FOR [cond] bloc, where an absent condition is true at the statement.
-  [[gnu::noinline]] instr_ptr loop(position start, expr_ptr cond) {
+  [[gnu::noinline]] instr_ptr loop(int32_t start, expr_ptr cond) {
     instr_list body = bloc().first;
     location l = from(start);
     return mk_i(l, Ifor{cond ? cond : mk_bool(l, true), body});
@@ -510,14 +511,14 @@ class parser {
     }
     expr_ptr e = postfix();
     for (size_t k = prefixes_.size(); k-- > base;)
-      e = pool_.make_expr(Eunop{prefixes_[k].first, e}, location{prefixes_[k].second.offset, e->eloc.loc_end});
+      e = pool_.make_expr(Eunop{prefixes_[k].first, e}, location{prefixes_[k].second, e->eloc.loc_end});
     prefixes_.resize(base);
     return e;
   }
 
   // postfix: primary (DOT ident [LPAR args_opt RPAR])*
   expr_ptr postfix() {
-    position start = la_start();
+    int32_t start = la_start();
     expr_ptr e = primary();
     while (la_.kind == tok::DOT) e = member(start, e);
     return e;
@@ -526,7 +527,7 @@ class parser {
   // DOT ident [LPAR args_opt RPAR] after e: a field, or the print call,
   // checked once the token after RPAR has been read. (Kept out of line, as
   // are the other leaves, so that the frames of the recursive path stay small.)
-  [[gnu::noinline]] expr_ptr member(position start, expr_ptr e) {
+  [[gnu::noinline]] expr_ptr member(int32_t start, expr_ptr e) {
     advance();
     ident field = ident_();
     if (la_.kind != tok::LPAR) return pool_.make_expr(Edot{e, kept(field)}, from(start));
@@ -554,7 +555,7 @@ class parser {
 
   // literal: INT | STRING | TRUE | FALSE | NIL
   [[gnu::noinline]] expr_ptr literal() {
-    position start = la_start();
+    int32_t start = la_start();
     Kivlexer::token t = la_;
     switch (t.kind) {
       case tok::INT: advance(); return pool_.make_expr(Eint{t.value}, from(start));
@@ -567,7 +568,7 @@ class parser {
   }
 
   // STRING: its bytes are taken before the next token replaces them.
-  expr_ptr string_literal(position start) {
+  expr_ptr string_literal(int32_t start) {
     str_ref value = pool_.make_str(la_.text);
     advance();
     return pool_.make_expr(Estring{value}, from(start));
@@ -575,7 +576,7 @@ class parser {
 
   // NEW LPAR IDENT RPAR
   [[gnu::noinline]] expr_ptr new_expr() {
-    position start = la_start();
+    int32_t start = la_start();
     advance();
     expect(tok::LPAR);
     str_ref name = ident_().name;
@@ -585,7 +586,7 @@ class parser {
 
   // LPAR expr RPAR: the inner description, spanning the parentheses.
   expr_ptr parenthesised() {
-    position start = la_start();
+    int32_t start = la_start();
     advance();
     expr_ptr inner = expr_();
     expect(tok::RPAR);
@@ -616,8 +617,8 @@ class parser {
   std::vector<ident> idents_;      // names of the declarations being read
   std::vector<binding> bindings_;  // the fields or parameters being read (then copied at their size)
   std::vector<typ> types_;         // the result types being read
-  std::vector<std::pair<unop, position>> prefixes_;  // prefix operators being read
-  position prev_end_;  // end of the last accepted token
+  std::vector<std::pair<unop, int32_t>> prefixes_;  // prefix operators being read, with their offsets
+  int32_t prev_end_ = 0;  // offset just after the last accepted token
   // the recursion may use half of the stack: the phases after the parse
   // recurse over the same depth
   Support::stack_guard depth_;
