@@ -220,7 +220,7 @@ void lexer::next(token& t) {
       case lead::pair: {
         const pair_rule& r = classes.pairs[ubyte(c)];
         if (next_is(r.second)) return finish(t, r.both, 2);
-        if (r.alone == tok::EOF_) unknown_character(c);
+        if (r.alone == tok::EOF_) unknown_character();
         return finish(t, r.alone, 1);
       }
       case lead::newline:
@@ -240,7 +240,7 @@ void lexer::next(token& t) {
       case lead::quote:
         return string_literal(t);
       case lead::other:
-        unknown_character(c);
+        unknown_character();
     }
   }
 }
@@ -260,8 +260,10 @@ void lexer::next(token& t) {
   return false;
 }
 
-// A byte that begins no token (or the first of an incomplete pair).
-void lexer::unknown_character(char c) { fail_at(cur_.offset + 1, std::string("unknown character : ") + c); }
+// The byte at cur_ begins no token (or is the first of an incomplete pair).
+void lexer::unknown_character() {
+  fail_at(cur_.offset + 1, std::string("unknown character : ") + byte(cur_.offset));
+}
 
 // comment: ( "\n" | any byte but the "*/" that ends it )* "*/"
 [[gnu::always_inline]] inline void lexer::skip_block_comment() {
@@ -379,7 +381,7 @@ void lexer::number(token& t) {
 }
 
 // [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
-[[gnu::noinline]] void lexer::word(token& t) {
+[[gnu::always_inline]] inline void lexer::word(token& t) {
   size_t from = static_cast<size_t>(cur_.offset), i = from + 1, n = size_;
   const char* s = src_.data();
   while (i < n && classes.word[ubyte(s[i])]) i++;

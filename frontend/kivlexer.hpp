@@ -76,7 +76,7 @@ class lexer {
   int64_t escape(int64_t i, std::string& out);
   void number(token& t);
   void word(token& t);
-  [[noreturn]] void unknown_character(char c);
+  [[noreturn]] void unknown_character();
 
   std::string_view src_;
   // the bytes scanned: those of src_, or none when src_ is too large (the

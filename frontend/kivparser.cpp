@@ -25,17 +25,19 @@ namespace {
 using namespace Kivast;
 using Kivlexer::tok;
 
-// Binary operators by priority (0: not a binary operator).
-int priority(tok t) {
-  switch (t) {
-    case tok::OR: return 1;
-    case tok::AND: return 2;
-    case tok::EQ: case tok::NEQ: case tok::LT: case tok::LE: case tok::GT: case tok::GE: return 3;
-    case tok::PLUS: case tok::MINUS: return 4;
-    case tok::STAR: case tok::DIV: case tok::MOD: return 5;
-    default: return 0;
+// Binary operators by priority (0: not a binary operator), as a table.
+struct priority_table {
+  int8_t of[static_cast<size_t>(tok::EOF_) + 1] = {};
+  constexpr priority_table() {
+    of[static_cast<size_t>(tok::OR)] = 1;
+    of[static_cast<size_t>(tok::AND)] = 2;
+    for (tok t : {tok::EQ, tok::NEQ, tok::LT, tok::LE, tok::GT, tok::GE}) of[static_cast<size_t>(t)] = 3;
+    for (tok t : {tok::PLUS, tok::MINUS}) of[static_cast<size_t>(t)] = 4;
+    for (tok t : {tok::STAR, tok::DIV, tok::MOD}) of[static_cast<size_t>(t)] = 5;
   }
-}
+};
+constexpr priority_table priorities;
+int priority(tok t) { return priorities.of[static_cast<size_t>(t)]; }
 constexpr int comparison_priority = 3;  // non-associative
 
 binop binop_of(tok t) {
@@ -266,10 +268,6 @@ class parser {
   }
   // mk_var: the identifier as an expression, at its own location.
   expr_ptr mk_var(const ident& id) { return pool_.make_expr(Eident{id}, id.loc); }
-  expr_ptr mk_var(ident&& id) {
-    location l = id.loc;
-    return pool_.make_expr(Eident{std::move(id)}, l);
-  }
   expr_ptr mk_bool(location l, bool b) { return pool_.make_expr(Ebool{b}, l); }
 
   // bloc: BEGIN seq END, with seq: (instr (SEMI instr)* [SEMI])?
@@ -531,6 +529,11 @@ class parser {
     advance();
     ident field = ident_();
     if (la_.kind != tok::LPAR) return pool_.make_expr(Edot{e, kept(field)}, from(start));
+    return print_call(start, e, field);
+  }
+
+  // LPAR args_opt RPAR after e.field: the print call
+  [[gnu::noinline]] expr_ptr print_call(int32_t start, expr_ptr e, const ident& field) {
     advance();
     expr_list args = args_opt();
     expect(tok::RPAR);
@@ -601,7 +604,12 @@ class parser {
   // ident | ident LPAR args_opt RPAR
   [[gnu::noinline]] expr_ptr ident_or_call() {
     ident id = ident_();
-    if (la_.kind != tok::LPAR) return mk_var(std::move(id));
+    if (la_.kind != tok::LPAR) return mk_var(id);
+    return call(id);
+  }
+
+  // LPAR args_opt RPAR after the callee's name
+  [[gnu::noinline]] expr_ptr call(const ident& id) {
     int32_t start = id.loc.loc_start;
     advance();
     expr_list args = args_opt();
