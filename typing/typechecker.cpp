@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -156,32 +155,48 @@ struct tables {
 // bookkeeping (last declaration, whether it is read). Binding pushes the
 // binding it hides on a stack; a scope ends by popping back to the mark taken
 // when it began, which brings the hidden bindings back.
+//
+// The table lives as long as the checker: a new body does not empty it but
+// takes the next body number, and an entry left by an earlier body is reset
+// when the new one first meets its name. The entries are made once per
+// distinct name of the program, not once per name of each body.
 class scopes {
  public:
   struct var {
     std::optional<typ> type;         // the innermost binding, if bound
     const location* decl = nullptr;  // its last declaration, if declared
     bool used = false;               // read somewhere in the body
+    uint32_t body = 0;               // the body the fields above belong to
   };
 
   // Forgets every name (a new body begins).
   void clear() {
-    vars_.clear();
+    body_++;
+    met_.clear();
     hidden_.clear();
   }
 
-  // The entry of name, made (unbound, undeclared) on its first use.
-  var& get(std::string_view name) { return vars_[name]; }
+  // The entry of name, made (unbound, undeclared) on its first use in the body.
+  var& get(std::string_view name) {
+    auto [it, added] = vars_.try_emplace(name);
+    var& v = it->second;
+    if (v.body != body_) {
+      v = var{std::nullopt, nullptr, false, body_};
+      met_.emplace_back(it->first, &v);
+    }
+    return v;
+  }
 
   // The innermost binding of name, or nullptr.
   const typ* find(std::string_view name) const {
     auto it = vars_.find(name);
-    return it == vars_.end() || !it->second.type ? nullptr : &*it->second.type;
+    if (it == vars_.end()) return nullptr;
+    const var& v = it->second;
+    return v.body != body_ || !v.type ? nullptr : &*v.type;
   }
 
-  // Binds name to t in the innermost scope.
-  void bind(std::string_view name, const typ& t) {
-    var& v = vars_[name];
+  // Binds v (an entry of this body) to t in the innermost scope.
+  void bind(var& v, const typ& t) {
     hidden_.emplace_back(&v, v.type);
     v.type = t;
   }
@@ -192,12 +207,14 @@ class scopes {
     for (; hidden_.size() > m; hidden_.pop_back()) hidden_.back().first->type = hidden_.back().second;
   }
 
-  // Every name met in the body (in no particular order).
-  const std::unordered_map<std::string_view, var>& all() const { return vars_; }
+  // Every name met in the body, in the order met.
+  const std::vector<std::pair<std::string_view, const var*>>& all() const { return met_; }
 
  private:
   std::unordered_map<std::string_view, var> vars_;
-  std::vector<std::pair<var*, std::optional<typ>>> hidden_;  // binding made, binding it hid
+  uint32_t body_ = 0;  // the current body's number, counted from 1
+  std::vector<std::pair<std::string_view, const var*>> met_;  // the names of this body
+  std::vector<std::pair<var*, std::optional<typ>>> hidden_;    // binding made, binding it hid
 };
 
 // ---------------------------------------------------------------- the checker
@@ -208,7 +225,7 @@ class checker {
   checker(const tables& t, const line_map& lines) : t_(t), lines_(lines) {}
 
   // Checks the fields of one structure: names for repetition, then the type.
-  void check_fields(const fields_t& fields) const;
+  void check_fields(const fields_t& fields);
 
   // Checks f's body and writes its unused-variable warnings to stderr.
   void check_function(const func_decl& f);
@@ -223,16 +240,27 @@ class checker {
   scopes vars_;
   bool prints_ = false;
   std::vector<typ> types_;  // the types of a declaration's values
+  std::vector<std::pair<std::string_view, size_t>> field_names_;  // of one structure, by check_fields
   std::string_view last_struct_;            // the structure field_type found last
   const fields_t* last_fields_ = nullptr;  // and its fields
 
-  // Records a declaration of name at loc, `_` excepted.
+  // The entries of the names just declared (nullptr for `_`), for their
+  // bindings; filled and used by one declaration, which declares every name
+  // before binding any.
+  std::vector<scopes::var*> declared_;
+
+  // Records a declaration of name at loc, `_` excepted, in declared_.
   void declare_var(std::string_view name, const location& loc) {
-    if (!is_blank(name)) vars_.get(name).decl = &loc;
+    scopes::var* v = nullptr;
+    if (!is_blank(name)) {
+      v = &vars_.get(name);
+      v->decl = &loc;
+    }
+    declared_.push_back(v);
   }
-  // Binds name to t, `_` excepted.
-  void bind(std::string_view name, const typ& t) {
-    if (!is_blank(name)) vars_.bind(name, t);
+  // Binds the k-th name of declared_ to t, `_` excepted.
+  void bind(size_t k, const typ& t) {
+    if (scopes::var* v = declared_[k]) vars_.bind(*v, t);
   }
   std::string unused_warnings() const;
   const typ& field_type(std::string_view sname, const ident& f, const location& loc);
@@ -278,11 +306,19 @@ class checker {
 };
 
 // The names of one structure's fields must differ; each field's type is
-// checked after its name.
-void checker::check_fields(const fields_t& fields) const {
-  std::unordered_set<std::string_view> seen;
-  for (const auto& [id, t] : fields) {
-    if (!seen.insert(id.name).second) error(id.loc, "duplicate field name " + id.name);
+// checked after its name. The first field named like an earlier one is found
+// beforehand, from the (name, position) pairs in order: in each run of one
+// name, the positions after the run's first.
+void checker::check_fields(const fields_t& fields) {
+  field_names_.clear();
+  for (size_t k = 0; k < fields.size(); k++) field_names_.emplace_back(fields[k].first.name, k);
+  std::sort(field_names_.begin(), field_names_.end());
+  size_t repeated = fields.size();
+  for (size_t k = 1; k < field_names_.size(); k++)
+    if (field_names_[k].first == field_names_[k - 1].first) repeated = std::min(repeated, field_names_[k].second);
+  for (size_t k = 0; k < fields.size(); k++) {
+    const auto& [id, t] = fields[k];
+    if (k == repeated) error(id.loc, "duplicate field name " + id.name);
     t_.check_typ(t);
   }
 }
@@ -293,7 +329,7 @@ void checker::check_fields(const fields_t& fields) const {
 std::string checker::unused_warnings() const {
   std::vector<std::pair<std::string_view, const location*>> unused;
   for (const auto& [name, v] : vars_.all())
-    if (v.decl && !v.used) unused.emplace_back(name, v.decl);
+    if (v->decl && !v->used) unused.emplace_back(name, v->decl);
   std::sort(unused.begin(), unused.end());
   std::string out;
   for (const auto& [name, loc] : unused) {
@@ -484,10 +520,11 @@ void checker::check_assign(const Iassign& a, const location& loc) {
 // before the initialising assignment is examined, which sees them in a scope
 // of its own.
 void checker::check_var(const Ivar& v, const location& loc, const results_t& results) {
+  declared_.clear();
   for (const ident& id : v.ids) declare_var(id.name, id.loc);
   if (!v.ty) return check_untyped_var(v, loc, results);
   t_.check_typ(*v.ty);
-  for (const ident& id : v.ids) bind(id.name, *v.ty);
+  for (size_t k = 0; k < v.ids.size(); k++) bind(k, *v.ty);
   check_scope(v.init, results);
 }
 
@@ -500,7 +537,7 @@ void checker::check_untyped_var(const Ivar& v, const location& loc, const result
   results_t types = initializer_types(v, first->rhs, loc);
   for (expr_ptr l : first->lhs)
     if (has_print(*l)) prints_ = true;
-  for (size_t k = 0; k < v.ids.size(); k++) bind(v.ids[k].name, types[k]);
+  for (size_t k = 0; k < v.ids.size(); k++) bind(k, types[k]);
   size_t m = vars_.mark();  // the parser puts nothing after the assignment
   for (size_t k = 1; k < v.init.size(); k++) check_instr(*v.init[k], results);
   vars_.restore(m);
@@ -546,8 +583,9 @@ void checker::check_return(const Ireturn& r, const location& loc, const results_
 // of the body written.
 void checker::check_function(const func_decl& f) {
   vars_.clear();
+  declared_.clear();
   for (const auto& [id, t] : f.params) declare_var(id.name, id.loc);
-  for (const auto& [id, t] : f.params) bind(id.name, t);
+  for (size_t k = 0; k < f.params.size(); k++) bind(k, f.params[k].second);
   check_seq(f.body, f.results);
   std::fputs(unused_warnings().c_str(), stderr);
 }
