@@ -129,13 +129,30 @@ struct by_name {
 struct tables {
   by_name<const func_decl*> funs;
   by_name<const fields_t*> structs;
+  // The bytes of the declared names, one after the other, which the keys of
+  // both tables view: the sort and the lookups compare keys packed together
+  // instead of spread over the whole source.
+  std::string names;
 
   // Enters every declaration, in program order.
   explicit tables(const std::vector<decl>& decls) {
+    size_t bytes = 0, nfuns = 0;
+    for (const decl& d : decls) {
+      const Dfunc* f = std::get_if<Dfunc>(&d);
+      bytes += f ? f->f.fname.name.size() : std::get<Dstruct>(d).s.sname.name.size();
+      nfuns += f != nullptr;
+    }
+    names.reserve(bytes);  // no reallocation below: the views stay valid
+    funs.items.reserve(nfuns);
+    structs.items.reserve(decls.size() - nfuns);
+    auto packed = [this](std::string_view name) {
+      names.append(name);
+      return std::string_view(names).substr(names.size() - name.size());
+    };
     for (const decl& d : decls)
       std::visit(overloaded{
-                     [this](const Dfunc& f) { funs.items.emplace_back(f.f.fname.name, &f.f); },
-                     [this](const Dstruct& s) { structs.items.emplace_back(s.s.sname.name, &s.s.fields); },
+                     [&](const Dfunc& f) { funs.items.emplace_back(packed(f.f.fname.name), &f.f); },
+                     [&](const Dstruct& s) { structs.items.emplace_back(packed(s.s.sname.name), &s.s.fields); },
                  },
                  d);
     funs.sort_keep_last();
