@@ -933,6 +933,9 @@ class translator {
 // several functions of one name only the last, whose results the table
 // holds.
 std::vector<const func_decl*> translator::register_decls(const std::vector<decl>& decls) {
+  size_t nfuns = size_t(std::count_if(decls.begin(), decls.end(), [](const decl& d) { return std::holds_alternative<Dfunc>(d); }));
+  fun_ret_types.reserve(nfuns);
+  structs.reserve(decls.size() - nfuns);
   for (const decl& d : decls)
     std::visit(overloaded{[this](const Dfunc& f) { fun_ret_types[f.f.fname.name] = &f.f.results; },
                           [this](const Dstruct& s) { structs.add(s.s); }},

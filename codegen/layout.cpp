@@ -18,6 +18,7 @@ sty of_typ(const typ& t) {
 
 void struct_table::add(const struct_decl& s) {
   struct_layout& l = structs_[s.sname.name];
+  l.offsets.reserve(l.offsets.size() + s.fields.size());
   for (size_t k = 0; k < s.fields.size(); k++)
     l.offsets.emplace_back(s.fields[k].first.name, field_info{field_offset(k), of_typ(s.fields[k].second)});
   l.size = struct_size(s.fields.size());
@@ -30,10 +31,10 @@ void struct_table::seal() {
     // by name, the last declared of a name last, then that one kept
     std::stable_sort(l.offsets.begin(), l.offsets.end(),
                      [](const entry& a, const entry& b) { return a.first < b.first; });
-    std::vector<entry> last;
+    size_t kept = 0;
     for (size_t k = 0; k < l.offsets.size(); k++)
-      if (k + 1 == l.offsets.size() || l.offsets[k + 1].first != l.offsets[k].first) last.push_back(l.offsets[k]);
-    l.offsets = std::move(last);
+      if (k + 1 == l.offsets.size() || l.offsets[k + 1].first != l.offsets[k].first) l.offsets[kept++] = l.offsets[k];
+    l.offsets.resize(kept);
   }
 }
 

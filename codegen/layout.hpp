@@ -64,6 +64,8 @@ struct struct_layout {
 // The structures of one program.
 class struct_table {
  public:
+  // Room for n structures.
+  void reserve(size_t n) { structs_.reserve(n); }
   // One more declaration of a structure.
   void add(const Kivast::struct_decl& s);
   // Sorts the fields of every structure: called once all are added.
