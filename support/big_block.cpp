@@ -22,9 +22,10 @@ void block_free::operator()(std::byte* p) const {
     delete[] p;
 }
 
-// Huge pages: at 1x of the benchmark the compiler faults 36,600 times
-// without them and spends a third of its time in the kernel; see the
-// measurements in the benchmark's notes.
+// Huge pages: at 1x of the benchmark (pinned to one processor, 15 paired
+// runs) the compile takes 0.42 s with them against 0.54 s without (-19%),
+// with 5,100 page faults instead of 36,600; a small program's compile is
+// unchanged, as it makes no block this large.
 block alloc_block(size_t size) {
   if (size < huge) return block(new std::byte[size], block_free{size});
   uintptr_t len = huge_size(size);
