@@ -173,10 +173,10 @@ const char* tok_name(tok t) { return names[static_cast<size_t>(t)]; }
 lexer::lexer(std::string_view src)
     : src_(src), size_(src.size() > static_cast<size_t>(INT32_MAX) ? 0 : src.size()) {}
 
-// Ends the current lexeme after `len` bytes with the token `kind`; the
+// Ends the current lexeme just before `after` with the token `kind`; the
 // token decides whether a following line end inserts a SEMI.
-[[gnu::always_inline]] inline void lexer::finish(token& t, tok kind, int64_t len) {
-  cur_.offset += static_cast<int32_t>(len);
+[[gnu::always_inline]] inline void lexer::finish(token& t, tok kind, const char* after) {
+  cur_.offset = static_cast<int32_t>(after - src_.data());
   insert_semi_ = classes.semi_after[static_cast<size_t>(kind)];
   t.kind = kind;
 }
@@ -187,14 +187,6 @@ void lexer::fail_at(int64_t end_offset, std::string msg) {
   throw Error{std::move(msg)};
 }
 
-// Spaces, tabs and carriage returns, up to the next other byte.
-[[gnu::always_inline]] inline void lexer::skip_blanks() {
-  size_t i = static_cast<size_t>(cur_.offset), n = size_;
-  const char* s = src_.data();
-  while (i < n && classes.blank[ubyte(s[i])]) i++;
-  cur_.offset = static_cast<int32_t>(i);
-}
-
 // At the end of the bytes: the SEMI that the last token asks for, then EOF
 // for ever. A source too large for 32-bit offsets has no bytes to scan and
 // is refused here, at the first call, before any byte is read.
@@ -203,45 +195,56 @@ void lexer::end_of_input(token& t) {
   t.kind = std::exchange(insert_semi_, false) ? tok::SEMI : tok::EOF_;
 }
 
-// (The loop makes no call, and the rare cases are tail calls, so that the
-// function needs few registers to be saved: the comments are skipped by
-// plain loops too.)
+// The scan runs on a local pointer, `p`: the lexeme's offsets are stored
+// once each, and the line fields only at line ends. The rare cases take
+// cur_ at the lexeme's first byte. (The common cases make no call and the
+// rare ones are tail calls, so that the function needs few registers to be
+// saved.)
 void lexer::next(token& t) {
+  const char* const s = src_.data();
+  const char* const end = s + size_;
+  const char* p = s + cur_.offset;
   for (;;) {
-    skip_blanks();
-    start_ = cur_;
-    if (at_end(cur_.offset)) return end_of_input(t);
-    char c = byte(cur_.offset);
-    switch (classes.leads[ubyte(c)]) {
-      case lead::letter:
-        return word(t);
-      case lead::single:
-        return finish(t, classes.single[ubyte(c)], 1);
-      case lead::pair: {
-        const pair_rule& r = classes.pairs[ubyte(c)];
-        if (next_is(r.second)) return finish(t, r.both, 2);
-        if (r.alone == tok::EOF_) unknown_character();
-        return finish(t, r.alone, 1);
-      }
-      case lead::newline:
-        cur_.offset++;
-        cur_.line++;
-        cur_.line_start = cur_.offset;
-        if (std::exchange(insert_semi_, false)) {
-          t.kind = tok::SEMI;
-          return;
-        }
-        continue;
-      case lead::digit:
-        return number(t);
-      case lead::slash:
-        if (comment()) continue;
-        return finish(t, tok::DIV, 1);
-      case lead::quote:
-        return string_literal(t);
-      case lead::other:
-        unknown_character();
+    while (p != end && classes.blank[ubyte(*p)]) p++;  // spaces, tabs, carriage returns
+    const int32_t at = static_cast<int32_t>(p - s);
+    start_offset_ = at;
+    if (p == end) {
+      cur_.offset = at;
+      return end_of_input(t);
     }
+    // the cases by decreasing frequency
+    const char c = *p;
+    const lead l = classes.leads[ubyte(c)];
+    if (l == lead::letter) return word(t, p);
+    if (l == lead::single) return finish(t, classes.single[ubyte(c)], p + 1);
+    if (l == lead::newline) {
+      p++;
+      prev_line_start_ = cur_.line_start;
+      cur_.line++;
+      cur_.line_start = at + 1;
+      if (std::exchange(insert_semi_, false)) {
+        cur_.offset = at + 1;
+        t.kind = tok::SEMI;
+        return;
+      }
+      continue;
+    }
+    if (l == lead::pair) {
+      const pair_rule& r = classes.pairs[ubyte(c)];
+      if (p + 1 != end && p[1] == r.second) return finish(t, r.both, p + 2);
+      if (r.alone != tok::EOF_) return finish(t, r.alone, p + 1);
+    }
+    cur_.offset = at;
+    if (l == lead::digit) return number(t, p);
+    if (l == lead::slash) {
+      if (comment()) {
+        p = s + cur_.offset;
+        continue;
+      }
+      return finish(t, tok::DIV, p + 1);
+    }
+    if (l == lead::quote) return string_literal(t);
+    unknown_character();
   }
 }
 
@@ -281,7 +284,7 @@ void lexer::unknown_character() {
 }
 
 void lexer::unterminated_comment() {
-  start_ = cur_;
+  start_offset_ = cur_.offset;
   throw Error{"unterminated comment"};
 }
 
@@ -311,7 +314,7 @@ void lexer::string_literal(token& t) {
     if (c == '\n') fail_at(i + 1, "unterminated string literal");
     i = escape(i, value);
   }
-  finish(t, tok::STRING, i + 1 - cur_.offset);
+  finish(t, tok::STRING, src_.data() + i + 1);
   t.text = value;
 }
 
@@ -363,31 +366,34 @@ int64_t lexer::escape(int64_t i, std::string& out) {
   return after;
 }
 
-// [0-9]+, read as a decimal number that must fit in 63 bits.
-void lexer::number(token& t) {
-  int64_t i = cur_.offset;
+// [0-9]+ starting at `from`, read as a decimal number that must fit in 63
+// bits (past the first digit that makes it too large, `v` is of no use).
+void lexer::number(token& t, const char* from) {
+  const char* const end = src_.data() + size_;
+  const char* p = from;
   uint64_t v = 0;
   bool too_large = false;
   const uint64_t limit = 9223372036854775807ULL;
-  while (!at_end(i) && is_digit(byte(i))) {
-    uint64_t d = static_cast<uint64_t>(byte(i) - '0');
-    if (v > limit / 10 || (v == limit / 10 && d > limit % 10)) too_large = true;  // v * 10 + d > limit
-    if (!too_large) v = v * 10 + d;
-    i++;
+  for (; p != end && is_digit(*p); p++) {
+    uint64_t d = static_cast<uint64_t>(*p - '0');
+    if (v < limit / 10 || (v == limit / 10 && d <= limit % 10))  // v * 10 + d <= limit
+      v = v * 10 + d;
+    else
+      too_large = true;
   }
-  if (too_large) fail_at(i, "literal constant too large");
-  finish(t, tok::INT, i - cur_.offset);
+  if (too_large) fail_at(p - src_.data(), "literal constant too large");
+  finish(t, tok::INT, p);
   t.value = static_cast<int64_t>(v);
 }
 
-// [A-Za-z_][A-Za-z0-9_]*, then the keyword table.
-[[gnu::always_inline]] inline void lexer::word(token& t) {
-  size_t from = static_cast<size_t>(cur_.offset), i = from + 1, n = size_;
-  const char* s = src_.data();
-  while (i < n && classes.word[ubyte(s[i])]) i++;
-  std::string_view text(s + from, i - from);
+// [A-Za-z_][A-Za-z0-9_]*, starting at `from`, then the keyword table.
+[[gnu::always_inline]] inline void lexer::word(token& t, const char* from) {
+  const char* const end = src_.data() + size_;
+  const char* p = from + 1;
+  while (p != end && classes.word[ubyte(*p)]) p++;
+  std::string_view text(from, static_cast<size_t>(p - from));
   tok kind = keyword_or_ident(text);
-  finish(t, kind, static_cast<int64_t>(i - from));
+  finish(t, kind, p);
   if (kind == tok::IDENT) t.text = text;
 }
 

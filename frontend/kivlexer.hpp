@@ -55,7 +55,12 @@ class lexer {
   // parser can keep its lookahead in place.
   void next(token& t);
 
-  const Kivast::position& start_p() const { return start_; }
+  // The lexeme starts on the line where it ends, but for the SEMI of a line
+  // end: that starts on the line before.
+  Kivast::position start_p() const {
+    if (start_offset_ < cur_.line_start) return {cur_.line - 1, prev_line_start_, start_offset_};
+    return {cur_.line, cur_.line_start, start_offset_};
+  }
   const Kivast::position& end_p() const { return cur_; }
   // The bytes this lexer scans.
   std::string_view source() const { return src_; }
@@ -64,9 +69,8 @@ class lexer {
   bool at_end(int64_t i) const { return i >= static_cast<int64_t>(size_); }
   char byte(int64_t i) const { return src_[static_cast<size_t>(i)]; }
   bool next_is(char c) const { return !at_end(cur_.offset + 1) && byte(cur_.offset + 1) == c; }
-  void finish(token& t, tok kind, int64_t len);
+  void finish(token& t, tok kind, const char* after);
   [[noreturn]] void fail_at(int64_t end_offset, std::string msg);
-  void skip_blanks();
   void end_of_input(token& t);
   bool comment();
   void skip_block_comment();
@@ -74,15 +78,16 @@ class lexer {
   void skip_line_comment();
   void string_literal(token& t);
   int64_t escape(int64_t i, std::string& out);
-  void number(token& t);
-  void word(token& t);
+  void number(token& t, const char* from);
+  void word(token& t, const char* from);
   [[noreturn]] void unknown_character();
 
   std::string_view src_;
   // the bytes scanned: those of src_, or none when src_ is too large (the
   // end of input then raises the failure)
   size_t size_;
-  Kivast::position start_;
+  int32_t start_offset_ = 0;     // of the lexeme's first byte
+  int32_t prev_line_start_ = 0;  // the line start before cur_.line_start
   Kivast::position cur_;
   bool insert_semi_ = false;  // a line end here yields SEMI
   std::string string_value_;  // the bytes of the last string literal

@@ -116,6 +116,37 @@ TEST(KivlexerTest, PositionsAndSpans) {
   for (const auto& c : cases) EXPECT_EQ(lex_all(c.src, true), c.tokens) << "source: " << c.src;
 }
 
+// The lexer reads no byte past the end of its source, also when the bytes
+// that follow in memory would continue the lexeme: each source is a view of
+// the first `size` bytes of `text`.
+TEST(KivlexerTest, ScanStopsAtTheEndOfTheView) {
+  struct view_case {
+    const char* text;
+    size_t size;
+    const char* tokens;
+  };
+  const view_case cases[] = {
+      {"x++", 2, "IDENT(x) PLUS EOF"},
+      {"x==", 2, "IDENT(x) ASSIGN EOF"},
+      {"!=", 1, "NOT EOF"},
+      {"<=", 1, "LT EOF"},
+      {"--", 1, "MINUS EOF"},
+      {"&&", 1, "!unknown character : &@1:0-1:1"},
+      {":=", 1, "!unknown character : :@1:0-1:1"},
+      {"abc", 2, "IDENT(ab) SEMI EOF"},
+      {"ifx", 2, "IF EOF"},
+      {"123", 2, "INT(12) SEMI EOF"},
+      {"x  y", 2, "IDENT(x) SEMI EOF"},
+      {"/=", 1, "DIV EOF"},
+      {"//x\n", 3, "EOF"},
+      {"/**/", 3, "!unterminated comment@1:3-1:3"},
+      {"\"ab\"", 3, "!unterminated string literal@1:0-1:3"},
+      {"\"\\x41\"", 4, "!unknown escape sequence@1:0-1:4"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lex_all(std::string_view(c.text, c.size)), c.tokens) << "source: " << c.text << " cut at " << c.size;
+}
+
 TEST(KivlexerTest, EofRepeats) {
   Kivlexer::lexer lex("x");
   EXPECT_EQ(lex.next().kind, tok::IDENT);
