@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/big_block.hpp"
+
 namespace Mips {
 
 namespace {
@@ -24,13 +25,14 @@ struct text_store {
   size_t room = 0;
   size_t block = 0;  // the size of the last block
   std::vector<Support::block> chunks;
-  uint32_t segments = 0;  // the number of segments made
+  segment* last_chunk = nullptr;  // the chunk being filled
+  uint32_t segments = 0;          // the number of segments made
   static constexpr uint32_t chunk_bits = 16;  // 1 MB of segments per chunk
 
+  // The segment of index i.
   segment& seg(uint32_t i) {
     return reinterpret_cast<segment*>(chunks[i >> chunk_bits].get())[i & ((1u << chunk_bits) - 1)];
   }
-  segment* last_chunk = nullptr;  // the chunk being filled
   // Adds a segment; returns its index.
   uint32_t add(const segment& s) {
     uint32_t in_chunk = segments & ((1u << chunk_bits) - 1);
@@ -67,11 +69,11 @@ text_store store;
 
 uint64_t string_counter = 0;  // process-wide: the "__str_N" labels made
 
-// Writes one line into the store: a bound of its length first, then its
-// pieces, then `done` makes the code.
 // "  li   ", "  move ", ...: every mnemonic field is 7 bytes.
 using mnemonic = char[8];
 
+// Writes one line into the store: a bound of its length first, then its
+// pieces, then `done` makes the code.
 class line {
  public:
   explicit line(size_t bound) : start_(store.reserve(bound)), p_(start_) {}
