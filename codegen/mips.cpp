@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,15 @@ text_store store;
 
 uint64_t string_counter = 0;  // process-wide: the "__str_N" labels made
 
+// The lengths of the registers' names.
+struct reg_name_lengths {
+  uint8_t of[std::size(reg_names)] = {};
+  constexpr reg_name_lengths() {
+    for (size_t k = 0; k < std::size(reg_names); k++) of[k] = uint8_t(std::char_traits<char>::length(reg_names[k]));
+  }
+};
+constexpr reg_name_lengths name_lengths;
+
 // "  li   ", "  move ", ...: every mnemonic field is 7 bytes.
 using mnemonic = char[8];
 
@@ -86,7 +96,7 @@ class line {
   // to spare)
   line& put(reg r) {
     std::memcpy(p_, reg_names[r.id], 8);
-    p_ += reg_lengths[r.id];
+    p_ += name_lengths.of[r.id];
     return *this;
   }
   // The mnemonic field: two blanks and the mnemonic padded to five.

@@ -21,7 +21,6 @@ namespace Mips {
 // A register: its number in the table of names below.
 struct reg {
   uint8_t id;
-  std::string_view name() const;
 };
 using label_t = std::string;
 
@@ -37,10 +36,8 @@ inline constexpr reg ra{8};
 inline constexpr reg zero{9};
 
 // The registers' names, each in 8 bytes (padded with NULs) so that one
-// fixed-size copy writes any of them, and their lengths.
+// fixed-size copy writes any of them.
 inline constexpr char reg_names[10][8] = {"$t0", "$t1", "$t2", "$t3", "$a0", "$v0", "$sp", "$fp", "$ra", "$zero"};
-inline constexpr uint8_t reg_lengths[10] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 5};
-inline std::string_view reg::name() const { return {reg_names[id], reg_lengths[id]}; }
 
 // A piece of assembly text: no lines (the default, `nop`), or a chain of
 // segments followed by one trailing range not yet in a segment.
