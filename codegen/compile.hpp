@@ -20,6 +20,11 @@ namespace Compile {
 // lines of the previous program are released first (Mips::release_all).
 Mips::asm_program tr_prog(const std::vector<Kivast::decl>& decls);
 
+// The same, taking the tree: the memory of each function's part of the tree
+// goes to the text once the function is translated, so that the tree and the
+// text are not both whole in memory at once.
+Mips::asm_program tr_prog(Kivast::program&& p);
+
 // The label of a function: its own name, or, when the simulator cannot take
 // that name as a label or it equals a runtime or generated label, the name
 // followed by ".f" (no Go name and no generated label contains a dot).

@@ -19,10 +19,14 @@ sty of_typ(const typ& t) {
 void struct_table::add(const struct_decl& s) {
   struct_layout& l = structs_[s.sname.name];
   l.offsets.reserve(l.offsets.size() + s.fields.size());
-  for (size_t k = 0; k < s.fields.size(); k++)
-    l.offsets.emplace_back(s.fields[k].first.name, field_info{field_offset(k), of_typ(s.fields[k].second)});
+  l.fields.clear();
+  l.fields.reserve(s.fields.size());
+  for (size_t k = 0; k < s.fields.size(); k++) {
+    sty t = of_typ(s.fields[k].second);
+    l.offsets.emplace_back(s.fields[k].first.name, field_info{field_offset(k), t});
+    l.fields.emplace_back(s.fields[k].first.name, t);
+  }
   l.size = struct_size(s.fields.size());
-  l.fields = &s.fields;
 }
 
 void struct_table::seal() {

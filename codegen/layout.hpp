@@ -54,10 +54,11 @@ struct field_info {
 // A structure: its size and its last declaration's fields (the size and the
 // fields that `new` and printing use), and the offset and type of every
 // field name of every declaration of its name, the last one counting
-// (sorted by name once every declaration is in).
+// (sorted by name once every declaration is in). It keeps no pointer into
+// the tree.
 struct struct_layout {
   int64_t size = 0;
-  const Kivast::node_list<Kivast::binding>* fields = nullptr;
+  std::vector<std::pair<std::string_view, sty>> fields;  // in declaration order
   std::vector<std::pair<std::string_view, field_info>> offsets;
 };
 

@@ -48,12 +48,12 @@ struct text_store {
   // Room for n characters at cur.
   char* reserve(size_t n) {
     if (n > room) {
-      // blocks double from 64 KB to 16 MB; a longer line gets its own
+      // blocks double from 64 KB to 16 MB; a longer line gets its own; a
+      // block another store gave back is taken first
       block = block == 0 ? size_t(64) << 10 : std::min(2 * block, size_t(16) << 20);
-      size_t size = std::max(block, n);
-      blocks.push_back(Support::alloc_block(size));
+      blocks.push_back(Support::reuse_block(n, std::max(block, n)));
       cur = reinterpret_cast<char*>(blocks.back().get());
-      room = size;
+      room = Support::block_size(blocks.back());
     }
     return cur;
   }

@@ -206,7 +206,7 @@ int compile(std::string_view source) {
       std::string text = Optimizer::tr_prog(p.decls);
       write_output([&text](int fd, int& err) { return Mips::write_text(fd, text, err); });
     } else {
-      Mips::asm_program prog = Compile::tr_prog(p.decls);
+      Mips::asm_program prog = Compile::tr_prog(std::move(p));
       write_output([&prog](int fd, int& err) { return Mips::write_program(fd, prog, err); });
     }
     return 0;

@@ -31,6 +31,14 @@ void arena::grow(size_t bytes) {
   left_ = size;
 }
 
+void arena::give_back_from(size_t k) {
+  if (k >= blocks_.size()) return;
+  for (size_t i = k; i < blocks_.size(); i++) Support::give_back(std::move(blocks_[i]));
+  blocks_.resize(k);
+  next_ = nullptr;
+  left_ = 0;
+}
+
 std::string location_text(std::string_view file, const position& start, int64_t end_column) {
   std::string out = "File \"";
   out.append(file);

@@ -6,7 +6,8 @@
 // lists and the decoded string literals (names are views of the source, which
 // outlives the tree); every node is trivially destructible, so
 // destroying the pool frees whole blocks, without recursion, whatever the
-// depth of the tree.
+// depth of the tree. The code generator, given the tree to keep, hands the
+// blocks of each translated function back for its text.
 #pragma once
 
 #include <algorithm>
@@ -286,6 +287,11 @@ class arena {
     left_ -= pad + bytes;
     return reinterpret_cast<T*>(out);
   }
+  // The number of blocks made so far.
+  size_t blocks() const { return blocks_.size(); }
+  // Gives the blocks from the k-th on back for reuse (Support::give_back):
+  // what they held is gone. A later allocation takes a new block.
+  void give_back_from(size_t k);
 
  private:
   void grow(size_t bytes);
@@ -298,6 +304,10 @@ class arena {
 // Owner of every expression and statement node of one tree, and of their lists.
 class node_pool {
  public:
+  // The blocks made so far, and those from the k-th on given back (see
+  // arena): what was stored in them is gone.
+  size_t blocks() const { return store_.blocks(); }
+  void give_back_from(size_t k) { store_.give_back_from(k); }
   template <class D>
   expr_ptr make_expr(D&& d, const location& l) {
     return new (store_.alloc<expr>(1)) expr{std::forward<D>(d), l};
@@ -329,6 +339,9 @@ class node_pool {
 struct program {
   bool imports_fmt = false;
   std::vector<decl> decls;
+  // For each declaration, the number of the pool's blocks made before it:
+  // the blocks from that number on hold only it and the later ones.
+  std::vector<size_t> blocks_before;
   std::shared_ptr<node_pool> pool;  // keeps the nodes of `decls` alive
   std::shared_ptr<const line_map> lines = std::make_shared<line_map>();  // of the parsed source
 };

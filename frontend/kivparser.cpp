@@ -81,7 +81,7 @@ class parser {
   program prog() {
     program p;
     bool named = header(p);
-    decls(p.decls);
+    decls(p);
     if (!named) fail();
     return p;
   }
@@ -106,8 +106,11 @@ class parser {
   }
 
   // decl* EOF
-  void decls(std::vector<decl>& out) {
-    while (la_.kind == tok::TYPE || la_.kind == tok::FUNC) out.push_back(decl_());
+  void decls(program& p) {
+    while (la_.kind == tok::TYPE || la_.kind == tok::FUNC) {
+      p.blocks_before.push_back(pool_.blocks());
+      p.decls.push_back(decl_());
+    }
     if (la_.kind != tok::EOF_) fail();
   }
 

@@ -19,4 +19,16 @@ using block = std::unique_ptr<std::byte[], block_free>;
 // Room for `size` bytes, uninitialised; throws std::bad_alloc without it.
 block alloc_block(size_t size);
 
+// The bytes a block was made with.
+inline size_t block_size(const block& b) { return b.get_deleter().size; }
+
+// Gives a block back for reuse when one store no longer needs it: a block of
+// 2 MB or more is kept, its pages already in memory, for the next
+// `reuse_block`; a smaller one is freed.
+void give_back(block b);
+
+// A block given back of `need` bytes or more if there is one, else a new
+// block of `size` bytes (size >= need).
+block reuse_block(size_t need, size_t size);
+
 }  // namespace Support

@@ -110,7 +110,12 @@ with tempfile.TemporaryDirectory() as d:
     t = threading.Thread(target=reader)
     t.start()
     p = run(["b.go"], d)
-    t.join()
+    while t.is_alive():  # the compiler never opened the pipe: give the reader an end of file
+        try:
+            os.close(os.open(os.path.join(d, "b.s"), os.O_WRONLY | os.O_NONBLOCK))
+        except OSError:
+            pass
+        t.join(0.1)
     check("a pipe reader that stops early: broken pipe",
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("b.s: Broken pipe")\n\n' and len(got[0]) == 100,
           describe(p))
@@ -156,7 +161,12 @@ with tempfile.TemporaryDirectory() as d:
         t = threading.Thread(target=writer)
         t.start()
         p = run(["p.go"], d)
-        t.join()
+        while t.is_alive():  # the compiler never opened the pipe: let the writer go
+            try:
+                os.close(os.open(fifo, os.O_RDONLY | os.O_NONBLOCK))
+            except OSError:
+                pass
+            t.join(0.1)
         ok = p.returncode == code and p.stderr.endswith(err_end) and (code != 0 or os.path.exists(
             os.path.join(d, "p.s")))
         check(f"a source from a pipe ({name})", ok, describe(p))

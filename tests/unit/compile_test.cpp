@@ -1,9 +1,12 @@
 // The code generator on parsed programs: label numbering orders, function
-// labels, repeated declarations, and trees the type checker would reject.
+// labels, repeated declarations, trees the type checker would reject, and
+// the translation that gives the tree's memory back as it goes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/compile.hpp"
@@ -117,6 +120,65 @@ TEST(CompileProgram, IllTypedTreesUseTheFallbacks) {
       {"func main() { fmt.Print(nil.f) }\n", "  li   $t0, 0\n  lw   $t0, 0($t0)\n  jal  print_int\n"},
   };
   for (const row& r : rows) EXPECT_NE(compile(r.body).find(r.want), std::string::npos) << r.body;
+}
+
+// The text with the numbers of its "_label_N" and "__str_N" counted from
+// the smallest of each kind: the counters are process-wide, so two
+// translations of one program differ by a constant in each.
+std::string renumbered(const std::string& text) {
+  std::string out = text;
+  for (const std::string prefix : {"_label_", "__str_"}) {
+    // the places of the numbers, then the text rebuilt with them shifted
+    std::vector<std::pair<size_t, size_t>> numbers;
+    long low = -1;
+    for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at + 1)) {
+      size_t from = at + prefix.size(), to = from;
+      while (to < out.size() && out[to] >= '0' && out[to] <= '9') to++;
+      if (to == from || (at > 0 && (std::isalnum(static_cast<unsigned char>(out[at - 1])) || out[at - 1] == '_')))
+        continue;
+      numbers.emplace_back(from, to);
+      long n = std::stol(out.substr(from, to - from));
+      if (low < 0 || n < low) low = n;
+    }
+    std::string next;
+    size_t last = 0;
+    for (auto [from, to] : numbers) {
+      next.append(out, last, from - last);
+      next += std::to_string(std::stol(out.substr(from, to - from)) - low);
+      last = to;
+    }
+    next.append(out, last);
+    out = std::move(next);
+  }
+  return out;
+}
+
+// A program of some thousands of functions, each with its own structure and
+// string constants, calling the next: its tree fills pool blocks large
+// enough to be given back and reused for the text.
+std::string many_functions(int n) {
+  std::string src = "package main\nimport \"fmt\"\n";
+  for (int k = 0; k < n; k++) {
+    std::string s = "S" + std::to_string(k), f = "f" + std::to_string(k), next = "f" + std::to_string(k + 1);
+    src += "type " + s + " struct { a int; s string; p *" + s + " }\n";
+    src += "func " + f + "(x int) (int, bool) {\n\tp := new(" + s + ")\n\tp.a = x + " + std::to_string(k) +
+           "\n\tif p.a > 3 && p.p == nil {\n\t\tfmt.Print(p.s, \"k" + std::to_string(k) +
+           "\\n\")\n\t} else {\n\t\tfmt.Print(p, \"\\n\")\n\t}\n";
+    src += k + 1 < n ? "\ty, ok := " + next + "(p.a % 7)\n\treturn y + 1, !ok\n}\n" : "\treturn x, true\n}\n";
+  }
+  return src + "func main() {\n\tfmt.Print(f0(1))\n}\n";
+}
+
+TEST(CompileProgram, GivingTheTreeBackChangesNoLine) {
+  std::string src = many_functions(4000);
+  Kivlexer::lexer lex1(src);
+  Kivast::program kept = Kivparser::prog(lex1);
+  std::string want = renumbered(Mips::to_string(Compile::tr_prog(kept.decls)));
+  Kivlexer::lexer lex2(src);
+  Kivast::program given = Kivparser::prog(lex2);
+  // the 64 KB to 1 MB blocks are followed by blocks of 2 MB and more
+  ASSERT_GE(given.pool->blocks(), 8u);
+  EXPECT_EQ(renumbered(Mips::to_string(Compile::tr_prog(std::move(given)))), want);
 }
 
 }  // namespace
