@@ -2,7 +2,9 @@
 // and its segments. A block of 2 MB or more is mapped on its own and asked
 // of the kernel as huge pages, so that it faults once per 2 MB instead of
 // once per 4 KB page; a smaller one comes from the heap, so that a small
-// program touches no more memory than it uses.
+// program touches no more memory than it uses. A large block one store has
+// done with can be given back and taken by another (the tree's blocks by
+// the text), which then writes into pages already in memory.
 #pragma once
 
 #include <cstddef>
