@@ -59,16 +59,22 @@ void check_frame(std::string_view text) {
     fail("optimiser", "output lacks .text or .data");
 }
 
-void compile_and_print(const std::vector<Kivast::decl>& decls, const char* path) {
-  try {
-    print_to_memory(Compile::tr_prog(decls));
-  } catch (const Kivast::Failure& e) {
-    fail(path, "code generator failure: " + e.msg);
-  }
+void optimise(const std::vector<Kivast::decl>& decls, const char* path) {
   try {
     check_frame(Optimizer::tr_prog(decls));
   } catch (const Kivast::Failure& e) {
     if (e.msg != "nesting too deep") fail(path, "optimiser failure: " + e.msg);
+  }
+}
+
+// Both code generators; the plain one takes the tree, as in the driver,
+// when `p` is given.
+void compile_and_print(const std::vector<Kivast::decl>& decls, const char* path, Kivast::program* p = nullptr) {
+  optimise(decls, path);
+  try {
+    print_to_memory(p ? Compile::tr_prog(std::move(*p)) : Compile::tr_prog(decls));
+  } catch (const Kivast::Failure& e) {
+    fail(path, "code generator failure: " + e.msg);
   }
 }
 
@@ -89,7 +95,7 @@ void pipeline(std::string_view src) {
   compile_and_print(p.decls, "unchecked");
   try {
     const std::vector<Kivast::decl>& decls = Typechecker::prog(p);
-    compile_and_print(decls, "checked");
+    compile_and_print(decls, "checked", &p);
   } catch (const Typechecker::Error&) {
   } catch (const Kivast::Failure& e) {
     if (!expected_failure(e.msg)) fail("type checker", "unexpected failure: " + e.msg);
