@@ -6,7 +6,15 @@
 #include <new>
 #include <vector>
 
+// Whether the address sanitizer is on (gcc's test, then clang's).
 #if defined(__SANITIZE_ADDRESS__)
+#define KIVC_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIVC_ASAN 1
+#endif
+#endif
+#if defined(KIVC_ASAN)
 #include <sanitizer/asan_interface.h>
 #define KIVC_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define KIVC_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
