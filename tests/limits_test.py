@@ -65,6 +65,17 @@ def describe(p):
     return f"exit {p.returncode}, stderr {p.stderr[:300]!r}"
 
 
+def join_pipe_user(t, fifo, flags):
+    """Waits for the thread t that opens fifo; while it waits for the other end
+    (the compiler never opened it), opens that end with flags and closes it."""
+    while t.is_alive():
+        try:
+            os.close(os.open(fifo, flags | os.O_NONBLOCK))
+        except OSError:
+            pass
+        t.join(0.1)
+
+
 def program(body):
     return "package main\n\nimport \"fmt\"\n\nfunc main() {\n" + body + "\n}\n"
 
@@ -110,12 +121,7 @@ with tempfile.TemporaryDirectory() as d:
     t = threading.Thread(target=reader)
     t.start()
     p = run(["b.go"], d)
-    while t.is_alive():  # the compiler never opened the pipe: give the reader an end of file
-        try:
-            os.close(os.open(os.path.join(d, "b.s"), os.O_WRONLY | os.O_NONBLOCK))
-        except OSError:
-            pass
-        t.join(0.1)
+    join_pipe_user(t, os.path.join(d, "b.s"), os.O_WRONLY)
     check("a pipe reader that stops early: broken pipe",
           p.returncode == 2 and p.stderr == b'Anomaly: Sys_error("b.s: Broken pipe")\n\n' and len(got[0]) == 100,
           describe(p))
@@ -161,12 +167,7 @@ with tempfile.TemporaryDirectory() as d:
         t = threading.Thread(target=writer)
         t.start()
         p = run(["p.go"], d)
-        while t.is_alive():  # the compiler never opened the pipe: let the writer go
-            try:
-                os.close(os.open(fifo, os.O_RDONLY | os.O_NONBLOCK))
-            except OSError:
-                pass
-            t.join(0.1)
+        join_pipe_user(t, fifo, os.O_RDONLY)
         ok = p.returncode == code and p.stderr.endswith(err_end) and (code != 0 or os.path.exists(
             os.path.join(d, "p.s")))
         check(f"a source from a pipe ({name})", ok, describe(p))
