@@ -7,8 +7,9 @@ inside (the output must not move by a byte).
 Inputs: every .go under tests/ and examples/, 400 random programs of
 tests/difftest/gen.py, and the five shapes of bench/kivgen.py at 1x (300,000
 lines). Each is compiled as it is, with --unsafe-no-typecheck (ill-typed
-trees reach the code generator) and with --type-only; a diagnostics case
-also with its own .args.
+trees reach the code generator), with -O and with --type-only; a
+diagnostics case also with its own .args. The random programs and the
+shapes are compiled as they are and with -O.
 
 Usage:
   compare_outputs.py OLD_KIVC NEW_KIVC          compare two builds
@@ -43,7 +44,7 @@ def inputs(work, quick):
                 dst = os.path.join(work, rel.replace(os.sep, "__"))
                 with open(src, "rb") as a, open(dst, "wb") as b:
                     b.write(a.read())
-                argsets = [["FILE"], ["--unsafe-no-typecheck", "FILE"], ["--type-only", "FILE"]]
+                argsets = [["FILE"], ["-O", "FILE"], ["--unsafe-no-typecheck", "FILE"], ["--type-only", "FILE"]]
                 args_file = src[:-3] + ".args"
                 if os.path.exists(args_file):
                     with open(args_file) as a:
@@ -54,7 +55,7 @@ def inputs(work, quick):
         dst = os.path.join(work, f"random_{seed}.go")
         with open(dst, "w") as b:
             b.write(gen.generate(seed))
-        out.append((f"random {seed}", dst, [["FILE"]]))
+        out.append((f"random {seed}", dst, [["FILE"], ["-O", "FILE"]]))
     if not quick:
         import kivgen
         for shape in sorted(kivgen.GENERATORS):
@@ -66,7 +67,7 @@ def inputs(work, quick):
             dst = os.path.join(work, f"shape_{shape}.go")
             with open(dst, "w") as b:
                 b.write(kivgen.generate(shape, units)[0])
-            out.append((f"shape {shape} 1x", dst, [["FILE"]]))
+            out.append((f"shape {shape} 1x", dst, [["FILE"], ["-O", "FILE"]]))
     return out
 
 
