@@ -12,6 +12,8 @@
 
 #include "../support/overloaded.hpp"
 #include "layout.hpp"
+#include "print_plan.hpp"
+#include "resolve.hpp"
 #include "../support/stack_guard.hpp"
 
 namespace Compile {
@@ -23,18 +25,22 @@ using namespace Layout;
 
 namespace {
 
-// A frame slot and the declared (or inferred) type of its variable.
-struct binding {
-  int64_t offset = 0;
-  sty ty;
-};
-
+// An expression's code and what its translation needs to know of it: its
+// static type (from the function's type table), whether it makes a call and
+// whether it reads a field.
 struct ex {
   code c;
   sty ty;
   bool call = false;
   bool dot = false;
 };
+
+// The code of an expression that makes no call and reads no field.
+ex plain(code c) {
+  ex r;
+  r.c = std::move(c);
+  return r;
+}
 
 
 // A stack shared by the recursive translation, so that the few values of
@@ -64,9 +70,6 @@ class scratch {
 
 uint64_t label_counter = 0;  // process-wide: "_label_N" of every program translated
 
-const std::vector<Layout::sty> no_types;
-constexpr uint32_t unbound = 0xffffffffu;
-
 class translator {
  public:
   // What the translation may give back of the tree's memory.
@@ -78,31 +81,15 @@ class translator {
   Mips::asm_program program(const std::vector<decl>& decls, const program_memory* giving_back);
 
  private:
-  struct_table structs;
-  // A function's result types, and the declaration that gives them (of
-  // several of one name, the last); no pointer into the tree.
-  struct fun_info {
-    std::vector<sty> results;
-    size_t decl = 0;
-  };
-  std::unordered_map<std::string_view, fun_info> funs_;
+  const Resolve::program_info* prog_ = nullptr;
+  Resolve::function_info fn_;  // the function being translated
   Mips::builder out_;
   Support::stack_guard depth_;
 
   const node_list<typ>* current_return_types = nullptr;
-  std::vector<binding> bindings;                      // every declaration of the current function
-  // Eident node -> its declaration; Ivar node -> its first one: the pairs
-  // the resolver made, sorted by node once the function is resolved (of two
-  // pairs of one node, the later counts).
-  std::vector<std::pair<const void*, uint32_t>> env;
   bool hex_used = false;                              // some field pointer is printed
-  // The resolver's scopes: what each name denotes, and the undo log of the
-  // bindings made (the entry and what it denoted before).
-  std::unordered_map<std::string_view, uint32_t> scopes;
-  std::vector<std::pair<uint32_t*, uint32_t>> undo;
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
-  std::vector<sty> init_types;  // the resolver's types of the names of one `:=`
   // What the targets of one assignment assign and what a base reads
   // (bases_first).
   std::vector<std::string_view> assigned_vars, assigned_fields, read_vars, read_fields;
@@ -113,188 +100,14 @@ class translator {
   // The label of a string constant, registered on first use.
   const label_t& str(std::string_view text) { return out_.string_const(text); }
 
-  // The declaration the resolver found for node, or null.
-  const uint32_t* declaration_of(const void* node) const {
-    auto after = std::upper_bound(env.begin(), env.end(), node,
-                                  [](const void* k, const std::pair<const void*, uint32_t>& p) { return k < p.first; });
-    return after == env.begin() || after[-1].first != node ? nullptr : &after[-1].second;
-  }
+  // The frame slot (and type) of the variable an identifier denotes.
+  Resolve::variable find_binding(const expr* e) const { return fn_.variable_of(*e); }
 
-  binding find_binding(const expr* e) {
-    const uint32_t* i = declaration_of(e);
-    return i ? bindings[*i] : binding{};
-  }
+  const std::vector<sty>& ret_types(std::string_view f) const { return prog_->results(f); }
+  size_t arity(std::string_view f) const { return prog_->arity(f); }
 
-  const std::vector<sty>& ret_types(std::string_view f) {
-    auto i = funs_.find(f);
-    return i == funs_.end() ? no_types : i->second.results;
-  }
-
-  size_t arity(std::string_view f) { return ret_types(f).size(); }
-
-  const struct_layout* find_struct(std::string_view s) const { return structs.find(s); }
-  field_info field_of(const sty& t, std::string_view f) const { return structs.field_of(t, f); }
-
-  // The type of a call's value: its one result; 0 (an int) without results.
-  sty call_type(std::string_view f) {
-    const auto& rs = ret_types(f);
-    if (rs.size() == 1) return rs[0];
-    return rs.empty() ? sty{kind::int_, {}} : sty{};
-  }
-
-  // ---------------------------------------------------------------------------
-  // Scopes: each declaration gets its own slot, numbered in the order of the
-  // frame walk (parameters at 8, 12, ...; locals at -4, -8, ... in walk
-  // order), and every identifier is resolved to the declaration visible at
-  // its place: blocks nest, `:=` and untyped `var` initialisers see the scope
-  // before the statement, `var x T = e` the scope after it.
-
-  class resolver {
-   public:
-    explicit resolver(translator& t) : t_(t) {}
-    // Binds the parameters and resolves the body; returns the frame size.
-    int64_t function(const func_decl& fd) {
-      for (size_t k = 0; k < fd.params.size(); k++) {
-        const auto& [id, t] = fd.params[k];
-        if (id.name != "_") bind(id.name, binding{param_offset(k), of_typ(t)});
-      }
-      seq(fd.body);
-      unwind(0);
-      return word * locals_;
-    }
-
-   private:
-    void bind(std::string_view name, binding b) {
-      t_.bindings.push_back(b);
-      uint32_t& now = t_.scopes.try_emplace(name, unbound).first->second;
-      t_.undo.emplace_back(&now, now);
-      now = uint32_t(t_.bindings.size() - 1);
-    }
-
-    // A new local slot for `name`; returns its index.
-    uint32_t declare(std::string_view name, sty t) {
-      bind(name, binding{local_offset(++locals_), t});
-      return uint32_t(t_.bindings.size() - 1);
-    }
-
-    void seq(const instr_list& l) {
-      size_t mark = t_.undo.size();
-      for (const instr* i : l) instr_(*i);
-      unwind(mark);
-    }
-
-    void unwind(size_t mark) {
-      auto& undo = t_.undo;
-      while (undo.size() > mark) {
-        *undo.back().first = undo.back().second;
-        undo.pop_back();
-      }
-    }
-
-    void expr_(const expr& e) {
-      t_.depth_.check();
-      std::visit(overloaded{[](const Enil&) {}, [](const Eint&) {}, [](const Ebool&) {}, [](const Estring&) {},
-                            [this](const Eunop& u) { expr_(*u.e); },
-                            [this](const Ebinop& b) {
-                              expr_(*b.e1);
-                              expr_(*b.e2);
-                            },
-                            [this, &e](const Eident& x) { ident_(&e, x.id.name); },
-                            [this](const Edot& d) { expr_(*d.e); }, [](const Enew&) {},
-                            [this](const Ecall& c) { exprs(c.args); }, [this](const Eprint& p) { exprs(p.args); }},
-                 e.edesc);
-    }
-
-    void exprs(const expr_list& l) {
-      for (const expr* e : l) expr_(*e);
-    }
-
-    void ident_(const expr* e, std::string_view name) {
-      auto s = t_.scopes.find(name);
-      if (s != t_.scopes.end() && s->second != unbound) t_.env.emplace_back(e, s->second);
-    }
-
-    void instr_(const instr& i) {
-      t_.depth_.check();
-      std::visit(overloaded{[this](const Iassign& a) {
-                              exprs(a.lhs);
-                              exprs(a.rhs);
-                            },
-                            [this](const Iincr& x) { expr_(*x.e); }, [this](const Idecr& x) { expr_(*x.e); },
-                            [this](const Iif& x) {
-                              expr_(*x.cond);
-                              seq(x.then_);
-                              seq(x.else_);
-                            },
-                            [this](const Ifor& x) {
-                              expr_(*x.cond);
-                              seq(x.body);
-                            },
-                            [this](const Iblock& x) { seq(x.body); }, [this, &i](const Ivar& v) { var(&i, v); },
-                            [this](const Ireturn& r) { exprs(r.values); }, [this](const Iexpr& x) { expr_(*x.e); }},
-                 i.idesc);
-    }
-
-    // var / := : the names are bound before the initialisation when a type is
-    // written, after its values otherwise.
-    void var(const instr* node, const Ivar& v) {
-      const Iassign* init = v.init.empty() ? nullptr : std::get_if<Iassign>(&v.init.front()->idesc);
-      if (v.ty || !init) {
-        declare_all(node, v, [&](size_t) { return v.ty ? of_typ(*v.ty) : sty{}; });
-        for (const instr* i : v.init) instr_(*i);
-        return;
-      }
-      exprs(init->rhs);
-      const std::vector<sty>& ts = init_types(*init, v.ids.size());
-      declare_all(node, v, [&](size_t k) { return ts[k]; });
-      exprs(init->lhs);
-      for (size_t k = 1; k < v.init.size(); k++) instr_(*v.init[k]);
-    }
-
-    template <class T>
-    void declare_all(const instr* node, const Ivar& v, T type_of) {
-      for (size_t k = 0; k < v.ids.size(); k++) {
-        uint32_t idx = declare(v.ids[k].name, type_of(k));
-        if (k == 0) t_.env.emplace_back(node, idx);
-      }
-    }
-
-    // The types of the names of `x, y := values`: the results of one call, or
-    // the values' own types (in a vector of the state, valid until the next
-    // call).
-    const std::vector<sty>& init_types(const Iassign& a, size_t n) {
-      std::vector<sty>& ts = t_.init_types;
-      ts.assign(n, sty{});
-      if (a.rhs.size() == 1 && n != 1) {
-        if (const auto* c = std::get_if<Ecall>(&a.rhs[0]->edesc)) {
-          const auto& rs = t_.ret_types(c->f.name);
-          for (size_t k = 0; k < n && k < rs.size(); k++) ts[k] = rs[k];
-        }
-        return ts;
-      }
-      for (size_t k = 0; k < n && k < a.rhs.size(); k++) ts[k] = t_.infer_expr_type(*a.rhs[k]);
-      return ts;
-    }
-
-    translator& t_;
-    int64_t locals_ = 0;  // the local slots laid out so far
-  };
-
-  sty infer_expr_type(const expr& e) {
-    depth_.check();
-    return std::visit(
-        overloaded{[this](const Enil&) { return sty{kind::nil, {}}; }, [this](const Eint&) { return sty{kind::int_, {}}; },
-                   [this](const Ebool&) { return sty{kind::bool_, {}}; },
-                   [this](const Estring&) { return sty{kind::string_, {}}; },
-                   [this](const Eunop& u) { return sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}}; },
-                   [this](const Ebinop& b) { return sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}}; },
-                   [this, &e](const Eident&) { return find_binding(&e).ty; },
-                   [this](const Edot& d) { return field_of(infer_expr_type(*d.e), d.field.name).ty; },
-                   [this](const Enew& n) { return sty{kind::ptr, n.sname}; },
-                   [this](const Ecall& c) { return call_type(c.f.name); },
-                   [this](const Eprint&) { return sty{kind::int_, {}}; }},
-        e.edesc);
-  }
+  const struct_layout* find_struct(std::string_view s) const { return prog_->structs().find(s); }
+  field_info field_of(const sty& t, std::string_view f) const { return prog_->structs().field_of(t, f); }
 
   bool is_literal(const expr& e, int64_t v) {
     const auto* i = std::get_if<Eint>(&e.edesc);
@@ -353,8 +166,6 @@ class translator {
   // ---------------------------------------------------------------------------
   // Printing by static type, as fmt.Print does.
 
-  bool is_string(const sty& t) { return t.k == kind::string_; }
-
   code print_string_const(std::string_view text) {
     return la(t0, str(text)) << jal("print_string");
   }
@@ -363,71 +174,72 @@ class translator {
   code print_field_pointer() {
     label_t lnil = new_label(), lend = new_label();
     hex_used = true;
-    code nil = print_string_const("<nil>");
+    code nil = print_string_const(Print::nil_text);
     return beqz(t0, lnil) << jal("print.hex") << b(lend) << label(lnil) << std::move(nil) << label(lend);
   }
 
-  code print_scalar(const sty& t) {
-    switch (t.k) {
-      case kind::bool_:
+  // Prints the value in $t0 in a form other than a structure's.
+  code print_scalar(Print::form how) {
+    switch (how) {
+      case Print::form::bool_:
         return jal("print_bool");
-      case kind::string_:
+      case Print::form::string_:
         return jal("print_string");
-      case kind::nil:
-        return print_string_const("<nil>");
-      case kind::ptr:
+      case Print::form::nil:
+        return print_string_const(Print::nil_text);
+      case Print::form::pointer:
         return print_field_pointer();
       default:
         return jal("print_int");
     }
   }
 
-  // "&{f1 f2 ...}" for a non-nil pointer to S, "<nil>" for nil; the pointer
-  // is kept on the stack while the fields are printed.
+  // A pointer to S: the pointer is kept on the stack while the fields are
+  // printed.
   code print_struct(std::string_view s) {
     label_t lnil = new_label(), lend = new_label();
-    const struct_layout* si = find_struct(s);
     code fields;
-    if (si) {
-      bool first = true;
-      for (const auto& [name, ft] : si->fields) {
-        if (!first) fields += print_string_const(" ");
-        first = false;
-        field_info fi = field_of(sty{kind::ptr, s}, name);
-        fields += lw(t0, 0, sp) << lw(t0, fi.offset, t0) << print_scalar(ft);
-      }
+    bool first = true;
+    for (const Print::field& f : Print::fields(prog_->structs(), s)) {
+      if (!first) fields += print_string_const(Print::field_separator);
+      first = false;
+      fields += lw(t0, 0, sp) << lw(t0, f.offset, t0) << print_scalar(f.how);
     }
-    code open = print_string_const("&{");
-    code close = print_string_const("}");
-    code nil = print_string_const("<nil>");
+    code open = print_string_const(Print::struct_open);
+    code close = print_string_const(Print::struct_close);
+    code nil = print_string_const(Print::nil_text);
     return beqz(t0, lnil) << push(t0) << std::move(open) << std::move(fields) << std::move(close) << addi(sp, sp, 4) <<
            b(lend) << label(lnil) << std::move(nil) << label(lend);
   }
 
-  // Prints the value in $t0 as Go prints an operand of static type t.
-  code print_value(const sty& t) { return t.k == kind::ptr ? print_struct(t.sname) : print_scalar(t); }
+  // Prints the value in $t0, of type t, as its plan item says.
+  code print_value(const Print::item& i, const sty& t) {
+    return i.how == Print::form::structure ? print_struct(t.sname) : print_scalar(i.how);
+  }
 
   // fmt.Print(f(...)) with several results: each result is an operand.
   code print_results(const Ecall& c) {
     code call = call_expr(c);
     const auto& rs = ret_types(c.f.name);
+    std::vector<Print::item> items = Print::plan(rs);
     std::vector<code> parts(rs.size());
-    for (size_t k = rs.size(); k-- > 0;) parts[k] = print_value(rs[k]);
+    for (size_t k = items.size(); k-- > 0;)
+      if (!items[k].is_text) parts[items[k].operand] = print_value(items[k], rs[items[k].operand]);
     code out = std::move(call) << push(t0);
-    for (size_t k = 0; k < rs.size(); k++) {
-      if (k > 0 && !is_string(rs[k - 1]) && !is_string(rs[k])) out += print_string_const(" ");
-      out += lw(t0, 0, sp) << lw(t0, int64_t(4 * k), t0) << std::move(parts[k]);
+    for (const Print::item& i : items) {
+      if (i.is_text)
+        out += print_string_const(i.text);
+      else
+        out += lw(t0, 0, sp) << lw(t0, int64_t(4 * i.operand), t0) << std::move(parts[i.operand]);
     }
     return std::move(out) << addi(sp, sp, 4);
   }
 
   // aux: the code of fmt.Print(args). The operands are translated last to
-  // first. A blank goes between two operands when neither is a string. When
-  // an operand after the first makes a call, all are evaluated before
-  // printing.
+  // first. When an operand after the first makes a call, all are evaluated
+  // before printing.
   ex aux(const Eprint& p) {
     ex r;
-    r.ty = sty{kind::int_, {}};
     r.call = true;
     if (p.args.size() == 1) {
       if (const auto* c = std::get_if<Ecall>(&p.args[0]->edesc); c && arity(c->f.name) != 1) {
@@ -436,20 +248,27 @@ class translator {
       }
     }
     size_t n = p.args.size();
+    std::vector<sty> types(n);
+    for (size_t k = 0; k < n; k++) types[k] = fn_.type_of(*p.args[k]);
+    std::vector<Print::item> items = Print::plan(types);
+    std::vector<const Print::item*> item_of(n);
+    for (const Print::item& i : items)
+      if (!i.is_text) item_of[i.operand] = &i;
     std::vector<ex> as(n);
     std::vector<code> prints(n);
     bool deferred = false;
     for (size_t k = n; k-- > 0;) {
       as[k] = tr_expr(*p.args[k]);
-      prints[k] = print_value(as[k].ty);
+      prints[k] = print_value(*item_of[k], types[k]);
       if (k > 0 && as[k].call) deferred = true;
       r.dot = r.dot || as[k].dot;
     }
-    std::vector<bool> blank(n, false);
-    for (size_t k = 1; k < n; k++) blank[k] = !is_string(as[k - 1].ty) && !is_string(as[k].ty);
-    auto sep = [&](size_t k) { return blank[k] ? print_string_const(" ") : code{}; };
     if (!deferred) {
-      for (size_t k = 0; k < n; k++) r.c += sep(k) << std::move(as[k].c) << std::move(prints[k]);
+      for (const Print::item& i : items)
+        if (i.is_text)
+          r.c += print_string_const(i.text);
+        else
+          r.c += std::move(as[i.operand].c) << std::move(prints[i.operand]);
       return r;
     }
     int64_t size = 4 * int64_t(n);
@@ -459,7 +278,11 @@ class translator {
     for (int pass = 0; pass < 2; pass++)
       for (size_t k = 0; k < n; k++)
         if (as[k].call == (pass == 0)) r.c += std::move(as[k].c) << sw(t0, int64_t(4 * k), sp);
-    for (size_t k = 0; k < n; k++) r.c += sep(k) << lw(t0, int64_t(4 * k), sp) << std::move(prints[k]);
+    for (const Print::item& i : items)
+      if (i.is_text)
+        r.c += print_string_const(i.text);
+      else
+        r.c += lw(t0, int64_t(4 * i.operand), sp) << std::move(prints[i.operand]);
     r.c += addi(sp, sp, size);
     return r;
   }
@@ -507,7 +330,6 @@ class translator {
     ex l = tr_expr(*b.e1);
     ex r = tr_expr(*b.e2);
     ex out;
-    out.ty = sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}};
     out.call = l.call || r.call;
     out.dot = l.dot || r.dot;
     bool logical = b.op == binop::Band || b.op == binop::Bor;
@@ -524,10 +346,9 @@ class translator {
   }
 
   ex tr_unop(const Eunop& u) {
-    if (u.op == unop::Uneg && is_literal(*u.e, 2147483648LL)) return ex{li(t0, -2147483648LL), {kind::int_, {}}};
+    if (u.op == unop::Uneg && is_literal(*u.e, 2147483648LL)) return plain(li(t0, -2147483648LL));
     ex a = tr_expr(*u.e);
     a.c += u.op == unop::Uneg ? sub(t0, zero, t0) : seq(t0, t0, zero);
-    a.ty = sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}};
     return a;
   }
 
@@ -540,27 +361,23 @@ class translator {
         if (ft.k == kind::string_) init += la(t1, str("")) << sw(t1, field_of(sty{kind::ptr, n.sname}, name).offset, t0);
     }
     code c = li(a0, si ? si->size : 0) << li(v0, 9) << syscall() << move(t0, v0) << std::move(init);
-    return ex{std::move(c), sty{kind::ptr, n.sname}};
+    return plain(std::move(c));
   }
 
+  // The code of e, with its static type.
   ex tr_expr(const expr& e) {
     depth_.check();
-    return std::visit(
+    ex r = std::visit(
         overloaded{
-            [this](const Enil&) { return ex{li(t0, 0), {kind::nil, {}}}; },
-            [this](const Eint& i) { return ex{li(t0, i.value), {kind::int_, {}}}; },
-            [this](const Ebool& b) { return ex{li(t0, b.value ? 1 : 0), {kind::bool_, {}}}; },
-            [this](const Estring& s) { return ex{la(t0, str(s.value)), {kind::string_, {}}}; },
+            [this](const Enil&) { return plain(li(t0, 0)); },
+            [this](const Eint& i) { return plain(li(t0, i.value)); },
+            [this](const Ebool& b) { return plain(li(t0, b.value ? 1 : 0)); },
+            [this](const Estring& s) { return plain(la(t0, str(s.value))); },
             [this](const Eunop& u) { return tr_unop(u); }, [this](const Ebinop& b) { return tr_binop(b); },
-            [this, &e](const Eident&) {
-              binding bd = find_binding(&e);
-              return ex{lw(t0, bd.offset, fp), bd.ty};
-            },
+            [this, &e](const Eident&) { return plain(lw(t0, find_binding(&e).offset, fp)); },
             [this](const Edot& d) {
               ex base = tr_expr(*d.e);
-              field_info fi = field_of(base.ty, d.field.name);
-              base.c += lw(t0, fi.offset, t0);
-              base.ty = fi.ty;
+              base.c += lw(t0, field_of(base.ty, d.field.name).offset, t0);
               base.dot = true;
               return base;
             },
@@ -569,12 +386,13 @@ class translator {
               ex r;
               r.c = call_expr(c, &r.dot);
               if (arity(c.f.name) == 0) r.c += li(t0, 0);
-              r.ty = call_type(c.f.name);
               r.call = true;
               return r;
             },
             [this](const Eprint& p) { return aux(p); }},
         e.edesc);
+    r.ty = fn_.type_of(e);
+    return r;
   }
 
   // ---------------------------------------------------------------------------
@@ -796,13 +614,13 @@ class translator {
 
   // var x1, ..., xk T without values: the zero value of T in every slot.
   code zero_vars(const instr* node, const Ivar& v) {
-    const uint32_t* found = declaration_of(node);
+    const uint32_t* found = fn_.first_declared(*node);
     if (!found || v.ids.empty()) return {};
     uint32_t first = *found;
     bool is_str = v.ty && std::holds_alternative<Tstring>(*v.ty);
     code c;
     if (is_str) c += la(t0, str(""));
-    for (size_t k = 0; k < v.ids.size(); k++) c += sw(is_str ? t0 : zero, bindings[first + k].offset, fp);
+    for (size_t k = 0; k < v.ids.size(); k++) c += sw(is_str ? t0 : zero, fn_.variables()[first + k].offset, fp);
     return c;
   }
 
@@ -902,10 +720,8 @@ class translator {
   // Whole program.
 
   code tr_fun(const func_decl& fd) {
-    bindings.clear();
-    env.clear();
-    int64_t frame = resolver(*this).function(fd);
-    std::stable_sort(env.begin(), env.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    fn_.resolve(fd, *prog_, depth_);
+    int64_t frame = fn_.frame_size();
     current_return_types = &fd.results;
     code body = tr_seq(fd.body);
     return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
@@ -925,7 +741,7 @@ class translator {
   // print.hex: "0x" and the non-zero word in $t0 in lower-case hexadecimal,
   // built backwards in a 12-byte buffer on the stack.
   code hex_routine() {
-    label_t digits = str("0123456789abcdef");
+    label_t digits = str(Print::hex_digits);
     label_t loop = new_label();
     return label("print.hex") << addi(sp, sp, -12) << sb(zero, 11, sp) << addi(a0, sp, 11) << label(loop) <<
            addi(a0, a0, -1) << andi(t1, t0, 15) << la(v0, digits) << add(v0, v0, t1) << lbu(t1, 0, v0) <<
@@ -934,33 +750,7 @@ class translator {
   }
 
 
-  std::vector<size_t> register_decls(const std::vector<decl>& decls);
 };
-
-// Registers the structures and the functions (the last of each name wins);
-// returns the indices in `decls` of the functions to emit, in translation
-// order, last to first: of several functions of one name only the last,
-// whose results the table holds.
-std::vector<size_t> translator::register_decls(const std::vector<decl>& decls) {
-  size_t nfuns = size_t(std::count_if(decls.begin(), decls.end(), [](const decl& d) { return std::holds_alternative<Dfunc>(d); }));
-  funs_.reserve(nfuns);
-  structs.reserve(decls.size() - nfuns);
-  for (size_t k = 0; k < decls.size(); k++)
-    std::visit(overloaded{[this, k](const Dfunc& f) {
-                            fun_info& info = funs_[f.f.fname.name];
-                            info.results.clear();
-                            for (const typ& t : f.f.results) info.results.push_back(of_typ(t));
-                            info.decl = k;
-                          },
-                          [this](const Dstruct& s) { structs.add(s.s); }},
-               decls[k]);
-  structs.seal();
-  std::vector<size_t> funs;
-  for (size_t k = decls.size(); k-- > 0;)
-    if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (funs_[f->f.fname.name].decl == k) funs.push_back(k);
-  return funs;
-}
 
 // The runtime first, the functions translated last to first with their
 // text in declaration order, then the hex routine if a pointer is printed.
@@ -968,7 +758,9 @@ std::vector<size_t> translator::register_decls(const std::vector<decl>& decls) {
 // translated, the pool's blocks that hold only those declarations are given
 // back, for the text of the others.
 Mips::asm_program translator::program(const std::vector<decl>& decls, const program_memory* giving_back) {
-  std::vector<size_t> funs = register_decls(decls);
+  Resolve::program_info prog(decls);
+  prog_ = &prog;
+  const std::vector<size_t>& funs = prog.functions_last_to_first();
   out_.emit_text(runtime_helpers() << runtime());
   code functions;
   for (size_t k : funs) {

@@ -18,27 +18,24 @@ sty of_typ(const typ& t) {
 
 void struct_table::add(const struct_decl& s) {
   struct_layout& l = structs_[s.sname.name];
-  l.offsets.reserve(l.offsets.size() + s.fields.size());
+  uint32_t d = l.declarations++;
+  l.offsets.reserve(l.offsets.items().size() + s.fields.size());
   l.fields.clear();
   l.fields.reserve(s.fields.size());
   for (size_t k = 0; k < s.fields.size(); k++) {
     sty t = of_typ(s.fields[k].second);
-    l.offsets.emplace_back(s.fields[k].first.name, field_info{field_offset(k), t});
+    l.offsets.add(s.fields[k].first.name, field_info{field_offset(k), t, d});
     l.fields.emplace_back(s.fields[k].first.name, t);
   }
   l.size = struct_size(s.fields.size());
 }
 
 void struct_table::seal() {
-  using entry = std::pair<std::string_view, field_info>;
   for (auto& [name, l] : structs_) {
-    // by name, the last declared of a name last, then that one kept
-    std::stable_sort(l.offsets.begin(), l.offsets.end(),
-                     [](const entry& a, const entry& b) { return a.first < b.first; });
-    size_t kept = 0;
-    for (size_t k = 0; k < l.offsets.size(); k++)
-      if (k + 1 == l.offsets.size() || l.offsets[k + 1].first != l.offsets[k].first) l.offsets[kept++] = l.offsets[k];
-    l.offsets.resize(kept);
+    l.offsets.seal(false);  // found by binary search
+    size_t in_last = 0;
+    for (const auto& [field, info] : l.offsets.items()) in_last += l.in_last(info);
+    l.repeats_field = in_last != l.fields.size();
   }
 }
 
@@ -49,10 +46,14 @@ const struct_layout* struct_table::find(std::string_view s) const {
 
 field_info struct_table::field_of(const sty& t, std::string_view f) const {
   const struct_layout* l = t.k == kind::ptr ? find(t.sname) : nullptr;
-  if (!l) return {};
-  auto i = std::lower_bound(l->offsets.begin(), l->offsets.end(), f,
-                            [](const auto& e, std::string_view n) { return e.first < n; });
-  return i == l->offsets.end() || i->first != f ? field_info{} : i->second;
+  const field_info* i = l ? l->offsets.find(f) : nullptr;
+  return i ? *i : field_info{};
+}
+
+const field_info* struct_table::declared_field(const sty& t, std::string_view f) const {
+  const struct_layout* l = t.k == kind::ptr ? find(t.sname) : nullptr;
+  const field_info* i = l && !l->repeats_field ? l->offsets.find(f) : nullptr;
+  return i && l->in_last(*i) ? i : nullptr;
 }
 
 }  // namespace Layout

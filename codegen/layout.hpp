@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../frontend/kivast.hpp"
+#include "../support/last_by_name.hpp"
 
 namespace Layout {
 
@@ -49,6 +50,7 @@ sty of_typ(const Kivast::typ& t);
 struct field_info {
   int64_t offset = 0;
   sty ty;
+  uint32_t declaration = 0;  // the declaration of the structure it is in (from 0)
 };
 
 // A structure: its size and its last declaration's fields (the size and the
@@ -59,7 +61,11 @@ struct field_info {
 struct struct_layout {
   int64_t size = 0;
   std::vector<std::pair<std::string_view, sty>> fields;  // in declaration order
-  std::vector<std::pair<std::string_view, field_info>> offsets;
+  Support::last_by_name<field_info> offsets;
+  uint32_t declarations = 0;   // of its name
+  bool repeats_field = false;  // its last declaration names a field twice
+  // Whether the field is one of the last declaration's.
+  bool in_last(const field_info& f) const { return f.declaration + 1 == declarations; }
 };
 
 // The structures of one program.
@@ -76,6 +82,10 @@ class struct_table {
   // The field f of the structure a value of type t points to: offset 0 and
   // no type when unknown.
   field_info field_of(const sty& t, std::string_view f) const;
+  // The same when f is a field of the structure's last declaration, which
+  // names no field twice; null otherwise (only an unchecked program has
+  // such fields).
+  const field_info* declared_field(const sty& t, std::string_view f) const;
 
  private:
   std::unordered_map<std::string_view, struct_layout> structs_;

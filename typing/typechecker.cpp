@@ -16,7 +16,9 @@
 #include <variant>
 #include <vector>
 
+#include "../support/last_by_name.hpp"
 #include "../support/overloaded.hpp"
+#include "../support/scoped_names.hpp"
 #include "../support/stack_guard.hpp"
 
 namespace Typechecker {
@@ -97,38 +99,12 @@ bool has_print(const expr& e) {
 
 // ---------------------------------------------------------------- tables
 
-// Declarations by name: (name, value) pairs in increasing byte order of the
-// names (the order they are checked in), one per name, and a hash table of
-// them for the lookups.
-template <class V>
-struct by_name {
-  std::vector<std::pair<std::string_view, V>> items;
-  std::unordered_map<std::string_view, V> index;
-
-  // Puts the pairs, added in program order, in name order, keeping the last
-  // one added of each name.
-  void sort_keep_last() {
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t kept = 0;
-    for (size_t k = 0; k < items.size(); k++)
-      if (k + 1 == items.size() || items[k + 1].first != items[k].first) items[kept++] = items[k];
-    items.resize(kept);
-    index.reserve(items.size());
-    for (const auto& [name, v] : items) index.emplace(name, v);
-  }
-
-  // The value of name, or nullptr.
-  V find(std::string_view name) const {
-    auto it = index.find(name);
-    return it != index.end() ? it->second : nullptr;
-  }
-};
-
 // The program's functions and structures by name, the last declaration of
-// each name kept.
+// each name kept, in increasing byte order of the names (the order they are
+// checked in).
 struct tables {
-  by_name<const func_decl*> funs;
-  by_name<const fields_t*> structs;
+  Support::last_by_name<const func_decl*> funs;
+  Support::last_by_name<const fields_t*> structs;
   // The bytes of the declared names, one after the other, which the keys of
   // both tables view: the sort and the lookups compare keys packed together
   // instead of spread over the whole source.
@@ -143,96 +119,43 @@ struct tables {
       nfuns += f != nullptr;
     }
     names.reserve(bytes);  // no reallocation below: the views stay valid
-    funs.items.reserve(nfuns);
-    structs.items.reserve(decls.size() - nfuns);
+    funs.reserve(nfuns);
+    structs.reserve(decls.size() - nfuns);
     auto packed = [this](std::string_view name) {
       names.append(name);
       return std::string_view(names).substr(names.size() - name.size());
     };
     for (const decl& d : decls)
       std::visit(overloaded{
-                     [&](const Dfunc& f) { funs.items.emplace_back(packed(f.f.fname.name), &f.f); },
-                     [&](const Dstruct& s) { structs.items.emplace_back(packed(s.s.sname.name), &s.s.fields); },
+                     [&](const Dfunc& f) { funs.add(packed(f.f.fname.name), &f.f); },
+                     [&](const Dstruct& s) { structs.add(packed(s.s.sname.name), &s.s.fields); },
                  },
                  d);
-    funs.sort_keep_last();
-    structs.sort_keep_last();
+    funs.seal();
+    structs.seal();
   }
+
+  const func_decl* fun(std::string_view name) const { return funs.value_or(name, nullptr); }
+  const fields_t* fields(std::string_view name) const { return structs.value_or(name, nullptr); }
 
   // Base types are always well formed; a pointer needs its structure declared.
   void check_typ(const typ& t) const {
     if (const Tptr* p = std::get_if<Tptr>(&t))
-      if (!structs.find(p->name)) error(dummy_loc, "unknown struct type " + p->name);
+      if (!fields(p->name)) error(dummy_loc, "unknown struct type " + p->name);
   }
 };
 
 // ---------------------------------------------------------------- scopes
 
-// The variables of one body. Each name met has its innermost binding and its
-// bookkeeping (last declaration, whether it is read). Binding pushes the
-// binding it hides on a stack; a scope ends by popping back to the mark taken
-// when it began, which brings the hidden bindings back.
-//
-// The table lives as long as the checker: a new body does not empty it but
-// takes the next body number, and an entry left by an earlier body is reset
-// when the new one first meets its name. The entries are made once per
-// distinct name of the program, not once per name of each body.
-class scopes {
- public:
-  struct var {
-    std::optional<typ> type;         // the innermost binding, if bound
-    const location* decl = nullptr;  // its last declaration, if declared
-    bool used = false;               // read somewhere in the body
-    uint32_t body = 0;               // the body the fields above belong to
-  };
-
-  // Forgets every name (a new body begins).
-  void clear() {
-    body_++;
-    met_.clear();
-    hidden_.clear();
-  }
-
-  // The entry of name, made (unbound, undeclared) on its first use in the body.
-  var& get(std::string_view name) {
-    auto [it, added] = vars_.try_emplace(name);
-    var& v = it->second;
-    if (v.body != body_) {
-      v = var{std::nullopt, nullptr, false, body_};
-      met_.emplace_back(it->first, &v);
-    }
-    return v;
-  }
-
-  // The innermost binding of name, or nullptr.
-  const typ* find(std::string_view name) const {
-    auto it = vars_.find(name);
-    if (it == vars_.end()) return nullptr;
-    const var& v = it->second;
-    return v.body != body_ || !v.type ? nullptr : &*v.type;
-  }
-
-  // Binds v (an entry of this body) to t in the innermost scope.
-  void bind(var& v, const typ& t) {
-    hidden_.emplace_back(&v, v.type);
-    v.type = t;
-  }
-
-  // A scope begins at a mark and ends with restore(mark).
-  size_t mark() const { return hidden_.size(); }
-  void restore(size_t m) {
-    for (; hidden_.size() > m; hidden_.pop_back()) hidden_.back().first->type = hidden_.back().second;
-  }
-
-  // Every name met in the body, in the order met.
-  const std::vector<std::pair<std::string_view, const var*>>& all() const { return met_; }
-
- private:
-  std::unordered_map<std::string_view, var> vars_;
-  uint32_t body_ = 0;  // the current body's number, counted from 1
-  std::vector<std::pair<std::string_view, const var*>> met_;  // the names of this body
-  std::vector<std::pair<var*, std::optional<typ>>> hidden_;    // binding made, binding it hid
+// What the checker keeps of each name of a body beside its binding: its
+// last declaration, if declared, and whether it is read somewhere.
+struct var_info {
+  const location* decl = nullptr;
+  bool used = false;
 };
+
+// The variables of one body: the type each name is bound to.
+using scopes = Support::scoped_names<std::optional<typ>, var_info>;
 
 // ---------------------------------------------------------------- the checker
 
@@ -264,20 +187,20 @@ class checker {
   // The entries of the names just declared (nullptr for `_`), for their
   // bindings; filled and used by one declaration, which declares every name
   // before binding any.
-  std::vector<scopes::var*> declared_;
+  std::vector<scopes::entry*> declared_;
 
   // Records a declaration of name at loc, `_` excepted, in declared_.
   void declare_var(std::string_view name, const location& loc) {
-    scopes::var* v = nullptr;
+    scopes::entry* v = nullptr;
     if (!is_blank(name)) {
       v = &vars_.get(name);
-      v->decl = &loc;
+      v->data.decl = &loc;
     }
     declared_.push_back(v);
   }
   // Binds the k-th name of declared_ to t, `_` excepted.
   void bind(size_t k, const typ& t) {
-    if (scopes::var* v = declared_[k]) vars_.bind(*v, t);
+    if (scopes::entry* v = declared_[k]) vars_.bind(*v, t);
   }
   std::string unused_warnings() const;
   const typ& field_type(std::string_view sname, const ident& f, const location& loc);
@@ -345,8 +268,8 @@ void checker::check_fields(const fields_t& fields) {
 // counted from the end position's own line start).
 std::string checker::unused_warnings() const {
   std::vector<std::pair<std::string_view, const location*>> unused;
-  for (const auto& [name, v] : vars_.all())
-    if (v->decl && !v->used) unused.emplace_back(name, v->decl);
+  for (const auto& [name, v] : vars_.met())
+    if (v->data.decl && !v->data.used) unused.emplace_back(name, v->data.decl);
   std::sort(unused.begin(), unused.end());
   std::string out;
   for (const auto& [name, loc] : unused) {
@@ -362,7 +285,7 @@ std::string checker::unused_warnings() const {
 // in runs on one structure, so the last structure found is kept at hand.
 const typ& checker::field_type(std::string_view sname, const ident& f, const location& loc) {
   if (!last_fields_ || sname != last_struct_) {
-    const fields_t* fields = t_.structs.find(sname);
+    const fields_t* fields = t_.fields(sname);
     if (!fields) error(loc, std::string("unknown struct type ").append(sname));
     last_struct_ = sname;
     last_fields_ = fields;
@@ -389,7 +312,7 @@ void checker::check_expr(const expr& e, const typ& t) {
 
 // The callee is looked up, then the count compared, then each argument checked.
 const func_decl& checker::check_call(const ident& f, const expr_list& args, const location& loc) {
-  const func_decl* callee = t_.funs.find(f.name);
+  const func_decl* callee = t_.fun(f.name);
   if (!callee) error(loc, "unknown function " + f.name);
   const func_decl& fd = *callee;
   if (fd.params.size() != args.size()) error(loc, "wrong number of arguments");
@@ -431,10 +354,10 @@ typ checker::type_of(const Ebinop& b, const expr& e) {
 // A name counts as read wherever it is typed, even where it then turns out
 // unknown (the check stops there anyway).
 typ checker::type_of(const Eident& x, const expr& e) {
-  scopes::var& v = vars_.get(x.id.name);
-  v.used = true;
-  if (!v.type) error(e.eloc, "unknown variable " + x.id.name);
-  return *v.type;
+  scopes::entry& v = vars_.get(x.id.name);
+  v.data.used = true;
+  if (!v.bound) error(e.eloc, "unknown variable " + x.id.name);
+  return *v.bound;
 }
 
 // A field access needs a pointer to a structure that has the field.
@@ -447,7 +370,7 @@ typ checker::type_of(const Edot& d, const expr& e) {
 
 // `new` needs a declared structure.
 typ checker::type_of(const Enew& n, const expr& e) {
-  if (!t_.structs.find(n.sname)) error(e.eloc, "unknown struct " + n.sname);
+  if (!t_.fields(n.sname)) error(e.eloc, "unknown struct " + n.sname);
   return Tptr{n.sname};
 }
 
@@ -506,9 +429,9 @@ void checker::check_instr(const instr& i, const results_t& results) {
 // and "invalid lvalue" go to loc; those of a field access to l itself.
 void checker::check_lvalue(const expr& l, const typ& found, const location& loc) {
   if (const Eident* x = std::get_if<Eident>(&l.edesc)) {
-    const typ* t = vars_.find(x->id.name);
-    if (!t) error(loc, "unknown variable " + x->id.name);
-    if (!same_type(*t, found)) type_error(loc, found, *t);
+    const scopes::entry* v = vars_.find(x->id.name);
+    if (!v || !v->bound) error(loc, "unknown variable " + x->id.name);
+    if (!same_type(*v->bound, found)) type_error(loc, found, *v->bound);
   } else if (const Edot* d = std::get_if<Edot>(&l.edesc)) {
     typ base = type_expr(*d->e);
     const Tptr* p = std::get_if<Tptr>(&base);
@@ -609,7 +532,7 @@ void checker::check_function(const func_decl& f) {
 
 // `main` must exist, without parameters or results.
 void check_main(const tables& t) {
-  const func_decl* m = t.funs.find("main");
+  const func_decl* m = t.fun("main");
   if (!m) error(dummy_loc, "missing main function");
   if (!m->params.empty()) error(m->fname.loc, "main function must have no parameters");
   if (!m->results.empty()) error(m->fname.loc, "main function must have no return type");
@@ -621,8 +544,8 @@ void check_main(const tables& t) {
 const std::vector<Kivast::decl>& prog(const Kivast::program& p) {
   tables t(p.decls);
   checker c(t, *p.lines);
-  for (const auto& [name, fields] : t.structs.items) c.check_fields(*fields);
-  for (const auto& [name, f] : t.funs.items) c.check_function(*f);
+  for (const auto& [name, fields] : t.structs.items()) c.check_fields(*fields);
+  for (const auto& [name, f] : t.funs.items()) c.check_function(*f);
   check_main(t);
   if (p.imports_fmt && !c.prints()) error(dummy_loc, "import \"fmt\" declared but fmt.Print is never used");
   if (!p.imports_fmt && c.prints()) error(dummy_loc, "fmt.Print used but import \"fmt\" not declared");
