@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "../frontend/walk.hpp"
 #include "../support/overloaded.hpp"
 #include "layout.hpp"
 #include "print_plan.hpp"
@@ -25,12 +26,11 @@ using namespace Layout;
 
 namespace {
 
-// An expression's code and what its translation needs to know of it: its
-// static type (from the function's type table), whether it makes a call and
-// whether it reads a field.
+// An expression's code and what the translation of the expressions around
+// it needs to know of it: whether it makes a call and whether it reads a
+// field.
 struct ex {
   code c;
-  sty ty;
   bool call = false;
   bool dot = false;
 };
@@ -364,7 +364,8 @@ class translator {
     return plain(std::move(c));
   }
 
-  // The code of e, with its static type.
+  // The code of e (its type, where the code depends on it, is read from the
+  // function's table).
   ex tr_expr(const expr& e) {
     depth_.check();
     ex r = std::visit(
@@ -375,9 +376,9 @@ class translator {
             [this](const Estring& s) { return plain(la(t0, str(s.value))); },
             [this](const Eunop& u) { return tr_unop(u); }, [this](const Ebinop& b) { return tr_binop(b); },
             [this, &e](const Eident&) { return plain(lw(t0, find_binding(&e).offset, fp)); },
-            [this](const Edot& d) {
+            [this, &e](const Edot& d) {
               ex base = tr_expr(*d.e);
-              base.c += lw(t0, field_of(base.ty, d.field.name).offset, t0);
+              base.c += lw(t0, fn_.field_of(e).offset, t0);
               base.dot = true;
               return base;
             },
@@ -391,7 +392,6 @@ class translator {
             },
             [this](const Eprint& p) { return aux(p); }},
         e.edesc);
-    r.ty = fn_.type_of(e);
     return r;
   }
 
@@ -418,7 +418,7 @@ class translator {
     if (std::holds_alternative<Eident>(e.edesc)) return {sw(t0, find_binding(&e).offset, fp)};
     if (const auto* d = std::get_if<Edot>(&e.edesc)) {
       ex base = tr_expr(*d->e);
-      int64_t off = field_of(base.ty, d->field.name).offset;
+      int64_t off = fn_.field_of(e).offset;
       return {push(t0) << std::move(base.c) << pop(t1) << sw(t1, off, t0)};
     }
     return {};
@@ -440,34 +440,15 @@ class translator {
   };
 
   void collect_reads(const expr& e, base_reads& r) {
-    depth_.check();
-    std::visit(overloaded{[this](const Enil&) {}, [this](const Eint&) {}, [this](const Ebool&) {}, [this](const Estring&) {},
-                          [this, &r](const Eunop& u) { collect_reads(*u.e, r); },
-                          [this, &r](const Ebinop& b) {
-                            collect_reads(*b.e1, r);
-                            collect_reads(*b.e2, r);
-                          },
-                          [this, &r](const Eident& x) { r.vars.push_back(x.id.name); },
-                          [this, &r](const Edot& d) {
-                            r.fields.push_back(d.field.name);
-                            collect_reads(*d.e, r);
-                          },
-                          [this](const Enew&) {}, [this, &r](const Ecall&) { r.call = true; },
-                          [this, &r](const Eprint&) { r.call = true; }},
-               e.edesc);
-  }
-
-  // Whether evaluating e makes a call (or prints).
-  bool makes_call(const expr& e) {
-    depth_.check();
-    return std::visit(overloaded{[this](const Enil&) { return false; }, [this](const Eint&) { return false; },
-                                 [this](const Ebool&) { return false; }, [this](const Estring&) { return false; },
-                                 [this](const Eunop& u) { return makes_call(*u.e); },
-                                 [this](const Ebinop& b) { return makes_call(*b.e1) || makes_call(*b.e2); },
-                                 [this](const Eident&) { return false; }, [this](const Edot& d) { return makes_call(*d.e); },
-                                 [this](const Enew&) { return false; }, [this](const Ecall&) { return true; },
-                                 [this](const Eprint&) { return true; }},
-                      e.edesc);
+    walk_expr(e, [&r](const expr& x) {
+      std::visit(overloaded{[](const Enil&) {}, [](const Eint&) {}, [](const Ebool&) {}, [](const Estring&) {},
+                            [](const Eunop&) {}, [](const Ebinop&) {},
+                            [&r](const Eident& v) { r.vars.push_back(v.id.name); },
+                            [&r](const Edot& d) { r.fields.push_back(d.field.name); }, [](const Enew&) {},
+                            [&r](const Ecall&) { r.call = true; }, [&r](const Eprint&) { r.call = true; }},
+                 x.edesc);
+      return !std::holds_alternative<Ecall>(x.edesc) && !std::holds_alternative<Eprint>(x.edesc);
+    });
   }
 
   // Go evaluates the bases of field targets before the values and stores
@@ -520,7 +501,7 @@ class translator {
     for (size_t k = lhs.size(); k-- > 0;)
       if (const auto* d = std::get_if<Edot>(&lhs[k]->edesc)) {
         ex base = tr_expr(*d->e);
-        eb.field_off[k] = field_of(base.ty, d->field.name).offset;
+        eb.field_off[k] = fn_.field_of(*lhs[k]).offset;
         parts[k] = std::move(base.c) << push(t0);
         eb.pushed++;
       }
@@ -606,7 +587,7 @@ class translator {
     }
     if (const auto* d = std::get_if<Edot>(&e.edesc)) {
       ex base = tr_expr(*d->e);
-      int64_t o = field_of(base.ty, d->field.name).offset;
+      int64_t o = fn_.field_of(e).offset;
       return std::move(base.c) << lw(t1, o, t0) << addi(t1, t1, delta) << sw(t1, o, t0);
     }
     return {};

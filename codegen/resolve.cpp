@@ -84,47 +84,32 @@ class function_info::walker {
     out_.scopes_.restore(mark);
   }
 
-  // The type of e, recorded with what its identifiers denote.
-  sty expr_(const expr& e) {
+  // Resolves the names of e and the fields it reads.
+  void expr_(const expr& e) {
     depth_.check();
-    sty t = std::visit(
-        overloaded{[](const Enil&) { return sty{kind::nil, {}}; }, [](const Eint&) { return sty{kind::int_, {}}; },
-                   [](const Ebool&) { return sty{kind::bool_, {}}; },
-                   [](const Estring&) { return sty{kind::string_, {}}; },
-                   [this](const Eunop& u) {
-                     expr_(*u.e);
-                     return sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}};
-                   },
-                   [this](const Ebinop& b) {
-                     expr_(*b.e1);
-                     expr_(*b.e2);
-                     return sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}};
-                   },
-                   [this, &e](const Eident& x) { return ident_(e, x.id.name); },
-                   [this](const Edot& d) { return prog_.structs().field_of(expr_(*d.e), d.field.name).ty; },
-                   [](const Enew& n) { return sty{kind::ptr, n.sname}; },
-                   [this](const Ecall& c) {
-                     exprs(c.args);
-                     return prog_.call_type(c.f.name);
-                   },
-                   [this](const Eprint& p) {
-                     exprs(p.args);
-                     return sty{kind::int_, {}};
-                   }},
-        e.edesc);
-    out_.facts_[&e].ty = t;
-    return t;
+    std::visit(overloaded{[](const Enil&) {}, [](const Eint&) {}, [](const Ebool&) {}, [](const Estring&) {},
+                          [this](const Eunop& u) { expr_(*u.e); },
+                          [this](const Ebinop& b) {
+                            expr_(*b.e1);
+                            expr_(*b.e2);
+                          },
+                          [this, &e](const Eident& x) { ident_(e, x.id.name); },
+                          [this, &e](const Edot& d) {
+                            expr_(*d.e);
+                            out_.facts_[&e].field = prog_.structs().field_of(out_.type_of(*d.e), d.field.name);
+                          },
+                          [](const Enew&) {}, [this](const Ecall& c) { exprs(c.args); },
+                          [this](const Eprint& p) { exprs(p.args); }},
+               e.edesc);
   }
 
   void exprs(const expr_list& l) {
     for (const expr* e : l) expr_(*e);
   }
 
-  sty ident_(const expr& e, std::string_view name) {
+  void ident_(const expr& e, std::string_view name) {
     const auto* s = out_.scopes_.find(name);
-    if (!s || !s->bound) return sty{};
-    out_.facts_[&e].decl = *s->bound;
-    return out_.variables_[*s->bound].ty;
+    if (s && s->bound) out_.facts_[&e].decl = *s->bound;
   }
 
   void instr_(const instr& i) {
@@ -196,7 +181,23 @@ class function_info::walker {
   int64_t locals_ = 0;  // the local slots laid out so far
 };
 
+sty function_info::type_of(const expr& e) const {
+  return std::visit(
+      overloaded{[](const Enil&) { return sty{kind::nil, {}}; }, [](const Eint&) { return sty{kind::int_, {}}; },
+                 [](const Ebool&) { return sty{kind::bool_, {}}; },
+                 [](const Estring&) { return sty{kind::string_, {}}; },
+                 [](const Eunop& u) { return sty{u.op == unop::Uneg ? kind::int_ : kind::bool_, {}}; },
+                 [](const Ebinop& b) { return sty{b.op <= binop::Bmod ? kind::int_ : kind::bool_, {}}; },
+                 [this, &e](const Eident&) { return variable_of(e).ty; },
+                 [this, &e](const Edot&) { return field_of(e).ty; },
+                 [](const Enew& n) { return sty{kind::ptr, n.sname}; },
+                 [this](const Ecall& c) { return prog_->call_type(c.f.name); },
+                 [](const Eprint&) { return sty{kind::int_, {}}; }},
+      e.edesc);
+}
+
 void function_info::resolve(const func_decl& fd, const program_info& prog, const Support::stack_guard& depth) {
+  prog_ = &prog;
   facts_.clear();
   variables_.clear();
   scopes_.clear();

@@ -74,9 +74,12 @@ class function_info {
   void resolve(const Kivast::func_decl& fd, const program_info& prog, const Support::stack_guard& depth);
 
   // The static type of an expression of the function.
-  sty type_of(const Kivast::expr& e) const {
-    const node_facts* f = facts_.find(&e);
-    return f ? f->ty : sty{};
+  sty type_of(const Kivast::expr& e) const;
+  // The field a field access reads: offset 0 and the unknown type when the
+  // base's type has no such field.
+  Layout::field_info field_of(const Kivast::expr& dot) const {
+    const node_facts* f = facts_.find(&dot);
+    return f ? f->field : Layout::field_info{};
   }
   // The declaration an identifier denotes (its index in `variables`), or null.
   const uint32_t* declaration_of(const Kivast::expr& e) const { return declaration(&e); }
@@ -95,9 +98,12 @@ class function_info {
 
  private:
   static constexpr uint32_t unbound = 0xffffffffu;
+  // What is kept of a node: of an identifier, its declaration; of a `var`
+  // or `:=`, its first name's; of a field access, the field. The type of
+  // any other expression follows from the node and the program alone.
   struct node_facts {
-    sty ty;                  // an expression's type
-    uint32_t decl = unbound;  // an identifier's declaration, a declaration's first name
+    Layout::field_info field;
+    uint32_t decl = unbound;
   };
   const uint32_t* declaration(const void* node) const {
     const node_facts* f = facts_.find(node);
@@ -105,6 +111,7 @@ class function_info {
   }
 
   class walker;
+  const program_info* prog_ = nullptr;
   Support::node_map<node_facts> facts_;
   std::vector<variable> variables_;
   Support::scoped_names<std::optional<uint32_t>> scopes_;

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "../frontend/walk.hpp"
 #include "../support/last_by_name.hpp"
 #include "../support/overloaded.hpp"
 #include "../support/scoped_names.hpp"
@@ -84,17 +85,7 @@ bool is_min_int_operand(const expr& e) {
 // Whether a print call occurs in e outside the arguments of a print (the
 // rule on the fmt import asks only whether one occurs at all).
 bool has_print(const expr& e) {
-  return std::visit(overloaded{
-                        [](const Eunop& u) { return has_print(*u.e); },
-                        [](const Ebinop& b) { return has_print(*b.e1) || has_print(*b.e2); },
-                        [](const Edot& d) { return has_print(*d.e); },
-                        [](const Ecall& c) {
-                          return std::any_of(c.args.begin(), c.args.end(), [](expr_ptr a) { return has_print(*a); });
-                        },
-                        [](const Eprint&) { return true; },
-                        [](const auto&) { return false; },
-                    },
-                    e.edesc);
+  return any_expr(e, [](const expr& x) { return std::holds_alternative<Eprint>(x.edesc); });
 }
 
 // ---------------------------------------------------------------- tables
