@@ -23,22 +23,23 @@ program_info::program_info(const std::vector<decl>& decls) {
   structs_.reserve(decls.size() - nfuns);
   for (size_t k = 0; k < decls.size(); k++)
     std::visit(overloaded{[this, k](const Dfunc& f) {
-                            fun_info& info = funs_[f.f.fname.name];
-                            info.results.clear();
+                            fun_info info;
                             for (const typ& t : f.f.results) info.results.push_back(Layout::of_typ(t));
                             info.decl = k;
+                            funs_.add(f.f.fname.name, std::move(info));
                           },
                           [this](const Dstruct& s) { structs_.add(s.s); }},
                decls[k]);
+  funs_.seal();
   structs_.seal();
   for (size_t k = decls.size(); k-- > 0;)
     if (const auto* f = std::get_if<Dfunc>(&decls[k]))
-      if (funs_[f->f.fname.name].decl == k) emitted_.push_back(k);
+      if (funs_.find(f->f.fname.name)->decl == k) emitted_.push_back(k);
 }
 
 const std::vector<sty>& program_info::results(std::string_view f) const {
-  auto i = funs_.find(f);
-  return i == funs_.end() ? no_results : i->second.results;
+  const fun_info* i = funs_.find(f);
+  return i ? i->results : no_results;
 }
 
 sty program_info::call_type(std::string_view f) const {

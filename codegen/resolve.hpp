@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../frontend/kivast.hpp"
+#include "../support/last_by_name.hpp"
 #include "../support/node_map.hpp"
 #include "../support/scoped_names.hpp"
 #include "../support/stack_guard.hpp"
@@ -55,7 +56,7 @@ class program_info {
     std::vector<sty> results;
     size_t decl = 0;  // the declaration that gives them
   };
-  std::unordered_map<std::string_view, fun_info> funs_;
+  Support::last_by_name<fun_info> funs_;
   Layout::struct_table structs_;
   std::vector<size_t> emitted_;
 };
