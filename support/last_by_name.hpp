@@ -27,7 +27,10 @@ class last_by_name {
     std::stable_sort(items_.begin(), items_.end(), [](const item& a, const item& b) { return a.first < b.first; });
     size_t kept = 0;
     for (size_t k = 0; k < items_.size(); k++)
-      if (k + 1 == items_.size() || items_[k + 1].first != items_[k].first) items_[kept++] = std::move(items_[k]);
+      if (k + 1 == items_.size() || items_[k + 1].first != items_[k].first) {
+        if (kept != k) items_[kept] = std::move(items_[k]);
+        kept++;
+      }
     items_.resize(kept);
     index_.clear();
     if (!index) return;
