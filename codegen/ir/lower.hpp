@@ -166,7 +166,6 @@ class Lowering {
   void var_decl(const Kivast::Ivar& v, bool one_by_one);
   void var_typed(const Kivast::Ivar& v, const Kivast::Iassign* init, bool one_by_one);
   void var_short(const Kivast::Ivar& v, const Kivast::Iassign& init, bool one_by_one);
-  void bind_new(std::string_view name, const Val& v);
   void emit_return(std::vector<Val> vs);
   void return_stmt(const Kivast::Ireturn& r);
   void return_inline(const std::vector<Val>& vs);
