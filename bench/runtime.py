@@ -61,13 +61,19 @@ def compile_go(kivc, src, work, opts):
     return os.path.join(d, name[:-3] + ".s"), None
 
 
-def supports_O(kivc, work):
+def O_options(kivc, work):
+    """The options of the -O runs: -O, with --no-fallback when kivc has it
+    (a program the optimiser does not handle then fails instead of being
+    counted as the default generator's code); None without -O support."""
     d = os.path.join(work, "probe")
     os.makedirs(d, exist_ok=True)
     with open(os.path.join(d, "p.go"), "w") as f:
         f.write('package main\n\nimport "fmt"\n\nfunc main() {\n\tfmt.Print(1)\n}\n')
-    p = subprocess.run([kivc, "-O", "p.go"], cwd=d, capture_output=True, timeout=60)
-    return p.returncode == 0
+    for opts in (["-O", "--no-fallback"], ["-O"]):
+        p = subprocess.run([kivc] + opts + ["p.go"], cwd=d, capture_output=True, timeout=60)
+        if p.returncode == 0:
+            return opts
+    return None
 
 
 def measure(kivc, mipsrun, src, work, opts, expected, problems):
@@ -234,14 +240,15 @@ def main():
     problems = []
     rows = []
     with tempfile.TemporaryDirectory() as work:
-        has_O = supports_O(kivc, work)
+        opts_O = O_options(kivc, work)
+        has_O = opts_O is not None
         for name in names:
             src = os.path.join(PROGRAMS, name + ".go")
             with open(os.path.join(PROGRAMS, name + ".out"), "rb") as f:
                 expected = f.read()
             w = os.path.join(work, name)
             d = measure(kivc, mipsrun, src, w, [], expected, problems)
-            o = measure(kivc, mipsrun, src, w, ["-O"], expected, problems) if has_O else None
+            o = measure(kivc, mipsrun, src, w, opts_O, expected, problems) if has_O else None
             c = measure_c(mipsrun, name, w, expected, problems) if with_c else None
             rows.append((name, d, o, c))
 

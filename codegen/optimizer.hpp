@@ -1,4 +1,5 @@
-// The optimising code generator (kivc -O): declaration list to assembly text.
+// The optimising code generator (kivc -O): declaration list to assembly
+// text. Its passes are in codegen/ir/ (ir.hpp lists them).
 //
 // Each function is lowered to a small linear IR over virtual registers
 // (labels, branches, calls, system calls), with constants folded, small
@@ -17,8 +18,8 @@
 // recursion's base case returns without it), and not at all in leaf code.
 //
 // The output prints what the default generator's output prints. A program
-// the optimiser cannot type or handle (an ill-typed tree, nesting deeper
-// than it goes) is given the default generator's text instead.
+// nested deeper than the stack allows stops with Failure("nesting too
+// deep"), as in the other phases.
 #pragma once
 
 #include <string>
@@ -28,7 +29,13 @@
 
 namespace Optimizer {
 
+// What becomes of a program the optimiser does not handle (an ill-typed
+// tree, under --unsafe-no-typecheck): it is given the default generator's
+// text, or (kivc --no-fallback) the compile stops with Failure("the
+// optimiser does not handle ...").
+enum class Unhandled { fall_back, fail };
+
 // The whole program as assembly text (".text" then ".data").
-std::string tr_prog(const std::vector<Kivast::decl>& decls);
+std::string tr_prog(const std::vector<Kivast::decl>& decls, Unhandled unhandled = Unhandled::fall_back);
 
 }  // namespace Optimizer

@@ -45,6 +45,7 @@ bool parse_only = false;
 bool type_only = false;
 bool skip_typecheck = false;
 bool optimize = false;
+bool no_fallback = false;
 
 const option_row spec[] = {
     {"--parse-only", &parse_only, "  stops after parsing"},
@@ -52,6 +53,7 @@ const option_row spec[] = {
     {"--unsafe-no-typecheck", &skip_typecheck, "  bypass typechecking (unsafe, for quick codegen)"},
     {"-O", &optimize, "  optimise the generated code"},
     {"--optimize", &optimize, "  optimise the generated code"},
+    {"--no-fallback", &no_fallback, "  with -O, fail on what the optimiser does not handle (no default code instead)"},
 };
 
 std::string file;
@@ -203,7 +205,8 @@ int compile(std::string_view source) {
     if (!skip_typecheck) Typechecker::prog(p);
     if (type_only) return 0;
     if (optimize) {
-      std::string text = Optimizer::tr_prog(p.decls);
+      std::string text = Optimizer::tr_prog(
+          p.decls, no_fallback ? Optimizer::Unhandled::fail : Optimizer::Unhandled::fall_back);
       write_output([&text](int fd, int& err) { return Mips::write_text(fd, text, err); });
     } else {
       Mips::asm_program prog = Compile::tr_prog(std::move(p));

@@ -17,6 +17,7 @@ USAGE = (b"usage: kivc [options] file.go\n"
          b"  --unsafe-no-typecheck   bypass typechecking (unsafe, for quick codegen)\n"
          b"  -O   optimise the generated code\n"
          b"  --optimize   optimise the generated code\n"
+         b"  --no-fallback   with -O, fail on what the optimiser does not handle (no default code instead)\n"
          b"  -help  Display this list of options\n"
          b"  --help  Display this list of options\n")
 
@@ -93,6 +94,19 @@ case("--type-only with --unsafe-no-typecheck checks nothing", ["--type-only", "-
      0, files={"p.go": ILL_TYPED}, after=lambda n, d: check(n + " no .s", not exists(d, "p.s")))
 case("--unsafe-no-typecheck compiles an ill-typed program", ["--unsafe-no-typecheck", "p.go"], 0,
      files={"p.go": ILL_TYPED}, after=lambda n, d: check(n + " writes p.s", exists(d, "p.s")))
+
+# What the optimiser does not handle (here an ill-typed tree): the default
+# generator's text, or under --no-fallback an internal failure naming it.
+NOT_HANDLED = b'Anomaly: Failure("the optimiser does not handle an operator on values that are not integers")\n\n'
+for name, args, code, err in (
+        ("-O falls back on an ill-typed tree", ["-O"], 0, b""),
+        ("-O --no-fallback fails on an ill-typed tree", ["-O", "--no-fallback"], 2, NOT_HANDLED),
+        ("--no-fallback without -O changes nothing", ["--no-fallback"], 0, b"")):
+    case(name, args + ["--unsafe-no-typecheck", "p.go"], code, err=err, files={"p.go": ILL_TYPED},
+         after=lambda n, d, code=code: check(n + (" writes p.s" if code == 0 else " no .s"),
+                                             exists(d, "p.s") == (code == 0)))
+case("-O --no-fallback compiles a typed program", ["-O", "--no-fallback", "p.go"], 0, files={"p.go": GOOD},
+     after=lambda n, d: check(n + " writes p.s", exists(d, "p.s")))
 
 with tempfile.TemporaryDirectory() as d:
     os.mkdir(os.path.join(d, "sub"))

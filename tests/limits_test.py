@@ -4,8 +4,9 @@ never a signal. Each case runs kivc with an address-space limit (or none),
 an input and a command line, and checks the exit code and the one
 diagnostic.
 
-- deep recursion under small address-space limits: a 15,000-term sum and
-  80,000 nested minus signs compile, or stop with "nesting too deep";
+- deep recursion under small address-space limits: a 15,000-term sum,
+  80,000 and 19,990 nested minus signs compile, or stop with "nesting too
+  deep", with and without -O;
 - a 13.6 MB program with one type error under limits from 300 MB to 2 GB:
   the type error, not a lack of memory;
 - a named pipe as the output whose reader stops after 100 bytes: a broken
@@ -94,14 +95,19 @@ with tempfile.TemporaryDirectory() as d:
 
     write("chain.go", program("x := 0\nx = x" + " + 1" * 15000 + "\nfmt.Print(x)"))
     write("minus.go", program("x := " + "- " * 80000 + "1\nfmt.Print(x)"))
+    write("minus20k.go", program("x := " + "- " * 19990 + "1\nfmt.Print(x)"))
     if sanitized():
         print("skip  address-space limits (sanitizer build)")
     else:
-        for limit in (500, 200):
-            for name, args in (("chain", []), ("minus", []), ("minus", ["--type-only"])):
-                p = run(args + [name + ".go"], d, limit)
-                ok = p.returncode == 0 and p.stderr == b"" or p.returncode == 2 and p.stderr == TOO_DEEP
-                check(f"{name} {' '.join(args)} under {limit} MB: success or nesting too deep", ok, describe(p))
+        # each also through the optimiser (which must not fall back on them)
+        deep_cases = [(limit, name, args + opt) for limit, name, args in (
+            (500, "chain", []), (500, "minus", []), (200, "chain", []), (200, "minus", []),
+            (150, "minus20k", [])) for opt in ([], ["-O", "--no-fallback"])]
+        deep_cases += [(500, "minus", ["--type-only"]), (200, "minus", ["--type-only"])]
+        for limit, name, args in deep_cases:
+            p = run(args + [name + ".go"], d, limit)
+            ok = p.returncode == 0 and p.stderr == b"" or p.returncode == 2 and p.stderr == TOO_DEEP
+            check(f"{name} {' '.join(args)} under {limit} MB: success or nesting too deep", ok, describe(p))
         write("big.go", big_with_type_error())
         for limit in (300, 1100, 1200, 1300, 2000):
             p = run(["big.go"], d, limit)
