@@ -77,6 +77,12 @@ class struct_table {
   void add(const Kivast::struct_decl& s);
   // Sorts the fields of every structure: called once all are added.
   void seal();
+  // Whether a structure's last declaration names a field twice.
+  bool any_repeated_field() const {
+    for (const auto& [name, l] : structs_)
+      if (l.repeats_field) return true;
+    return false;
+  }
   // The structure named s, or null.
   const struct_layout* find(std::string_view s) const;
   // The field f of the structure a value of type t points to: offset 0 and

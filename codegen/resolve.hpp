@@ -42,6 +42,11 @@ class program_info {
 
   // The result types of function f: none when there is no such function.
   const std::vector<sty>& results(std::string_view f) const;
+  // The index in the declaration list of the function named f, or null.
+  const size_t* function_decl(std::string_view f) const {
+    const fun_info* i = funs_.find(f);
+    return i ? &i->decl : nullptr;
+  }
   size_t arity(std::string_view f) const { return results(f).size(); }
   // The type of a call's value: its one result; int without results;
   // unknown with several.

@@ -48,7 +48,9 @@ def inputs(work, quick):
                 args_file = src[:-3] + ".args"
                 if os.path.exists(args_file):
                     with open(args_file) as a:
-                        argsets.append(a.read().split())
+                        extra = a.read().split()
+                    # a run case's .args holds only options, put before the file
+                    argsets.append(extra if "FILE" in extra else extra + ["FILE"])
                 out.append((rel, dst, argsets))
     import gen
     for seed in range(100 if quick else 400):

@@ -8,17 +8,21 @@ namespace Optimizer {
 using namespace Kivast;
 using Layout::of_typ;
 
-void lower_function(const Declarations& decls, Function& f, const func_decl& fd, const Support::stack_guard& guard) {
-  Lowering(decls, f, guard).function(fd);
+void lower_function(const Declarations& decls, Function& f, const func_decl& fd, const Resolve::function_info& names,
+                    const Support::stack_guard& guard) {
+  Lowering(decls, f, names, guard).function(fd);
 }
 
+// The parameters are the first declarations (`_` declares none).
 void Lowering::function(const func_decl& fd) {
   fn_.label = Compile::fun_label(fd.fname.name);
-  for (const typ& t : fd.results) result_types_.push_back(of_typ(t));
+  result_types_ = decls_.program.results(fd.fname.name);
+  vars_.assign(names_->variables().size(), Var{});
+  uint32_t declared = 0;
   for (size_t k = 0; k < fd.params.size(); k++) {
     int v = new_vreg();
     emit(Instr{ARG, 0, v, -1, -1, int64_t(k)});
-    bind(fd.params[k].first.name, Var{v, of_typ(fd.params[k].second)});
+    if (fd.params[k].first.name != "_") bind(declared++, Var{v, of_typ(fd.params[k].second)});
   }
   block(fd.body);
   if (fn_.code.empty() || fn_.code.back().op != RET) {
@@ -31,22 +35,17 @@ void Lowering::function(const func_decl& fd) {
   fn_.code.insert(fn_.code.begin() + int64_t(fd.params.size()), loads.begin(), loads.end());
 }
 
-void Lowering::bind(std::string_view name, Var v) {
-  scope_[name].push_back(v);
-  bound_.push_back(name);
+void Lowering::bind(uint32_t declaration, Var v) {
+  if (declaration >= vars_.size()) unsupported("a declaration the names do not list");
+  v.made = true;
+  vars_[declaration] = v;
 }
 
-const Lowering::Var& Lowering::lookup(std::string_view name) {
-  auto it = scope_.find(name);
-  if (it == scope_.end() || it->second.empty()) unsupported("an undeclared name");
-  return it->second.back();
-}
-
-void Lowering::unbind_to(size_t mark) {
-  while (bound_.size() > mark) {
-    scope_[bound_.back()].pop_back();
-    bound_.pop_back();
-  }
+// The variable an identifier denotes.
+const Lowering::Var& Lowering::lookup(const expr& ident) {
+  const uint32_t* d = names_->declaration_of(ident);
+  if (!d || *d >= vars_.size() || !vars_[*d].made) unsupported("an undeclared name");
+  return vars_[*d];
 }
 
 // The register of a value: a constant gets the function's register for it

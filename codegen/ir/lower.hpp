@@ -26,29 +26,33 @@
 
 #include "../../frontend/kivast.hpp"
 #include "../../support/stack_guard.hpp"
+#include "../print_plan.hpp"
 #include "declarations.hpp"
 #include "ir.hpp"
 
 namespace Optimizer {
 
-// Lowers fd into f (empty), checking the depth against guard.
+// Lowers fd, whose names and types are `names`, into f (empty), checking
+// the depth against guard.
 void lower_function(const Declarations& decls, Function& f, const Kivast::func_decl& fd,
-                    const Support::stack_guard& guard);
+                    const Resolve::function_info& names, const Support::stack_guard& guard);
 
 class Lowering {
  public:
-  Lowering(const Declarations& decls, Function& f, const Support::stack_guard& guard)
-      : decls_(decls), fn_(f), guard_(guard) {}
+  Lowering(const Declarations& decls, Function& f, const Resolve::function_info& names,
+           const Support::stack_guard& guard)
+      : decls_(decls), fn_(f), guard_(guard), names_(&names) {}
   void function(const Kivast::func_decl& fd);
 
  private:
-  // A name in scope: a register, or a constant (a parameter of an inlined
-  // call that the body never assigns, given a constant argument).
+  // A variable: a register, or a constant (a parameter of an inlined call
+  // that the body never assigns, given a constant argument).
   struct Var {
-    int reg;
+    int reg = -1;
     Type type;
     bool is_const = false;
     int64_t value = 0;
+    bool made = false;  // its declaration has been lowered
   };
   // An inlined call being lowered: its returns set `results` and jump to
   // `end_label`.
@@ -61,13 +65,13 @@ class Lowering {
     CC cc;
     int a, b;
   };
-  // The target of an assignment: a variable, or field `field` of the
-  // structure that `base` (read into register base_value) points to.
+  // The target of an assignment: a variable, or the field at field_offset
+  // of the structure that `base` (read into register base_value) points to.
   struct Target {
     const Var* var = nullptr;
     const Kivast::expr* base = nullptr;
     Val base_value;
-    size_t field = 0;
+    int64_t field_offset = 0;
     Type type;
   };
 
@@ -75,10 +79,10 @@ class Lowering {
   Function& fn_;
   const Support::stack_guard& guard_;
   std::vector<Type> result_types_;  // of the function (or inlined call) being lowered
-  // the names in scope, innermost last, and the names bound, in order (a
-  // block unbinds those it bound)
-  std::unordered_map<std::string_view, std::vector<Var>> scope_;
-  std::vector<std::string_view> bound_;
+  // the names and types of the body being lowered (the function's, or an
+  // inlined callee's), and its variables by declaration (see Resolve)
+  const Resolve::function_info* names_;
+  std::vector<Var> vars_;
   // the values of the calls (and &&, || and prints) a statement made first
   std::unordered_map<const Kivast::expr*, std::vector<Val>> call_results_;
   std::unordered_map<int64_t, int> const_regs_;  // constant -> its register
@@ -98,9 +102,10 @@ class Lowering {
   void jump(int l) { emit(Instr{JMP, 0, -1, -1, -1, 0, l}); }
   void branch(CC c, int a, int b, int l) { emit(Instr{BR, c, -1, a, b, 0, l}); }
 
-  void bind(std::string_view name, Var v);
-  const Var& lookup(std::string_view name);
-  void unbind_to(size_t mark);
+  void bind(uint32_t declaration, Var v);
+  const Var& lookup(const Kivast::expr& ident);
+  // The type of an expression of the body being lowered.
+  Type type_of(const Kivast::expr& e) const { return names_->type_of(e); }
 
   int reg_of(const Val& v);
   int dest(int hint) { return hint >= 0 ? hint : new_vreg(); }
@@ -116,9 +121,10 @@ class Lowering {
   std::vector<Val> call(const Kivast::Ecall& c);
   void inline_body(const Kivast::func_decl& fd, const InlineInfo& info, const std::vector<Val>& args,
                    const std::vector<int>& results);
-  void bind_inline_param(std::string_view name, Type t, const Val& arg, bool assigned);
+  void bind_inline_param(uint32_t declaration, Type t, const Val& arg, bool assigned);
   Val logical(const Kivast::Ebinop& b);
   Val evaluate(const Kivast::expr& e, int hint = -1);
+  Val value_of(const Kivast::expr& e, int hint);
   Val field_read(const Kivast::Edot& d, int hint);
   Val allocation(const Kivast::Enew& n, int hint);
   Val unary(const Kivast::Eunop& u, int hint);
@@ -140,10 +146,9 @@ class Lowering {
   // ---- lower_print.cpp: printing ----
   void print_text(std::string_view s);
   void flush_text();
-  void print_scalar(const Val& v, const Kivast::expr* literal);
+  void print_scalar(const Val& v, Print::form how, const Kivast::expr* literal);
   void print_struct(const Val& v);
   void print_field_pointer(int p);
-  void print_value(const Val& v, const Kivast::expr* literal);
   void print_all(const std::vector<Val>& vs, const std::vector<const Kivast::expr*>& literals);
   void print(const Kivast::Eprint& p);
 
@@ -163,9 +168,10 @@ class Lowering {
   void assign_parallel(std::vector<Target>& ts, const Kivast::Iassign& a);
   void copy_overwritten_bases(std::vector<Target>& ts);
   void step(const Kivast::expr& e, int64_t delta);
-  void var_decl(const Kivast::Ivar& v, bool one_by_one);
-  void var_typed(const Kivast::Ivar& v, const Kivast::Iassign* init, bool one_by_one);
-  void var_short(const Kivast::Ivar& v, const Kivast::Iassign& init, bool one_by_one);
+  void var_decl(const Kivast::instr& i, const Kivast::Ivar& v, bool one_by_one);
+  uint32_t first_declared(const Kivast::instr& i) const;
+  void var_typed(const Kivast::instr& i, const Kivast::Ivar& v, const Kivast::Iassign* init, bool one_by_one);
+  void var_short(const Kivast::instr& i, const Kivast::Ivar& v, const Kivast::Iassign& init, bool one_by_one);
   void emit_return(std::vector<Val> vs);
   void return_stmt(const Kivast::Ireturn& r);
   void return_inline(const std::vector<Val>& vs);

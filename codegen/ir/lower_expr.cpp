@@ -90,38 +90,40 @@ std::vector<Val> Lowering::call(const Ecall& c) {
 // set the results and jump to the end.
 void Lowering::inline_body(const func_decl& fd, const InlineInfo& info, const std::vector<Val>& args,
                            const std::vector<int>& results) {
-  std::unordered_map<std::string_view, std::vector<Var>> caller_scope;
-  std::swap(caller_scope, scope_);
-  std::vector<Type> caller_results;
+  const Resolve::function_info* caller_names = names_;
+  names_ = info.names.get();
+  std::vector<Var> caller_vars(names_->variables().size(), Var{});
+  std::swap(caller_vars, vars_);
+  std::vector<Type> caller_results = decls_.program.results(fd.fname.name);
   std::swap(caller_results, result_types_);
-  for (const typ& t : fd.results) result_types_.push_back(of_typ(t));
-  size_t mark = bound_.size();
   InlineContext ctx{results, new_label()};
   inlining_ = &ctx;
+  uint32_t declared = 0;
   for (size_t k = 0; k < fd.params.size(); k++) {
     std::string_view name = fd.params[k].first.name;
+    if (name == "_") continue;
     bool assigned = std::find(info.assigned.begin(), info.assigned.end(), name) != info.assigned.end();
-    bind_inline_param(name, of_typ(fd.params[k].second), args[k], assigned);
+    bind_inline_param(declared++, of_typ(fd.params[k].second), args[k], assigned);
   }
   block(fd.body);
   place_label(ctx.end_label);
-  unbind_to(mark);
   inlining_ = nullptr;
-  std::swap(caller_scope, scope_);
+  names_ = caller_names;
+  std::swap(caller_vars, vars_);
   std::swap(caller_results, result_types_);
 }
 
 // A parameter of an inlined body: the argument's constant or register
 // itself when the body never assigns it, else a copy.
-void Lowering::bind_inline_param(std::string_view name, Type t, const Val& arg, bool assigned) {
+void Lowering::bind_inline_param(uint32_t declaration, Type t, const Val& arg, bool assigned) {
   if (!assigned && arg.is_const) {
-    bind(name, Var{-1, t, true, arg.value});
+    bind(declaration, Var{-1, t, true, arg.value});
   } else if (!assigned && arg.reg >= 0) {
-    bind(name, Var{arg.reg, t});
+    bind(declaration, Var{arg.reg, t});
   } else {
     int r = new_vreg();
     move_to(r, arg);
-    bind(name, Var{r, t});
+    bind(declaration, Var{r, t});
   }
 }
 
@@ -159,10 +161,16 @@ Val Lowering::logical(const Ebinop& b) {
   return in_reg(t, bool_type);
 }
 
-// The value of e (its calls made already); `hint`: a register the value
-// may be computed into.
+// The value of e (its calls made already), of e's type; `hint`: a register
+// the value may be computed into.
 Val Lowering::evaluate(const expr& e, int hint) {
   guard_.check();
+  Val v = value_of(e, hint);
+  v.type = type_of(e);
+  return v;
+}
+
+Val Lowering::value_of(const expr& e, int hint) {
   if (auto it = call_results_.find(&e); it != call_results_.end()) {
     if (it->second.size() != 1) unsupported("a call of other than one result as a value");
     return it->second[0];
@@ -181,8 +189,8 @@ Val Lowering::evaluate(const expr& e, int hint) {
                  },
                  [this, hint](const Eunop& u) { return unary(u, hint); },
                  [this, hint](const Ebinop& b) { return binary(b, hint); },
-                 [this](const Eident& x) {
-                   const Var& v = lookup(x.id.name);
+                 [this, &e](const Eident&) {
+                   const Var& v = lookup(e);
                    return v.is_const ? constant(v.value, v.type) : in_reg(v.reg, v.type);
                  },
                  [this, hint](const Edot& d) { return field_read(d, hint); },
@@ -194,19 +202,19 @@ Val Lowering::evaluate(const expr& e, int hint) {
 
 Val Lowering::field_read(const Edot& d, int hint) {
   Val base = evaluate(*d.e);
-  auto [idx, ft] = decls_.field(base.type, d.field.name);
+  const Layout::field_info& f = decls_.field(base.type, d.field.name);
   int b = reg_of(base);
   int r = dest(hint);
-  emit_imm(LW, r, b, field_offset(idx));
-  return in_reg(r, ft);
+  emit_imm(LW, r, b, f.offset);
+  return in_reg(r, f.ty);
 }
 
 // new(S): a block whose string fields get the empty string.
 Val Lowering::allocation(const Enew& n, int hint) {
-  const struct_decl& sd = decls_.struct_of(n.sname);
+  const Layout::struct_layout& sl = decls_.struct_of(n.sname);
   std::vector<int64_t> strs;
-  for (size_t k = 0; k < sd.fields.size(); k++)
-    if (std::holds_alternative<Tstring>(sd.fields[k].second)) strs.push_back(field_offset(k));
+  for (size_t k = 0; k < sl.fields.size(); k++)
+    if (sl.fields[k].second.k == Kind::string_) strs.push_back(field_offset(k));
   int list = -1;
   if (!strs.empty()) {
     fn_.offset_lists.push_back(std::move(strs));
@@ -214,7 +222,7 @@ Val Lowering::allocation(const Enew& n, int hint) {
     fn_.string_id("");
   }
   int r = dest(hint);
-  emit(Instr{NEW, 0, r, -1, -1, struct_size(sd.fields.size()), list});
+  emit(Instr{NEW, 0, r, -1, -1, sl.size, list});
   return in_reg(r, Type{Kind::ptr, n.sname.view()});
 }
 

@@ -9,8 +9,6 @@
 namespace Optimizer {
 
 using namespace Kivast;
-using Layout::field_offset;
-using Layout::of_typ;
 
 void Lowering::print_text(std::string_view s) {
   size_t z = s.find('\0');  // the print stops at a NUL, as the string's data does
@@ -23,86 +21,89 @@ void Lowering::flush_text() {
   pending_text_.clear();
 }
 
-void Lowering::print_scalar(const Val& v, const expr* literal) {
-  switch (v.type.k) {
-    case Kind::int_:
+// A value in a form other than a structure's: constant text when it is a
+// constant (or the literal), else a system call.
+void Lowering::print_scalar(const Val& v, Print::form how, const expr* literal) {
+  switch (how) {
+    case Print::form::int_:
       if (v.is_const) return print_text(std::to_string(v.value));
       flush_text();
       emit(Instr{PINT, 0, -1, reg_of(v)});
       return;
-    case Kind::bool_:
+    case Print::form::bool_:
       if (v.is_const) return print_text(v.value ? "true" : "false");
       flush_text();
       fn_.string_id("true");
       fn_.string_id("false");
       emit(Instr{PBOOL, 0, -1, reg_of(v)});
       return;
-    case Kind::string_:
+    case Print::form::string_:
       if (literal)
         if (const auto* s = std::get_if<Estring>(&literal->edesc)) return print_text(s->value);
       flush_text();
       emit(Instr{PSTR, 0, -1, reg_of(v)});
       return;
-    case Kind::nil:
-      return print_text("<nil>");
+    case Print::form::nil:
+      return print_text(Print::nil_text);
     default:
       unsupported("a print of a value of no type");
   }
 }
 
-// A pointer to a structure: "<nil>", or "&{" the fields "}", a field that
-// is a pointer printed as its address in hexadecimal.
+// A pointer to a structure: "<nil>", or its fields (Print::fields).
 void Lowering::print_struct(const Val& v) {
-  const struct_decl& sd = decls_.struct_of(v.type.sname);
+  decls_.struct_of(v.type.sname);
   int p = reg_of(v);
   int lnil = new_label(), lend = new_label();
   flush_text();
   branch(EQ, p, ZERO, lnil);
-  print_text("&{");
-  for (size_t k = 0; k < sd.fields.size(); k++) {
-    if (k > 0) print_text(" ");
-    Type ft = of_typ(sd.fields[k].second);
+  print_text(Print::struct_open);
+  bool first = true;
+  for (const Print::field& field : Print::fields(decls_.program.structs(), v.type.sname)) {
+    if (!first) print_text(Print::field_separator);
+    first = false;
     int f = new_vreg();
-    emit_imm(LW, f, p, field_offset(k));
-    if (ft.k == Kind::ptr)
+    emit_imm(LW, f, p, field.offset);
+    if (field.how == Print::form::pointer)
       print_field_pointer(f);
     else
-      print_scalar(in_reg(f, ft), nullptr);
+      print_scalar(in_reg(f, Type{}), field.how, nullptr);
   }
-  print_text("}");
+  print_text(Print::struct_close);
   flush_text();
   jump(lend);
   place_label(lnil);
-  print_text("<nil>");
+  print_text(Print::nil_text);
   flush_text();
   place_label(lend);
 }
 
+// A pointer field: "<nil>" or its address in hexadecimal.
 void Lowering::print_field_pointer(int f) {
   int fnil = new_label(), fend = new_label();
   flush_text();
   branch(EQ, f, ZERO, fnil);
   fn_.hex_used = true;
-  fn_.string_id("0123456789abcdef");
+  fn_.string_id(Print::hex_digits);
   emit(Instr{PHEX, 0, -1, f});
   jump(fend);
   place_label(fnil);
-  print_text("<nil>");
+  print_text(Print::nil_text);
   flush_text();
   place_label(fend);
 }
 
-void Lowering::print_value(const Val& v, const expr* literal) {
-  if (v.type.k != Kind::ptr) return print_scalar(v, literal);
-  print_struct(v);
-}
-
-// The values with Print's spaces: one between two operands when neither is
-// a string.
+// The values as the print plan of their types says.
 void Lowering::print_all(const std::vector<Val>& vs, const std::vector<const expr*>& literals) {
-  for (size_t k = 0; k < vs.size(); k++) {
-    if (k > 0 && vs[k - 1].type.k != Kind::string_ && vs[k].type.k != Kind::string_) print_text(" ");
-    print_value(vs[k], literals[k]);
+  std::vector<Type> types;
+  for (const Val& v : vs) types.push_back(v.type);
+  for (const Print::item& i : Print::plan(types)) {
+    if (i.is_text)
+      print_text(i.text);
+    else if (i.how == Print::form::structure)
+      print_struct(vs[i.operand]);
+    else
+      print_scalar(vs[i.operand], i.how, literals[i.operand]);
   }
   flush_text();
 }
@@ -121,13 +122,10 @@ void Lowering::print(const Eprint& p) {
   std::vector<Val> vs;
   std::vector<const expr*> literals;
   for (const expr* a : p.args) {
-    if (std::holds_alternative<Enil>(a->edesc)) {
-      vs.push_back(constant(0, Type{Kind::nil, {}}));
-    } else if (std::holds_alternative<Estring>(a->edesc)) {
-      vs.push_back(constant(0, string_type));  // printed as its text
-    } else {
+    if (std::holds_alternative<Enil>(a->edesc) || std::holds_alternative<Estring>(a->edesc))
+      vs.push_back(constant(0, type_of(*a)));  // printed as its text
+    else
       vs.push_back(evaluate(*a));
-    }
     literals.push_back(a);
   }
   print_all(vs, literals);

@@ -11,13 +11,13 @@ using Layout::field_offset;
 using Layout::of_typ;
 using Support::overloaded;
 
+// (The names a block declares are told apart by the resolver: nothing to
+// undo at its end.)
 void Lowering::block(const instr_list& l) {
-  size_t mark = bound_.size();
   for (const instr* i : l) {
     if (!i) unsupported("a missing statement");
     statement(*i);
   }
-  unbind_to(mark);
 }
 
 void Lowering::statement(const instr& i) {
@@ -28,7 +28,7 @@ void Lowering::statement(const instr& i) {
                         [this, &i](const Ivar& v) {
                           // `var x, y = a, b` (not `x, y := a, b`): Go gives the
                           // names their values one after the other
-                          var_decl(v, !v.ids.empty() && i.iloc.loc_start < v.ids[0].loc.loc_start);
+                          var_decl(i, v, !v.ids.empty() && i.iloc.loc_start < v.ids[0].loc.loc_start);
                         },
                         [this](const Ireturn& r) { return_stmt(r); }, [this](const Iexpr& x) { expr_stmt(x); }},
              i.idesc);
@@ -66,8 +66,8 @@ void Lowering::expr_stmt(const Iexpr& x) {
 
 Lowering::Target Lowering::target_of(const expr& e) {
   Target t;
-  if (const auto* x = std::get_if<Eident>(&e.edesc)) {
-    t.var = &lookup(x->id.name);
+  if (std::holds_alternative<Eident>(e.edesc)) {
+    t.var = &lookup(e);
     t.type = t.var->type;
     return t;
   }
@@ -82,9 +82,9 @@ Lowering::Target Lowering::target_of(const expr& e) {
 void Lowering::read_base(Target& t, const expr& e) {
   if (!t.base) return;
   t.base_value = evaluate(*t.base);
-  auto [idx, ft] = decls_.field(t.base_value.type, std::get<Edot>(e.edesc).field.name);
-  t.field = idx;
-  t.type = ft;
+  const Layout::field_info& f = decls_.field(t.base_value.type, std::get<Edot>(e.edesc).field.name);
+  t.field_offset = f.offset;
+  t.type = f.ty;
   t.base_value = in_reg(reg_of(t.base_value), t.base_value.type);
 }
 
@@ -93,7 +93,7 @@ void Lowering::store(const Target& t, const Val& v) {
   if (t.var)
     move_to(t.var->reg, v);
   else
-    emit(Instr{SW, 0, -1, t.base_value.reg, reg_of(v), field_offset(t.field)});
+    emit(Instr{SW, 0, -1, t.base_value.reg, reg_of(v), t.field_offset});
 }
 
 // The call of rhs when it is the one call of a function of other than one
@@ -176,8 +176,8 @@ void Lowering::copy_overwritten_bases(std::vector<Target>& ts) {
 
 // x++ and x-- (delta 1 or -1), of a variable or a field.
 void Lowering::step(const expr& e, int64_t delta) {
-  if (const auto* x = std::get_if<Eident>(&e.edesc)) {
-    const Var& v = lookup(x->id.name);
+  if (std::holds_alternative<Eident>(e.edesc)) {
+    const Var& v = lookup(e);
     if (v.type.k != Kind::int_) unsupported("++ or -- of a variable that is not an integer");
     emit_imm(ADDI, v.reg, v.reg, delta);
     return;
@@ -186,36 +186,44 @@ void Lowering::step(const expr& e, int64_t delta) {
   if (!d) unsupported("++ or -- of other than a name or a field");
   calls_first(*d->e);
   Val base = evaluate(*d->e);
-  auto [idx, ft] = decls_.field(base.type, d->field.name);
-  if (ft.k != Kind::int_) unsupported("++ or -- of a field that is not an integer");
+  const Layout::field_info& f = decls_.field(base.type, d->field.name);
+  if (f.ty.k != Kind::int_) unsupported("++ or -- of a field that is not an integer");
   int b = reg_of(base), t = new_vreg();
-  emit_imm(LW, t, b, field_offset(idx));
+  emit_imm(LW, t, b, f.offset);
   emit_imm(ADDI, t, t, delta);
-  emit(Instr{SW, 0, -1, b, t, field_offset(idx)});
+  emit(Instr{SW, 0, -1, b, t, f.offset});
 }
 
 // `var` with a type, or `:=`; one_by_one: the values given one after the
 // other (see statement).
-void Lowering::var_decl(const Ivar& v, bool one_by_one) {
+void Lowering::var_decl(const instr& i, const Ivar& v, bool one_by_one) {
   const Iassign* init = nullptr;
   if (!v.init.empty()) {
     if (v.init.size() != 1 || !v.init[0]) unsupported("a declaration of an unknown form");
     init = std::get_if<Iassign>(&v.init[0]->idesc);
     if (!init) unsupported("a declaration of an unknown form");
   }
-  if (v.ty) return var_typed(v, init, one_by_one);
+  if (v.ty) return var_typed(i, v, init, one_by_one);
   if (!init) unsupported("a declaration without a type or a value");
-  var_short(v, *init, one_by_one);
+  var_short(i, v, *init, one_by_one);
+}
+
+// The declaration of the first name that i declares.
+uint32_t Lowering::first_declared(const instr& i) const {
+  const uint32_t* d = names_->first_declared(i);
+  if (!d) unsupported("a declaration the names do not list");
+  return *d;
 }
 
 // var x, y T (= a, b): the names get T's zero, then the values.
-void Lowering::var_typed(const Ivar& v, const Iassign* init, bool one_by_one) {
-  Type t = of_typ(*v.ty);
-  if (t.k == Kind::ptr) decls_.struct_of(t.sname);
-  for (const ident& id : v.ids) {
+void Lowering::var_typed(const instr& i, const Ivar& v, const Iassign* init, bool one_by_one) {
+  uint32_t first = v.ids.empty() ? 0 : first_declared(i);
+  for (uint32_t k = 0; k < v.ids.size(); k++) {
+    Type t = names_->variables()[first + k].ty;
+    if (t.k == Kind::ptr) decls_.struct_of(t.sname);
     int r = new_vreg();
     move_to(r, zero_value(t));
-    bind(id.name, Var{r, t});
+    bind(first + k, Var{r, t});
   }
   if (!init) return;
   if (one_by_one && init->lhs.size() == init->rhs.size()) {
@@ -231,8 +239,9 @@ void Lowering::var_typed(const Ivar& v, const Iassign* init, bool one_by_one) {
 }
 
 // x, y := a, b (or var x, y = a, b): each name a new register with its value.
-void Lowering::var_short(const Ivar& v, const Iassign& init, bool one_by_one) {
+void Lowering::var_short(const instr& i, const Ivar& v, const Iassign& init, bool one_by_one) {
   size_t n = v.ids.size();
+  uint32_t first = n == 0 ? 0 : first_declared(i);
   if (init.lhs.size() != n) unsupported("a declaration of the wrong number of names");
   for (size_t k = 0; k < n; k++) {
     const auto* x = std::get_if<Eident>(&init.lhs[k]->edesc);
@@ -252,7 +261,7 @@ void Lowering::var_short(const Ivar& v, const Iassign& init, bool one_by_one) {
       Val x = evaluate(*init.rhs[0], r1);
       if (x.type.k == Kind::none || x.type.k == Kind::nil) unsupported("a variable of no type");
       move_to(r1, x);
-      bind(v.ids[0].name, Var{r1, x.type});
+      bind(first, Var{r1, x.type});
       return;
     }
     if (one_by_one) {
@@ -273,7 +282,7 @@ void Lowering::var_short(const Ivar& v, const Iassign& init, bool one_by_one) {
     move_to(r, vs[k]);
     made.push_back(Var{r, vs[k].type});
   }
-  for (size_t k = 0; k < n; k++) bind(v.ids[k].name, made[k]);
+  for (size_t k = 0; k < n; k++) bind(first + uint32_t(k), made[k]);
 }
 
 void Lowering::emit_return(std::vector<Val> vs) {

@@ -31,12 +31,6 @@ namespace {
 // (statements and expressions) and makes no call: small enough that a copy
 // at each call costs less than the call.
 constexpr int inline_limit = 40;
-// Two fields of one name in a structure are left to the default generator
-// (the checker rejects them; an unchecked tree may have them). Only fields
-// this close are compared, so that the check stays linear in a very large
-// structure.
-constexpr size_t duplicate_field_window = 64;
-
 // Whether a function's body is small and makes no call (counting its nodes
 // up to a limit), with the names it assigns. Its recursion is as deep as
 // the limit.
@@ -102,47 +96,41 @@ class InlineSizer {
   }
 };
 
-// The declarations by name; a program it cannot take raises Unsupported.
-Declarations read_declarations(const std::vector<decl>& decls) {
-  Declarations d;
-  for (const decl& x : decls)
-    std::visit(overloaded{[&d](const Dfunc& f) { d.functions[f.f.fname.name.view()] = &f.f; },
-                          [&d](const Dstruct& s) { d.structs[s.s.sname.name.view()] = &s.s; }},
-               x);
-  for (const auto& [name, sd] : d.structs) {
-    const auto& fs = sd->fields;
-    for (size_t a = 0; a < fs.size(); a++)
-      for (size_t b = a + 1; b < fs.size() && b < a + duplicate_field_window; b++)
-        if (fs[a].first.name == fs[b].first.name) unsupported("a structure with two fields of one name");
-  }
-  auto m = d.functions.find("main");
-  if (m == d.functions.end() || !m->second->params.empty() || !m->second->results.empty())
+// What the optimiser cannot take of a program's declarations raises
+// Unsupported.
+void check_declarations(const Declarations& d) {
+  if (d.program.structs().any_repeated_field()) unsupported("a structure with two fields of one name");
+  const size_t* m = d.program.function_decl("main");
+  const func_decl* main = m ? &std::get<Dfunc>(d.decls[*m]).f : nullptr;
+  if (!main || !main->params.empty() || !main->results.empty())
     unsupported("a program without a main function of no parameters and no results");
-  return d;
 }
 
 // The functions written out, in the program's order: of several of one
 // name, the one the name denotes (the last).
-std::vector<const func_decl*> emitted_functions(const std::vector<decl>& decls, const Declarations& d) {
+std::vector<const func_decl*> emitted_functions(const Declarations& d) {
+  const std::vector<size_t>& last_to_first = d.program.functions_last_to_first();
   std::vector<const func_decl*> out;
-  for (const decl& x : decls)
-    if (const auto* fd = std::get_if<Dfunc>(&x); fd && d.functions.at(fd->f.fname.name.view()) == &fd->f)
-      out.push_back(&fd->f);
+  for (size_t k = last_to_first.size(); k-- > 0;) out.push_back(&std::get<Dfunc>(d.decls[last_to_first[k]]).f);
   return out;
 }
 
-void choose_inlined(Declarations& d, const std::vector<const func_decl*>& emitted) {
+void choose_inlined(Declarations& d, const std::vector<const func_decl*>& emitted, const Support::stack_guard& guard) {
   for (const func_decl* fd : emitted) {
     InlineInfo info;
-    if (fd->fname.name != "main" && !fd->body.empty() && InlineSizer(inline_limit).body(fd->body, info))
+    if (fd->fname.name != "main" && !fd->body.empty() && InlineSizer(inline_limit).body(fd->body, info)) {
+      info.names = std::make_unique<Resolve::function_info>();
+      info.names->resolve(*fd, d.program, guard);
       d.inlined.emplace(fd, std::move(info));
+    }
   }
 }
 
 // One function through the passes, appended to text.
-void compile_function(const Declarations& d, Function& f, const func_decl& fd, const Support::stack_guard& guard,
-                      std::string& text) {
-  lower_function(d, f, fd, guard);
+void compile_function(const Declarations& d, Function& f, const func_decl& fd, Resolve::function_info& names,
+                      const Support::stack_guard& guard, std::string& text) {
+  names.resolve(fd, d.program, guard);
+  lower_function(d, f, fd, names, guard);
   cleanup(f);
   move_loop_invariants(f);
   split_frame(f);
@@ -189,16 +177,19 @@ std::string program_text(const std::vector<Function>& funcs, const std::vector<s
 
 std::string optimise(const std::vector<decl>& decls) {
   Support::stack_guard guard;
-  Declarations d = read_declarations(decls);
-  std::vector<const func_decl*> emitted = emitted_functions(decls, d);
-  choose_inlined(d, emitted);
+  Resolve::program_info program(decls);
+  Declarations d(decls, program);
+  check_declarations(d);
+  std::vector<const func_decl*> emitted = emitted_functions(d);
+  choose_inlined(d, emitted, guard);
+  Resolve::function_info names;  // of the function being compiled
   size_t n = emitted.size();
   std::vector<Function> funcs(n);
   std::vector<std::string> texts(n);
   for (size_t k = 0; k < n; k++) {
     Function& f = funcs[k];
     f.index = k;
-    compile_function(d, f, *emitted[k], guard, texts[k]);
+    compile_function(d, f, *emitted[k], names, guard, texts[k]);
     f.code = {};  // only the strings are needed from here on
     f.call_records = {};
   }
