@@ -50,12 +50,11 @@ struct Unsupported {
 [[noreturn]] inline void unsupported(const char* what) { throw Unsupported{what}; }
 
 // ---------------------------------------------------------------------------
-// Static types: the default generator's (see layout.hpp).
+// Static types: those of layout.hpp, read from Resolve's tables (a value
+// takes the type of the expression it is the value of).
 
 using Kind = Layout::kind;
 using Type = Layout::sty;
-
-inline const Type int_type{Kind::int_, {}}, bool_type{Kind::bool_, {}}, string_type{Kind::string_, {}};
 
 // ---------------------------------------------------------------------------
 // Instructions. The fields of Instr each op uses (d: the register defined,

@@ -109,8 +109,10 @@ class Lowering {
 
   int reg_of(const Val& v);
   int dest(int hint) { return hint >= 0 ? hint : new_vreg(); }
-  static Val in_reg(int r, Type t) { return Val{r, false, 0, t}; }
-  static Val constant(int64_t k, Type t) { return Val{-1, true, k, t}; }
+  // A value in a register, a constant; evaluate gives it the type of its
+  // expression (Resolve::function_info::type_of).
+  static Val in_reg(int r, Type t = {}) { return Val{r, false, 0, t}; }
+  static Val constant(int64_t k, Type t = {}) { return Val{-1, true, k, t}; }
   void move_to(int d, const Val& v);
   Val zero_value(const Type& t);
   int copy_of(int r);

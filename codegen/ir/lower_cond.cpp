@@ -69,7 +69,7 @@ bool Lowering::fold_comparison(binop op, int64_t a, int64_t b) {
 
 // "l op r" as a boolean value (1 or 0) in a register.
 Val Lowering::comparison_value(binop op, Val l, Val r, int hint) {
-  if (l.is_const && r.is_const) return constant(fold_comparison(op, l.value, r.value), bool_type);
+  if (l.is_const && r.is_const) return constant(fold_comparison(op, l.value, r.value));
   int d = dest(hint);
   switch (op) {
     case binop::Beq:
@@ -111,7 +111,7 @@ Val Lowering::comparison_value(binop op, Val l, Val r, int hint) {
     default:
       unsupported("an unknown comparison");
   }
-  return in_reg(d, bool_type);
+  return in_reg(d);
 }
 
 // A register that is zero exactly when l == r.

@@ -46,7 +46,7 @@ void Lowering::calls_first(const expr& e) {
                         [this, &e](const Ecall& c) { call_results_[&e] = call(c); },
                         [this, &e](const Eprint& p) {
                           print(p);
-                          call_results_[&e] = {constant(0, int_type)};
+                          call_results_[&e] = {constant(0)};
                         }},
              e.edesc);
 }
@@ -135,7 +135,7 @@ Val Lowering::logical(const Ebinop& b) {
   Val l = evaluate(*b.e1);
   if (l.type.k != Kind::bool_) unsupported("&& or || of a value that is not a boolean");
   if (l.is_const) {
-    if (is_and != bool(l.value)) return constant(l.value, bool_type);
+    if (is_and != bool(l.value)) return constant(l.value);
     calls_first(*b.e2);
     Val r = evaluate(*b.e2);
     if (r.type.k != Kind::bool_) unsupported("&& or || of a value that is not a boolean");
@@ -145,10 +145,10 @@ Val Lowering::logical(const Ebinop& b) {
     calls_first(*b.e2);
     Val r = evaluate(*b.e2);
     if (r.type.k != Kind::bool_) unsupported("&& or || of a value that is not a boolean");
-    if (r.is_const) return is_and == bool(r.value) ? l : constant(r.value, bool_type);
+    if (r.is_const) return is_and == bool(r.value) ? l : constant(r.value);
     int d = new_vreg();
     emit_op(is_and ? AND : OR, d, reg_of(l), reg_of(r));
-    return in_reg(d, bool_type);
+    return in_reg(d);
   }
   int t = new_vreg(), end = new_label();
   move_to(t, l);
@@ -158,7 +158,7 @@ Val Lowering::logical(const Ebinop& b) {
   if (r.type.k != Kind::bool_) unsupported("&& or || of a value that is not a boolean");
   move_to(t, r);
   place_label(end);
-  return in_reg(t, bool_type);
+  return in_reg(t);
 }
 
 // The value of e (its calls made already), of e's type; `hint`: a register
@@ -179,13 +179,13 @@ Val Lowering::value_of(const expr& e, int hint) {
       overloaded{[](const Enil&) -> Val { unsupported("nil as a value"); },
                  [](const Eint& i) {
                    if (!in32(i.value)) unsupported("an integer constant out of range");
-                   return constant(i.value, int_type);
+                   return constant(i.value);
                  },
-                 [](const Ebool& b) { return constant(b.value ? 1 : 0, bool_type); },
+                 [](const Ebool& b) { return constant(b.value ? 1 : 0); },
                  [this, hint](const Estring& s) {
                    int r = dest(hint);
                    emit(Instr{LA, 0, r, -1, -1, 0, fn_.string_id(s.value)});
-                   return in_reg(r, string_type);
+                   return in_reg(r);
                  },
                  [this, hint](const Eunop& u) { return unary(u, hint); },
                  [this, hint](const Ebinop& b) { return binary(b, hint); },
@@ -230,20 +230,20 @@ Val Lowering::unary(const Eunop& u, int hint) {
   if (u.op == unop::Uneg) {
     // -2147483648: the one constant whose magnitude is out of range
     if (const auto* i = std::get_if<Eint>(&u.e->edesc); i && i->value == -int64_t(INT32_MIN))
-      return constant(INT32_MIN, int_type);
+      return constant(INT32_MIN);
     Val a = evaluate(*u.e);
     if (a.type.k != Kind::int_) unsupported("- of a value that is not an integer");
-    if (a.is_const && a.value != INT32_MIN) return constant(-a.value, int_type);
+    if (a.is_const && a.value != INT32_MIN) return constant(-a.value);
     int d = dest(hint);
     emit_op(SUB, d, ZERO, reg_of(a));
-    return in_reg(d, int_type);
+    return in_reg(d);
   }
   Val a = evaluate(*u.e);
   if (a.type.k != Kind::bool_) unsupported("! of a value that is not a boolean");
-  if (a.is_const) return constant(!a.value, bool_type);
+  if (a.is_const) return constant(!a.value);
   int d = dest(hint);
   emit_imm(XORI, d, reg_of(a), 1);
-  return in_reg(d, bool_type);
+  return in_reg(d);
 }
 
 Val Lowering::binary(const Ebinop& b, int hint) {
@@ -259,23 +259,23 @@ Val Lowering::arithmetic(binop op, Val l, Val r, int hint) {
   auto out = [&](Op o, int a, int bb) {
     int d = dest(hint);
     emit_op(o, d, a, bb);
-    return in_reg(d, int_type);
+    return in_reg(d);
   };
   auto out_imm = [&](Op o, int a, int64_t k) {
     int d = dest(hint);
     emit_imm(o, d, a, k);
-    return in_reg(d, int_type);
+    return in_reg(d);
   };
   switch (op) {
     case binop::Badd:
-      if (l.is_const && r.is_const && in32(l.value + r.value)) return constant(l.value + r.value, int_type);
+      if (l.is_const && r.is_const && in32(l.value + r.value)) return constant(l.value + r.value);
       if (r.is_const && r.value == 0) return l;
       if (l.is_const && l.value == 0) return r;
       if (r.is_const && fits16(r.value)) return out_imm(ADDI, reg_of(l), r.value);
       if (l.is_const && fits16(l.value)) return out_imm(ADDI, reg_of(r), l.value);
       return out(ADD, reg_of(l), reg_of(r));
     case binop::Bsub:
-      if (l.is_const && r.is_const && in32(l.value - r.value)) return constant(l.value - r.value, int_type);
+      if (l.is_const && r.is_const && in32(l.value - r.value)) return constant(l.value - r.value);
       if (r.is_const && r.value == 0) return l;
       if (r.is_const && fits16(-r.value)) return out_imm(ADDI, reg_of(l), -r.value);
       return out(SUB, reg_of(l), reg_of(r));
@@ -285,8 +285,8 @@ Val Lowering::arithmetic(binop op, Val l, Val r, int hint) {
     case binop::Bmod: {
       bool div = op == binop::Bdiv;
       if (l.is_const && r.is_const && r.value != 0 && !(l.value == INT32_MIN && r.value == -1))
-        return constant(div ? l.value / r.value : l.value % r.value, int_type);
-      if (r.is_const && r.value == 1) return div ? l : constant(0, int_type);
+        return constant(div ? l.value / r.value : l.value % r.value);
+      if (r.is_const && r.value == 1) return div ? l : constant(0);
       return out(div ? DIV : MOD, reg_of(l), reg_of(r));
     }
     default:
@@ -296,11 +296,11 @@ Val Lowering::arithmetic(binop op, Val l, Val r, int hint) {
 
 // l * r: folded, by 0 or 1, a shift for a power of two.
 Val Lowering::product(Val l, Val r, int hint) {
-  if (l.is_const && r.is_const) return constant(wrap32(l.value * r.value), int_type);
+  if (l.is_const && r.is_const) return constant(wrap32(l.value * r.value));
   if (l.is_const) std::swap(l, r);
   int d;
   if (r.is_const) {
-    if (r.value == 0) return constant(0, int_type);
+    if (r.value == 0) return constant(0);
     if (r.value == 1) return l;
     if (r.value > 0 && (r.value & (r.value - 1)) == 0) {
       int s = 0;
@@ -308,13 +308,13 @@ Val Lowering::product(Val l, Val r, int hint) {
       int a = reg_of(l);
       d = dest(hint);
       emit_imm(SLL, d, a, s);
-      return in_reg(d, int_type);
+      return in_reg(d);
     }
   }
   int a = reg_of(l), b = reg_of(r);
   d = dest(hint);
   emit_op(MUL, d, a, b);
-  return in_reg(d, int_type);
+  return in_reg(d);
 }
 
 }  // namespace Optimizer
