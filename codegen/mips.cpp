@@ -290,7 +290,7 @@ code string_data(std::string_view text) {
   return c;
 }
 
-label_t new_label(std::string_view prefix) {
+label_t new_data_label(std::string_view prefix) {
   std::string l = "__";
   l.append(prefix).append("_").append(std::to_string(string_counter++));
   return l;
@@ -299,7 +299,7 @@ label_t new_label(std::string_view prefix) {
 const label_t& builder::string_const(std::string_view text) {
   auto it = strings_.find(text);
   if (it != strings_.end()) return it->second;
-  label_t l = new_label("str");
+  label_t l = new_data_label("str");
   data_ += label(l) << string_data(text);
   return strings_.emplace(std::string(text), std::move(l)).first->second;
 }

@@ -152,7 +152,7 @@ code pop(reg r);
 
 // ---- strings ----
 // "__<prefix>_<n>", n from the process-wide string label counter.
-label_t new_label(std::string_view prefix);
+label_t new_data_label(std::string_view prefix);
 // The text as the operand of `.asciiz` writes it: `"` as `\"`, newline as
 // `\n`, tab as `\t`.
 std::string escape(std::string_view text);

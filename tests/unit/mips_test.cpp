@@ -154,7 +154,7 @@ TEST(MipsBuilder, DataAndTextAreEmittedInOrder) {
   builder b;
   b.emit_data(label("d"));
   b.emit_text(label("t"));
-  label_t l = new_label("x");
+  label_t l = new_data_label("x");
   EXPECT_EQ(l.substr(0, 4), "__x_");
   EXPECT_EQ(to_string(b.to_program()), ".text\nt:\n.data\nd:\n");
   std::FILE* f = std::tmpfile();
