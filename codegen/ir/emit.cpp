@@ -238,6 +238,34 @@ class Emitter {
         framed_ = true;
         prologue();
         return;
+      case ADDU: return rrr("addu", i);
+      case ADDIU: return rri("addiu", i);
+      case SUBU: return rrr("subu", i);
+      case NOR: return rrr("nor", i);
+      case SRL: return rri("srl", i);
+      case SRA: return rri("sra", i);
+      case SLLV: return rrr("sllv", i);
+      case SRLV: return rrr("srlv", i);
+      case SRAV: return rrr("srav", i);
+      case DIVU:
+      case MODU: return divide(i);
+      case LBU: {
+        std::string_view a = use(i.a, scratch1), d = def(i.d);
+        line("lbu ", d, ", ", i.imm, "(", a, ")");
+        done(i.d);
+        return;
+      }
+      case SB: {
+        std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2);
+        line("sb ", b, ", ", i.imm, "(", a, ")");
+        return;
+      }
+      case GLOBALS: {
+        std::string_view d = def(i.d);
+        line("la ", d, ", _go.vars");
+        done(i.d);
+        return;
+      }
     }
   }
 
@@ -271,9 +299,10 @@ class Emitter {
 
   void divide(const Instr& i) {
     std::string_view a = use(i.a, scratch1), b = use(i.b, scratch2);
-    line("div ", a, ", ", b);
+    bool is_unsigned = i.op == DIVU || i.op == MODU;
+    line(is_unsigned ? "divu " : "div ", a, ", ", b);
     std::string_view d = def(i.d);
-    line((i.op == DIV ? "mflo " : "mfhi "), d);
+    line((i.op == DIV || i.op == DIVU ? "mflo " : "mfhi "), d);
     done(i.d);
   }
 

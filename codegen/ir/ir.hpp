@@ -103,6 +103,21 @@ enum Op : uint8_t {
   NOP,    // nothing (a removed instruction)
   PROLOGUE,  // the frame is made here: the code before it needs none
              // (frame_split.cpp); absent, the frame is made at entry
+  // Go mode's integer arithmetic, which wraps, and its bytes
+  ADDU,   // d = a + b (wrapping)
+  ADDIU,  // d = a + imm (wrapping; imm fits 16 bits signed)
+  SUBU,   // d = a - b (wrapping)
+  NOR,    // d = ~(a | b)
+  SRL,    // d = a >> imm (logical)
+  SRA,    // d = a >> imm (arithmetic)
+  SLLV,   // d = a << (b & 31)
+  SRLV,   // d = a >> (b & 31) (logical)
+  SRAV,   // d = a >> (b & 31) (arithmetic)
+  DIVU,   // d = a / b (unsigned)
+  MODU,   // d = a % b (unsigned)
+  LBU,    // d = the byte at address a + imm
+  SB,     // the byte at address a + imm = the low byte of b
+  GLOBALS,  // d = the address of the package variables' words ("_go.vars")
 };
 
 // The condition of a BR.

@@ -1,0 +1,1153 @@
+// Go mode's lowering (see go_lower.hpp).
+#include "go_lower.hpp"
+
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "../../support/overloaded.hpp"
+#include "../../support/stack_guard.hpp"
+#include "emit.hpp"
+#include "go_runtime.hpp"
+#include "ir.hpp"
+#include "passes.hpp"
+#include "regalloc.hpp"
+
+namespace Optimizer {
+
+using namespace Goast;
+using Gocheck::expr_info;
+using Gocheck::object;
+using Gotypes::kind;
+using Gotypes::type_id;
+using Support::overloaded;
+
+namespace {
+
+using words = std::vector<Val>;
+
+[[noreturn]] void not_lowered(const location& loc, std::string_view what) {
+  throw Gocheck::Error{loc, std::string(what) + " not supported by kivc --go yet"};
+}
+
+Val konst(int64_t v) { return Val{-1, true, v, {}}; }
+Val in(int r) { return Val{r, false, 0, {}}; }
+
+// Where a value is: registers of a local variable, or words in memory.
+struct place {
+  enum class kind : uint8_t { regs, memory, discard } k = kind::discard;
+  std::vector<int> regs;  // regs
+  int base = -1;          // memory: the register of the address
+  int64_t offset = 0;     // memory: bytes from it
+  type_id type = Gotypes::invalid_type;
+};
+
+// The labels of functions and methods.
+std::string function_label(const func_decl& f, const Gotypes::universe& u, const Gocheck::info& in) {
+  if (!f.recv) return f.name.name == "main" ? "_go.f.main" : "_go.f." + std::string(f.name.name);
+  const type_expr* t = f.recv->type;
+  if (const auto* p = std::get_if<Tpointer>(&t->desc)) t = p->elem;
+  (void)u;
+  (void)in;
+  return "_go.m." + std::string(std::get<Tname>(t->desc).name.name) + "." + std::string(f.name.name);
+}
+
+class go_lowering {
+ public:
+  go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard)
+      : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard) {}
+
+  void function(const Gocheck::function_info& fi, bool is_main) {
+    const func_decl& f = *fi.decl;
+    fn_.label = is_main ? "main" : function_label(f, T_, in_);
+    // the parameters' words (the receiver first)
+    const Gotypes::type_data& sig = T_[fi.signature];
+    size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
+    int64_t arg = 0;
+    for (size_t k = 0; k < nparams; k++) {
+      const object* o = fi.vars[k];
+      int n = T_.words(o->type);
+      std::vector<int> regs;
+      for (int w = 0; w < n; w++) {
+        int r = new_vreg();
+        emit(Instr{ARG, 0, r, -1, -1, arg++});
+        regs.push_back(r);
+      }
+      bind(o, regs);
+    }
+    // named results start at their zero values
+    results_ = sig.results;
+    for (size_t k = nparams; k < fi.vars.size() && k < nparams + sig.results.size(); k++) {
+      named_results_.push_back(fi.vars[k]);
+      declare(fi.vars[k], zero(fi.vars[k]->type));
+    }
+    if (is_main) init_globals();
+    const auto& body = std::get<Sblock>(f.body->desc);
+    for (const stmt* s : body.stmts) statement(*s);
+    if (fn_.code.empty() || fn_.code.back().op != RET) {
+      if (is_main) {
+        emit_return({});
+      } else {
+        words vs;
+        for (const object* o : named_results_) append(vs, read_var(o));
+        emit_return(vs);
+      }
+    }
+  }
+
+ private:
+  const Gocheck::info& in_;
+  const Gotypes::universe& T_;
+  Function& fn_;
+  std::set<std::string_view>& runtime_;
+  const std::vector<int64_t>& global_offsets_;
+  const Support::stack_guard& guard_;
+  struct storage {
+    std::vector<int> regs;  // a variable in registers
+    int cell = -1;          // or the register of its heap cell
+  };
+  std::unordered_map<const object*, storage> vars_;
+  std::vector<const object*> named_results_;
+  std::vector<type_id> results_;  // the function's result types
+  struct jump_target {
+    std::string_view label;  // the statement's label, if any
+    int break_label;
+    int continue_label;  // -1 for a switch
+  };
+  std::vector<jump_target> targets_;
+  std::string_view pending_label_;  // the label of the statement being lowered
+  std::string pending_text_;        // constant text still to print
+  int pending_fd_ = 1;
+
+  // ---- instructions ----
+  int new_vreg() { return fn_.vreg_count++; }
+  int new_label() { return fn_.label_count++; }
+  void emit(const Instr& i) { fn_.code.push_back(i); }
+  void op(Op o, int d, int a, int b) { emit(Instr{o, 0, d, a, b, 0, -1}); }
+  void opi(Op o, int d, int a, int64_t k) { emit(Instr{o, 0, d, a, -1, k, -1}); }
+  void place_label(int l) { emit(Instr{LABEL, 0, -1, -1, -1, 0, l}); }
+  void jump(int l) { emit(Instr{JMP, 0, -1, -1, -1, 0, l}); }
+  void branch(CC c, int a, int b, int l) { emit(Instr{BR, c, -1, a, b, 0, l}); }
+
+  int reg(const Val& v) {
+    if (!v.is_const) return v.reg;
+    if (v.value == 0) return ZERO;
+    int r = new_vreg();
+    opi(LI, r, -1, wrap32(v.value));
+    return r;
+  }
+  int fresh(const Val& v) {
+    int r = new_vreg();
+    if (v.is_const)
+      opi(LI, r, -1, wrap32(v.value));
+    else
+      op(MOV, r, v.reg, -1);
+    return r;
+  }
+  static void append(words& a, const words& b) { a.insert(a.end(), b.begin(), b.end()); }
+
+  std::vector<Val> call(std::string_view label, const words& args, int nresults) {
+    CallRecord rec;
+    rec.label = std::string(label);
+    rec.args = args;
+    words out;
+    for (int k = 0; k < nresults; k++) {
+      int r = new_vreg();
+      rec.results.push_back(r);
+      out.push_back(in(r));
+    }
+    fn_.call_records.push_back(std::move(rec));
+    emit(Instr{CALL, 0, -1, -1, -1, 0, int(fn_.call_records.size() - 1)});
+    return out;
+  }
+  words runtime_call(std::string_view routine, const words& args, int nresults) {
+    runtime_.insert(routine);
+    return call(routine, args, nresults);
+  }
+  void emit_return(const words& vs) {
+    CallRecord rec;
+    rec.args = vs;
+    fn_.call_records.push_back(std::move(rec));
+    emit(Instr{RET, 0, -1, -1, -1, 0, int(fn_.call_records.size() - 1)});
+  }
+  // A branch to a panic when `cond` holds: a call that never returns.
+  void panic_unless(CC cc, int a, int b, std::string_view routine, const words& args = {}) {
+    int ok = new_label();
+    branch(invert(cc), a, b, ok);
+    runtime_call(routine, args, 0);
+    place_label(ok);
+  }
+  void nil_check(int p) { panic_unless(EQ, p, ZERO, go_runtime::panic_nil); }
+
+  // ---- types ----
+  const expr_info& info(const expr& e) const { return in_.of(e); }
+  int words_of(type_id t) const { return T_.words(t); }
+  kind kind_of(type_id t) const { return T_.kind_of(t); }
+
+  words zero(type_id t) { return words(size_t(words_of(t)), konst(0)); }
+
+  // Wraps a 32-bit result to the width of an integer type.
+  Val wrap(Val v, type_id t) {
+    int bits = T_.bits(t);
+    if (!T_.is_integer(t) || bits >= 32) return v;
+    if (v.is_const) {
+      int64_t m = int64_t(1) << bits;
+      int64_t x = v.value & (m - 1);
+      if (!T_.is_unsigned(t) && x >= m / 2) x -= m;
+      return konst(x);
+    }
+    int r = new_vreg();
+    if (T_.is_unsigned(t)) {
+      opi(ANDI, r, v.reg, (int64_t(1) << bits) - 1);
+    } else {
+      opi(SLL, r, v.reg, 32 - bits);
+      opi(SRA, r, r, 32 - bits);
+    }
+    return in(r);
+  }
+
+  // ---- variables ----
+  void bind(const object* o, const std::vector<int>& regs) {
+    if (o->escapes) {
+      int cell = new_vreg();
+      int n = std::max(1, int(regs.size()));
+      emit(Instr{NEW, 0, cell, -1, -1, 4 * n, -1});
+      for (size_t w = 0; w < regs.size(); w++) emit(Instr{SW, 0, -1, cell, regs[w], int64_t(4 * w)});
+      vars_[o] = storage{{}, cell};
+      return;
+    }
+    vars_[o] = storage{regs, -1};
+  }
+  // A new variable with its first value.
+  void declare(const object* o, const words& value) {
+    std::vector<int> regs;
+    for (const Val& v : value) regs.push_back(fresh(v));
+    bind(o, regs);
+  }
+  place var_place(const object* o) {
+    place p;
+    p.type = o->type;
+    if (o->global) {
+      int base = new_vreg();
+      op(GLOBALS, base, -1, -1);
+      p.k = place::kind::memory;
+      p.base = base;
+      p.offset = global_offsets_[size_t(o->index)];
+      return p;
+    }
+    auto it = vars_.find(o);
+    if (it == vars_.end()) throw Gocheck::Error{o->decl, "internal: a variable without storage"};
+    if (it->second.cell >= 0) {
+      p.k = place::kind::memory;
+      p.base = it->second.cell;
+      return p;
+    }
+    p.k = place::kind::regs;
+    p.regs = it->second.regs;
+    return p;
+  }
+  words read(const place& p) {
+    words out;
+    switch (p.k) {
+      case place::kind::regs:
+        for (int r : p.regs) out.push_back(in(r));
+        return out;
+      case place::kind::memory:
+        for (int w = 0; w < words_of(p.type); w++) {
+          int r = new_vreg();
+          opi(LW, r, p.base, p.offset + 4 * w);
+          out.push_back(in(r));
+        }
+        return out;
+      case place::kind::discard:
+        return out;
+    }
+    return out;
+  }
+  void write(const place& p, const words& v) {
+    switch (p.k) {
+      case place::kind::regs:
+        for (size_t w = 0; w < p.regs.size(); w++) {
+          if (v[w].is_const)
+            opi(LI, p.regs[w], -1, wrap32(v[w].value));
+          else if (v[w].reg != p.regs[w])
+            op(MOV, p.regs[w], v[w].reg, -1);
+        }
+        return;
+      case place::kind::memory:
+        for (size_t w = 0; w < v.size(); w++) emit(Instr{SW, 0, -1, p.base, reg(v[w]), p.offset + 4 * int64_t(w)});
+        return;
+      case place::kind::discard:
+        return;
+    }
+  }
+  words read_var(const object* o) { return read(var_place(o)); }
+  // Copies of the words (a value read from variables that a later store may change).
+  words copied(const words& v) {
+    words out;
+    for (const Val& x : v) out.push_back(x.is_const ? x : in(fresh(x)));
+    return out;
+  }
+
+  void init_globals() {
+    for (const auto& [o, e] : in_.global_inits) {
+      words v = value_as(*e, o->type);
+      const auto& call_results = T_[info(*e).type];
+      if (info(*e).m == Gocheck::mode::multi) {
+        // var a, b = f(): the variables of the spec, in order, take the results
+        size_t at = 0;
+        for (const object* g : in_.globals) {
+          (void)g;
+        }
+        (void)call_results;
+        (void)at;
+        not_lowered(e->loc, "package variables set from a call of several results");
+      }
+      write(var_place(o), v);
+    }
+  }
+
+  // ---- expressions ----
+  // The value of e converted to type t (an untyped value's final type is
+  // recorded by the checker; assignments between named and unnamed types
+  // keep the words).
+  words value_as(const expr& e, type_id) { return value(e); }
+
+  words constant_words(const Gocheck::constant& c, type_id t) {
+    switch (c.k) {
+      case Gocheck::constant::kind::boolean:
+        return {konst(c.b ? 1 : 0)};
+      case Gocheck::constant::kind::integer: {
+        int64_t v = int64_t(c.i);
+        return {wrap(konst(wrap32(v)), T_.is_untyped(t) ? Gotypes::int_type : t)};
+      }
+      case Gocheck::constant::kind::string: {
+        if (c.s.empty()) return {konst(0), konst(0)};
+        int r = new_vreg();
+        emit(Instr{LA, 0, r, -1, -1, 0, fn_.string_id(c.s)});
+        return {in(r), konst(int64_t(c.s.size()))};
+      }
+    }
+    return {};
+  }
+
+  words value(const expr& e) {
+    guard_.check();
+    const expr_info& x = info(e);
+    if (x.m == Gocheck::mode::constant && x.value) return constant_words(*x.value, x.type);
+    if (x.m == Gocheck::mode::nil) return zero(x.type);
+    return std::visit(
+        overloaded{
+            [&](const Eident&) -> words {
+              if (!x.obj || x.obj->k != Gocheck::object_kind::var) not_lowered(e.loc, "function values");
+              return read_var(x.obj);
+            },
+            [&](const Eparen& p) { return value(*p.x); },
+            [&](const Eunary& u) { return unary(e, u); },
+            [&](const Ebinary& b) { return binary(e, b); },
+            [&](const Ecall& c) { return call_expr(e, c); },
+            [&](const Eselector& s) { return selector(e, s); },
+            [&](const Eindex& i) { return index(e, i); },
+            [&](const Eslice& s) { return slice(e, s); },
+            [&](const Ecomposite& c) { return composite(e, c); },
+            [&](const auto&) -> words { not_lowered(e.loc, "this expression"); },
+        },
+        e.desc);
+  }
+  Val value1(const expr& e) {
+    words w = value(e);
+    return w.empty() ? konst(0) : w[0];
+  }
+
+  // The place e denotes (an addressable expression, or `_`).
+  place lvalue(const expr& e) {
+    if (const auto* id = std::get_if<Eident>(&e.desc)) {
+      if (id->id.name == "_") return place{};
+      const expr_info& x = info(e);
+      return var_place(x.obj);
+    }
+    if (const auto* p = std::get_if<Eparen>(&e.desc)) return lvalue(*p->x);
+    if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::deref) {
+      int ptr = reg(value1(*u->x));
+      nil_check(ptr);
+      place pl;
+      pl.k = place::kind::memory;
+      pl.base = ptr;
+      pl.type = info(e).type;
+      return pl;
+    }
+    if (const auto* s = std::get_if<Eselector>(&e.desc)) {
+      const expr_info& x = info(e);
+      if (!x.sel || x.sel->k != Gocheck::selection::kind::field) not_lowered(e.loc, "this assignment");
+      type_id ft = x.type;
+      if (x.sel->derefs > 0) {
+        int ptr = reg(value1(*s->x));
+        nil_check(ptr);
+        place pl;
+        pl.k = place::kind::memory;
+        pl.base = ptr;
+        pl.offset = 4 * x.sel->word;
+        pl.type = ft;
+        return pl;
+      }
+      place base = lvalue(*s->x);
+      place pl = base;
+      pl.type = ft;
+      int n = words_of(ft);
+      if (base.k == place::kind::regs) {
+        pl.regs.assign(base.regs.begin() + x.sel->word, base.regs.begin() + x.sel->word + n);
+      } else {
+        pl.offset += 4 * x.sel->word;
+      }
+      return pl;
+    }
+    not_lowered(e.loc, "this assignment");
+  }
+
+  words unary(const expr& e, const Eunary& u) {
+    type_id t = info(e).type;
+    switch (u.op) {
+      case unary_op::plus:
+        return value(*u.x);
+      case unary_op::neg: {
+        Val v = value1(*u.x);
+        int r = new_vreg();
+        op(SUBU, r, ZERO, reg(v));
+        return {wrap(in(r), t)};
+      }
+      case unary_op::not_: {
+        Val v = value1(*u.x);
+        int r = new_vreg();
+        opi(XORI, r, reg(v), 1);
+        return {in(r)};
+      }
+      case unary_op::complement: {
+        Val v = value1(*u.x);
+        int r = new_vreg();
+        op(NOR, r, reg(v), ZERO);
+        return {wrap(in(r), t)};
+      }
+      case unary_op::deref: {
+        int ptr = reg(value1(*u.x));
+        nil_check(ptr);
+        place p;
+        p.k = place::kind::memory;
+        p.base = ptr;
+        p.type = t;
+        return read(p);
+      }
+      case unary_op::addr: {
+        const expr* inner = u.x;
+        while (const auto* p = std::get_if<Eparen>(&inner->desc)) inner = p->x;
+        if (std::holds_alternative<Ecomposite>(inner->desc)) {
+          words v = value(*inner);
+          int cell = new_vreg();
+          emit(Instr{NEW, 0, cell, -1, -1, 4 * std::max<int64_t>(1, int64_t(v.size())), -1});
+          for (size_t w = 0; w < v.size(); w++) emit(Instr{SW, 0, -1, cell, reg(v[w]), int64_t(4 * w)});
+          return {in(cell)};
+        }
+        place p = lvalue(*inner);
+        if (p.k != place::kind::memory) not_lowered(e.loc, "this address");
+        if (p.offset == 0) return {in(p.base)};
+        int r = new_vreg();
+        opi(ADDIU, r, p.base, p.offset);
+        return {in(r)};
+      }
+      case unary_op::recv:
+        break;
+    }
+    not_lowered(e.loc, "this operator");
+  }
+
+  // x op y of integers, wrapped to the type.
+  Val arithmetic(const location& loc, binary_op o, Val a, Val b, type_id t) {
+    bool u = T_.is_unsigned(t);
+    int r = new_vreg();
+    int ra = reg(a), rb = reg(b);
+    switch (o) {
+      case binary_op::add: op(ADDU, r, ra, rb); break;
+      case binary_op::sub: op(SUBU, r, ra, rb); break;
+      case binary_op::mul: op(MUL, r, ra, rb); break;
+      case binary_op::and_: op(AND, r, ra, rb); break;
+      case binary_op::or_: op(OR, r, ra, rb); break;
+      case binary_op::xor_: op(XOR, r, ra, rb); break;
+      case binary_op::and_not: {
+        int n = new_vreg();
+        op(NOR, n, rb, ZERO);
+        op(AND, r, ra, n);
+        break;
+      }
+      case binary_op::div:
+      case binary_op::rem: {
+        bool div = o == binary_op::div;
+        panic_unless(EQ, rb, ZERO, go_runtime::panic_divide);
+        if (u) {
+          op(div ? DIVU : MODU, r, ra, rb);
+          break;
+        }
+        // the most negative value divided by -1 is itself (remainder 0)
+        int minus1 = reg(konst(-1));
+        int normal = new_label(), end = new_label();
+        branch(NE, rb, minus1, normal);
+        if (div)
+          op(SUBU, r, ZERO, ra);
+        else
+          opi(LI, r, -1, 0);
+        jump(end);
+        place_label(normal);
+        op(div ? DIV : MOD, r, ra, rb);
+        place_label(end);
+        break;
+      }
+      default:
+        not_lowered(loc, "this operator");
+    }
+    return wrap(in(r), t);
+  }
+
+  Val shift(const expr& e, const Ebinary& b, type_id t) {
+    Val x = value1(*b.x);
+    const expr_info& yi = info(*b.y);
+    Val y = value1(*b.y);
+    int bits = T_.bits(t);
+    bool left = b.op == binary_op::shl;
+    bool u = T_.is_unsigned(t);
+    if (y.is_const) {
+      int64_t n = y.value;
+      int r = new_vreg();
+      if (n >= bits) {
+        if (left || u) return konst(0);
+        opi(SRA, r, reg(x), 31);
+        return in(r);
+      }
+      if (n == 0) return x;
+      opi(left ? SLL : (u ? SRL : SRA), r, reg(x), n);
+      return wrap(in(r), t);
+    }
+    int ry = reg(y);
+    if (!T_.is_unsigned(yi.type)) panic_unless(LT, ry, ZERO, go_runtime::panic_shift);
+    // a count of the width or more: 0, or the sign for a signed >>
+    int r = new_vreg();
+    int big = new_vreg();
+    opi(SLTIU, big, ry, bits);
+    int small = new_label(), end = new_label();
+    branch(NE, big, ZERO, small);
+    if (left || u)
+      opi(LI, r, -1, 0);
+    else
+      opi(SRA, r, reg(x), 31);
+    jump(end);
+    place_label(small);
+    op(left ? SLLV : (u ? SRLV : SRAV), r, reg(x), ry);
+    place_label(end);
+    (void)e;
+    return wrap(in(r), t);
+  }
+
+  // a == b of values of type t (words of the same layout), as 0 or 1.
+  Val equal(const words& a, const words& b, type_id t) {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    if (d.k == kind::string_) {
+      words r = runtime_call(go_runtime::compare, {a[0], a[1], b[0], b[1]}, 1);
+      int out = new_vreg();
+      opi(SLTIU, out, r[0].reg, 1);
+      return in(out);
+    }
+    if (d.k == kind::struct_) {
+      int all = new_vreg();
+      opi(LI, all, -1, 1);
+      for (const auto& f : d.fields) {
+        int n = words_of(f.type);
+        words fa(a.begin() + f.word, a.begin() + f.word + n), fb(b.begin() + f.word, b.begin() + f.word + n);
+        Val e = equal(fa, fb, f.type);
+        op(AND, all, all, reg(e));
+      }
+      return in(all);
+    }
+    int x = new_vreg(), out = new_vreg();
+    op(XOR, x, reg(a[0]), reg(b[0]));
+    opi(SLTIU, out, x, 1);
+    return in(out);
+  }
+
+  words binary(const expr& e, const Ebinary& b) {
+    type_id t = info(e).type;
+    if (b.op == binary_op::land || b.op == binary_op::lor) {
+      int r = new_vreg(), end = new_label();
+      op(MOV, r, reg(value1(*b.x)), -1);
+      branch(b.op == binary_op::land ? EQ : NE, r, ZERO, end);
+      Val y = value1(*b.y);
+      if (y.is_const)
+        opi(LI, r, -1, y.value);
+      else
+        op(MOV, r, y.reg, -1);
+      place_label(end);
+      return {in(r)};
+    }
+    if (b.op == binary_op::shl || b.op == binary_op::shr) return {shift(e, b, t)};
+    type_id ot = info(*b.x).type;
+    if (b.op >= binary_op::eq && b.op <= binary_op::ge) {
+      words x = value(*b.x), y = value(*b.y);
+      if (b.op == binary_op::eq || b.op == binary_op::ne) {
+        Val q = equal(x, y, ot);
+        if (b.op == binary_op::eq) return {q};
+        int r = new_vreg();
+        opi(XORI, r, reg(q), 1);
+        return {in(r)};
+      }
+      // ordering: integers (signed or not) or strings
+      int lhs, rhs;
+      if (T_.is_string(ot)) {
+        words c = runtime_call(go_runtime::compare, {x[0], x[1], y[0], y[1]}, 1);
+        lhs = c[0].reg;
+        rhs = ZERO;
+      } else {
+        lhs = reg(x[0]);
+        rhs = reg(y[0]);
+      }
+      Op less = T_.is_unsigned(ot) ? SLTU : SLT;
+      int r = new_vreg();
+      switch (b.op) {
+        case binary_op::lt: op(less, r, lhs, rhs); break;
+        case binary_op::gt: op(less, r, rhs, lhs); break;
+        case binary_op::le:
+          op(less, r, rhs, lhs);
+          opi(XORI, r, r, 1);
+          break;
+        default:
+          op(less, r, lhs, rhs);
+          opi(XORI, r, r, 1);
+          break;
+      }
+      return {in(r)};
+    }
+    words x = value(*b.x), y = value(*b.y);
+    if (T_.is_string(t)) return runtime_call(go_runtime::concat, {x[0], x[1], y[0], y[1]}, 2);
+    return {arithmetic(e.loc, b.op, x[0], y[0], t)};
+  }
+
+  // ---- calls ----
+  words args_of(const Ecall& c) {
+    words out;
+    for (const expr* a : c.args) append(out, value(*a));
+    return out;
+  }
+
+  words call_expr(const expr& e, const Ecall& c) {
+    const expr_info& f = info(*c.fun);
+    const expr_info& x = info(e);
+    if (x.conversion) return conversion(e, c);
+    if (f.m == Gocheck::mode::builtin) return builtin(e, c, f.obj->fn);
+    int nres = x.m == Gocheck::mode::novalue ? 0 : words_of(x.type);
+    const expr* fun = c.fun;
+    while (const auto* p = std::get_if<Eparen>(&fun->desc)) fun = p->x;
+    if (const auto* s = std::get_if<Eselector>(&fun->desc); s && f.sel && f.sel->k == Gocheck::selection::kind::method) {
+      const Gocheck::selection& sel = *f.sel;
+      words recv;
+      if (sel.take_address) {
+        place p = lvalue(*s->x);
+        if (p.k != place::kind::memory) not_lowered(e.loc, "this method call");
+        if (p.offset == 0) {
+          recv = {in(p.base)};
+        } else {
+          int r = new_vreg();
+          opi(ADDIU, r, p.base, p.offset);
+          recv = {in(r)};
+        }
+      } else if (sel.dereference) {
+        int ptr = reg(value1(*s->x));
+        nil_check(ptr);
+        place p;
+        p.k = place::kind::memory;
+        p.base = ptr;
+        p.type = T_[T_.underlying(info(*s->x).type)].elem;
+        recv = read(p);
+      } else {
+        recv = value(*s->x);
+      }
+      words args = recv;
+      append(args, args_of(c));
+      return call(function_label(*sel.method->decl, T_, in_), args, nres);
+    }
+    if (!f.obj || f.obj->k != Gocheck::object_kind::func) not_lowered(e.loc, "calls of function values");
+    return call(function_label(*f.obj->func, T_, in_), args_of(c), nres);
+  }
+
+  words conversion(const expr& e, const Ecall& c) {
+    type_id to = info(e).type;
+    type_id from = info(*c.args[0]).type;
+    words v = value(*c.args[0]);
+    if (T_.is_string(to) && T_.is_integer(from)) return runtime_call(go_runtime::encode_rune, {v[0]}, 2);
+    if (T_.is_integer(to) && T_.is_integer(from)) return {wrap(v[0], to)};
+    return v;
+  }
+
+  words builtin(const expr& e, const Ecall& c, Gocheck::builtin b) {
+    using Gocheck::builtin;
+    switch (b) {
+      case builtin::len: {
+        words s = value(*c.args[0]);
+        return {s[1]};
+      }
+      case builtin::new_: {
+        type_id t = T_[T_.underlying(info(e).type)].elem;
+        int cell = new_vreg();
+        emit(Instr{NEW, 0, cell, -1, -1, 4 * std::max(1, words_of(t)), -1});
+        return {in(cell)};
+      }
+      case builtin::panic: {
+        const expr& a = *c.args[0];
+        words v = value(a);
+        type_id t = info(a).type;
+        if (T_.is_string(t))
+          runtime_call(go_runtime::panic_string, {v[0], v[1]}, 0);
+        else if (T_.is_boolean(t))
+          not_lowered(e.loc, "panic with a boolean");
+        else
+          runtime_call(go_runtime::panic_int, {v[0]}, 0);
+        return {};
+      }
+      case builtin::print:
+      case builtin::println:
+        print_operands(c.args, 2, b == builtin::println, b == builtin::println ? "\n" : "", false);
+        return {};
+      case builtin::fmt_print:
+        print_operands(c.args, 1, false, "", true);
+        return {};
+      case builtin::fmt_println:
+        print_operands(c.args, 1, true, "\n", true);
+        return {};
+      default:
+        not_lowered(e.loc, "this function");
+    }
+  }
+
+  // ---- printing ----
+  void text(std::string_view s) { pending_text_ += s; }
+  void flush() {
+    if (pending_text_.empty()) return;
+    int r = new_vreg();
+    emit(Instr{LA, 0, r, -1, -1, 0, fn_.string_id(pending_text_)});
+    runtime_call(go_runtime::write, {konst(pending_fd_), in(r), konst(int64_t(pending_text_.size()))}, 0);
+    pending_text_.clear();
+  }
+  void print_value(const words& v, type_id t, int fd, bool go_format, const location& loc) {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    if (T_.is_string(t)) {
+      flush();
+      runtime_call(go_runtime::write, {konst(fd), v[0], v[1]}, 0);
+      return;
+    }
+    if (T_.is_boolean(t)) {
+      if (v[0].is_const) return text(v[0].value ? "true" : "false");
+      flush();
+      runtime_call(go_runtime::print_bool, {konst(fd), v[0]}, 0);
+      return;
+    }
+    if (T_.is_integer(t)) {
+      if (v[0].is_const) {
+        int64_t x = v[0].value;
+        if (T_.is_unsigned(t)) x = int64_t(uint32_t(x));
+        return text(std::to_string(x));
+      }
+      flush();
+      runtime_call(T_.is_unsigned(t) ? go_runtime::print_uint : go_runtime::print_int, {konst(fd), v[0]}, 0);
+      return;
+    }
+    if (!go_format) not_lowered(loc, "println of this type");
+    if (d.k == kind::struct_) {
+      text("{");
+      for (size_t k = 0; k < d.fields.size(); k++) {
+        if (k) text(" ");
+        const auto& f = d.fields[k];
+        words fw(v.begin() + f.word, v.begin() + f.word + words_of(f.type));
+        if (T_.kind_of(f.type) == kind::pointer) not_lowered(loc, "printing a pointer field");
+        print_value(fw, f.type, fd, go_format, loc);
+      }
+      text("}");
+      return;
+    }
+    if (d.k == kind::pointer && T_.kind_of(d.elem) == kind::struct_) {
+      int p = reg(v[0]);
+      int is_nil = new_label(), end = new_label();
+      flush();
+      branch(EQ, p, ZERO, is_nil);
+      text("&");
+      place pl;
+      pl.k = place::kind::memory;
+      pl.base = p;
+      pl.type = d.elem;
+      print_value(read(pl), d.elem, fd, go_format, loc);
+      flush();
+      jump(end);
+      place_label(is_nil);
+      text("<nil>");
+      flush();
+      place_label(end);
+      return;
+    }
+    not_lowered(loc, "printing a value of this type");
+  }
+  // fmt.Print(ln) and print(ln): blanks between operands (always, for
+  // Println; between non-strings, for Print; println's always), then `end`.
+  void print_operands(const expr_list& args, int fd, bool blanks_always, std::string_view end, bool go_format) {
+    flush();
+    pending_fd_ = fd;
+    std::vector<words> vs;
+    for (const expr* a : args) vs.push_back(value(*a));
+    for (size_t k = 0; k < args.size(); k++) {
+      type_id t = info(*args[k]).type;
+      if (k > 0) {
+        bool blank = blanks_always || (!T_.is_string(info(*args[k - 1]).type) && !T_.is_string(t));
+        if (blank) text(" ");
+      }
+      print_value(vs[k], t, fd, go_format, args[k]->loc);
+    }
+    text(end);
+    flush();
+    pending_fd_ = 1;
+  }
+
+  // ---- selectors, strings, literals ----
+  words selector(const expr& e, const Eselector& s) {
+    const expr_info& x = info(e);
+    if (!x.sel || x.sel->k != Gocheck::selection::kind::field) not_lowered(e.loc, "method values");
+    int n = words_of(x.type);
+    if (x.sel->derefs > 0) {
+      int ptr = reg(value1(*s.x));
+      nil_check(ptr);
+      place p;
+      p.k = place::kind::memory;
+      p.base = ptr;
+      p.offset = 4 * x.sel->word;
+      p.type = x.type;
+      return read(p);
+    }
+    words base = value(*s.x);
+    return words(base.begin() + x.sel->word, base.begin() + x.sel->word + n);
+  }
+
+  words index(const expr& e, const Eindex& i) {
+    words s = value(*i.x);
+    Val k = value1(*i.index);
+    int rk = reg(k), len = reg(s[1]);
+    int ok = new_vreg();
+    op(SLTU, ok, rk, len);
+    panic_unless(EQ, ok, ZERO, go_runtime::panic_index, {in(rk), in(len)});
+    int addr = new_vreg(), r = new_vreg();
+    op(ADDU, addr, reg(s[0]), rk);
+    opi(LBU, r, addr, 0);
+    (void)e;
+    return {in(r)};
+  }
+
+  words slice(const expr& e, const Eslice& x) {
+    words s = value(*x.x);
+    int len = reg(s[1]);
+    int lo = x.lo ? reg(value1(*x.lo)) : ZERO;
+    int hi = x.hi ? reg(value1(*x.hi)) : len;
+    int bad = new_vreg();
+    op(SLTU, bad, len, hi);
+    panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(hi), in(len)});
+    op(SLTU, bad, hi, lo);
+    panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(lo), in(hi)});
+    int p = new_vreg(), n = new_vreg();
+    op(ADDU, p, reg(s[0]), lo);
+    op(SUBU, n, hi, lo);
+    (void)e;
+    return {in(p), in(n)};
+  }
+
+  words composite(const expr& e, const Ecomposite& c) {
+    type_id t = info(e).type;
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    words out = zero(t);
+    for (size_t k = 0; k < c.elements.size(); k++) {
+      const element& el = c.elements[k];
+      const Gotypes::field* f = &d.fields[k < d.fields.size() ? k : 0];
+      if (el.key) {
+        std::string_view name = std::get<Eident>(el.key->desc).id.name;
+        for (const auto& fl : d.fields)
+          if (fl.name == name) f = &fl;
+      }
+      words v = value(*el.value);
+      for (size_t w = 0; w < v.size(); w++) out[size_t(f->word) + w] = v[w];
+    }
+    return out;
+  }
+
+  // ---- statements ----
+  void statement(const stmt& s) {
+    guard_.check();
+    std::string_view label = pending_label_;
+    pending_label_ = {};
+    std::visit(
+        overloaded{
+            [&](const Sempty&) {},
+            [&](const Sexpr& x) { value(*x.x); },
+            [&](const Sincdec& x) {
+              place p = lvalue(*x.x);
+              Val v = read(p)[0];
+              write(p, {arithmetic(s.loc, x.inc ? binary_op::add : binary_op::sub, v, konst(1), p.type)});
+            },
+            [&](const Sassign& a) { assign(s, a); },
+            [&](const Sdecl& d) { local_decl(*d.decl); },
+            [&](const Sblock& b) {
+              for (const stmt* x : b.stmts) statement(*x);
+            },
+            [&](const Sif& i) {
+              if (i.init) statement(*i.init);
+              int lelse = new_label();
+              branch(EQ, reg(value1(*i.cond)), ZERO, lelse);
+              statement(*i.then);
+              if (!i.else_) {
+                place_label(lelse);
+                return;
+              }
+              int lend = new_label();
+              jump(lend);
+              place_label(lelse);
+              statement(*i.else_);
+              place_label(lend);
+            },
+            [&](const Sfor& f) {
+              if (f.init) statement(*f.init);
+              int lbody = new_label(), lcond = new_label(), lpost = new_label(), lend = new_label();
+              jump(lcond);
+              place_label(lbody);
+              targets_.push_back(jump_target{label, lend, lpost});
+              statement(*f.body);
+              targets_.pop_back();
+              place_label(lpost);
+              if (f.post) statement(*f.post);
+              place_label(lcond);
+              if (f.cond)
+                branch(NE, reg(value1(*f.cond)), ZERO, lbody);
+              else
+                jump(lbody);
+              place_label(lend);
+            },
+            [&](const Srange& r) { range(s, r, label); },
+            [&](const Sswitch& w) { switch_(w, label); },
+            [&](const Slabeled& l) {
+              pending_label_ = l.label.name;
+              statement(*l.body);
+            },
+            [&](const Sbranch& b) {
+              for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+                bool named = !b.label.name.empty();
+                if (named && it->label != b.label.name) continue;
+                if (b.kind == branch_kind::continue_ && it->continue_label < 0) continue;
+                jump(b.kind == branch_kind::break_ ? it->break_label : it->continue_label);
+                return;
+              }
+              not_lowered(s.loc, "this jump");
+            },
+            [&](const Sreturn& r) { return_(r); },
+            [&](const auto&) { not_lowered(s.loc, "this statement"); },
+        },
+        s.desc);
+  }
+
+  void assign(const stmt& s, const Sassign& a) {
+    if (a.op == assign_op::define) {
+      words all;
+      std::vector<words> vs = values_of(a.rhs, a.lhs.size());
+      for (size_t k = 0; k < a.lhs.size(); k++) {
+        const expr_info& x = info(*a.lhs[k]);
+        const object* o = x.obj;
+        if (!o) continue;
+        if (vars_.count(o) || o->global) {
+          write(var_place(o), vs[k]);
+        } else if (o->name != "_") {
+          declare(o, vs[k]);
+        }
+      }
+      return;
+    }
+    if (a.op != assign_op::assign) {
+      place p = lvalue(*a.lhs[0]);
+      words cur = read(p);
+      const expr& y = *a.rhs[0];
+      static const binary_op ops[] = {binary_op::mul, binary_op::div,     binary_op::rem, binary_op::shl,
+                                      binary_op::shr, binary_op::and_,    binary_op::and_not, binary_op::add,
+                                      binary_op::sub, binary_op::or_,     binary_op::xor_};
+      binary_op o = ops[size_t(a.op) - size_t(assign_op::mul)];
+      if (T_.is_string(p.type)) {
+        words v = value(y);
+        write(p, runtime_call(go_runtime::concat, {cur[0], cur[1], v[0], v[1]}, 2));
+        return;
+      }
+      if (o == binary_op::shl || o == binary_op::shr) {
+        Ebinary b{o, a.lhs[0], a.rhs[0], a.op_loc};
+        write(p, {shift_values(cur[0], y, o, p.type)});
+        (void)b;
+        return;
+      }
+      write(p, {arithmetic(s.loc, o, cur[0], value1(y), p.type)});
+      return;
+    }
+    std::vector<place> ps;
+    for (const expr* l : a.lhs) ps.push_back(lvalue(*l));
+    std::vector<words> vs = values_of(a.rhs, a.lhs.size());
+    if (ps.size() > 1)
+      for (words& v : vs) v = copied(v);
+    for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
+  }
+
+  Val shift_values(Val x, const expr& count, binary_op o, type_id t) {
+    Val y = value1(count);
+    int bits = T_.bits(t);
+    bool left = o == binary_op::shl, u = T_.is_unsigned(t);
+    int ry = reg(y);
+    if (!T_.is_unsigned(info(count).type)) panic_unless(LT, ry, ZERO, go_runtime::panic_shift);
+    int r = new_vreg(), big = new_vreg();
+    opi(SLTIU, big, ry, bits);
+    int small = new_label(), end = new_label();
+    branch(NE, big, ZERO, small);
+    if (left || u)
+      opi(LI, r, -1, 0);
+    else
+      opi(SRA, r, reg(x), 31);
+    jump(end);
+    place_label(small);
+    op(left ? SLLV : (u ? SRLV : SRAV), r, reg(x), ry);
+    place_label(end);
+    return wrap(in(r), t);
+  }
+
+  // The values of a right side: one multi-value call's results, or each value.
+  std::vector<words> values_of(const expr_list& rhs, size_t n) {
+    std::vector<words> out;
+    if (rhs.size() == 1 && n > 1) {
+      words all = value(*rhs[0]);
+      const auto& rs = T_[info(*rhs[0]).type].results;
+      size_t at = 0;
+      for (type_id t : rs) {
+        int w = words_of(t);
+        out.emplace_back(all.begin() + at, all.begin() + at + w);
+        at += w;
+      }
+      return out;
+    }
+    for (const expr* e : rhs) out.push_back(value(*e));
+    return out;
+  }
+
+  void local_decl(const gen_decl& g) {
+    if (g.kind != decl_kind::var) return;  // constants and types need no code
+    for (const value_spec& s : g.values) {
+      std::vector<words> vs;
+      if (!s.values.empty()) vs = values_of(s.values, s.names.size());
+      for (size_t k = 0; k < s.names.size(); k++) {
+        const object* o = nullptr;
+        if (const auto* d = in_.defs.find(&s.names[k])) o = *d;
+        if (!o || s.names[k].name == "_") continue;
+        declare(o, vs.empty() ? zero(o->type) : vs[k]);
+      }
+    }
+  }
+
+  void return_(const Sreturn& r) {
+    words vs;
+    if (r.results.empty()) {
+      for (const object* o : named_results_) append(vs, read_var(o));
+    } else {
+      for (const words& v : values_of(r.results, results_.size())) append(vs, v);
+    }
+    emit_return(vs);
+  }
+
+  void range(const stmt& s, const Srange& r, std::string_view label) {
+    // for i, c := range str: decoding UTF-8 is not lowered yet; bytes of ASCII text only
+    (void)r;
+    (void)label;
+    not_lowered(s.loc, "range over a string");
+  }
+
+  void switch_(const Sswitch& w, std::string_view label) {
+    if (w.init) statement(*w.init);
+    words tag;
+    type_id tag_type = Gotypes::bool_type;
+    if (w.tag) {
+      tag = copied(value(*w.tag));
+      tag_type = info(*w.tag).type;
+    }
+    int end = new_label();
+    std::vector<int> bodies;
+    for (size_t k = 0; k < w.clauses.size(); k++) bodies.push_back(new_label());
+    int default_body = -1;
+    for (size_t k = 0; k < w.clauses.size(); k++) {
+      const case_clause& c = w.clauses[k];
+      if (c.is_default) default_body = bodies[k];
+      for (const expr* e : c.exprs) {
+        Val hit;
+        if (w.tag)
+          hit = equal(tag, value(*e), tag_type);
+        else
+          hit = value1(*e);
+        branch(NE, reg(hit), ZERO, bodies[k]);
+      }
+    }
+    jump(default_body >= 0 ? default_body : end);
+    targets_.push_back(jump_target{label, end, -1});
+    for (size_t k = 0; k < w.clauses.size(); k++) {
+      place_label(bodies[k]);
+      bool falls = false;
+      for (const stmt* b : w.clauses[k].body) {
+        if (const auto* br = std::get_if<Sbranch>(&b->desc); br && br->kind == branch_kind::fallthrough) {
+          falls = true;
+          continue;
+        }
+        statement(*b);
+      }
+      if (!falls) jump(end);
+    }
+    targets_.pop_back();
+    place_label(end);
+  }
+};
+
+}  // namespace
+
+std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
+  (void)f;
+  Support::stack_guard guard;
+  std::set<std::string_view> runtime;
+  std::vector<int64_t> global_offsets;
+  int64_t global_bytes = 0;
+  for (const object* g : in.globals) {
+    global_offsets.push_back(global_bytes);
+    global_bytes += 4 * in.types.words(g->type);
+  }
+  std::vector<Function> funcs(in.functions.size());
+  std::string text = ".text\n";
+  std::vector<std::string> bodies(in.functions.size());
+  for (size_t k = 0; k < in.functions.size(); k++) {
+    const Gocheck::function_info& fi = in.functions[k];
+    if (fi.decl->name.name == "init" && !fi.decl->recv) not_lowered(fi.decl->name.loc, "init functions");
+    Function& fn = funcs[k];
+    fn.index = k;
+    go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main);
+    cleanup(fn);
+    if (optimize) move_loop_invariants(fn);
+    Allocation alloc = allocate(fn);
+    emit_function(fn, alloc, bodies[k]);
+  }
+  for (const std::string& b : bodies) text += b;
+  std::string data;
+  text += go_runtime::text(runtime, data);
+  text += ".data\n";
+  if (global_bytes) text += "_go.vars:\n  .space " + std::to_string(global_bytes) + "\n";
+  text += ".align 2\n";
+  text += data;
+  for (const Function& fn : funcs)
+    for (size_t k = 0; k < fn.strings.size(); k++) {
+      text += data_label(fn.index, k) + ":\n";
+      text += data_line(fn.strings[k]);
+    }
+  return text;
+}
+
+}  // namespace Optimizer

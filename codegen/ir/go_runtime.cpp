@@ -1,0 +1,285 @@
+// The run-time routines of Go mode (see go_runtime.hpp).
+#include "go_runtime.hpp"
+
+#include <map>
+#include <vector>
+
+namespace Optimizer::go_runtime {
+
+namespace {
+
+struct routine {
+  const char* text;
+  std::vector<std::string_view> calls;  // the routines it calls
+  const char* data = "";
+};
+
+// Prints the unsigned magnitude in $t0 to descriptor $a0, with a minus sign
+// first when $t5 is not zero, through a 12-byte buffer on the stack.
+const char* const digits_body =
+    "  addi $sp, $sp, -16\n"
+    "  addi $t1, $sp, 16\n"
+    "  move $t2, $t1\n"
+    "  li $t3, 10\n"
+    "_rt.digits_loop:\n"
+    "  divu $t0, $t3\n"
+    "  mfhi $t4\n"
+    "  mflo $t0\n"
+    "  addi $t4, $t4, 48\n"
+    "  addi $t2, $t2, -1\n"
+    "  sb $t4, 0($t2)\n"
+    "  bnez $t0, _rt.digits_loop\n"
+    "  beqz $t5, _rt.digits_out\n"
+    "  li $t4, 45\n"
+    "  addi $t2, $t2, -1\n"
+    "  sb $t4, 0($t2)\n"
+    "_rt.digits_out:\n"
+    "  move $a1, $t2\n"
+    "  subu $a2, $t1, $t2\n"
+    "  li $v0, 15\n"
+    "  syscall\n"
+    "  addi $sp, $sp, 16\n"
+    "  jr $ra\n";
+
+// Writes the bytes at label L (length N) to standard error: a panic's text.
+std::string error_text(const char* label, int length) {
+  return std::string("  li $a0, 2\n  la $a1, ") + label + "\n  li $a2, " + std::to_string(length) +
+         "\n  li $v0, 15\n  syscall\n";
+}
+
+const char* const exit_2 =
+    "  li $a0, 2\n"
+    "  la $a1, _rt.s_newline\n"
+    "  li $a2, 1\n"
+    "  li $v0, 15\n"
+    "  syscall\n"
+    "  li $a0, 2\n"
+    "  li $v0, 17\n"
+    "  syscall\n";
+
+const std::map<std::string_view, routine>& routines() {
+  static const std::map<std::string_view, routine> table = [] {
+    std::map<std::string_view, routine> t;
+    t[write] = {"_rt.write:\n  li $v0, 15\n  syscall\n  jr $ra\n", {}};
+    t["_rt.digits"] = {nullptr, {}};
+    static const std::string print_int_text = std::string(
+        "_rt.print_int:\n"
+        "  move $t0, $a1\n"
+        "  slt $t5, $a1, $zero\n"
+        "  beqz $t5, _rt.digits\n"
+        "  subu $t0, $zero, $a1\n"
+        "  j _rt.digits\n");
+    t[print_int] = {print_int_text.c_str(), {"_rt.digits"}};
+    t[print_uint] = {"_rt.print_uint:\n  move $t0, $a1\n  li $t5, 0\n  j _rt.digits\n", {"_rt.digits"}};
+    static const std::string digits_text = std::string("_rt.digits:\n") + digits_body;
+    t["_rt.digits"] = {digits_text.c_str(), {}};
+    t[print_bool] = {"_rt.print_bool:\n"
+                     "  beqz $a1, _rt.print_false\n"
+                     "  la $a1, _rt.s_true\n"
+                     "  li $a2, 4\n"
+                     "  li $v0, 15\n"
+                     "  syscall\n"
+                     "  jr $ra\n"
+                     "_rt.print_false:\n"
+                     "  la $a1, _rt.s_false\n"
+                     "  li $a2, 5\n"
+                     "  li $v0, 15\n"
+                     "  syscall\n"
+                     "  jr $ra\n",
+                     {},
+                     "_rt.s_true:\n  .ascii \"true\"\n_rt.s_false:\n  .ascii \"false\"\n"};
+    t[concat] = {"_rt.concat:\n"
+                 "  beqz $a3, _rt.concat_first\n"
+                 "  beqz $a1, _rt.concat_second\n"
+                 "  addu $t0, $a1, $a3\n"
+                 "  move $t1, $a0\n"
+                 "  addiu $a0, $t0, 3\n"
+                 "  srl $a0, $a0, 2\n"
+                 "  sll $a0, $a0, 2\n"
+                 "  li $v0, 9\n"
+                 "  syscall\n"
+                 "  move $t2, $v0\n"
+                 "  move $t3, $a1\n"
+                 "_rt.concat_a:\n"
+                 "  beqz $t3, _rt.concat_b\n"
+                 "  lbu $t4, 0($t1)\n"
+                 "  sb $t4, 0($t2)\n"
+                 "  addiu $t1, $t1, 1\n"
+                 "  addiu $t2, $t2, 1\n"
+                 "  addiu $t3, $t3, -1\n"
+                 "  j _rt.concat_a\n"
+                 "_rt.concat_b:\n"
+                 "  beqz $a3, _rt.concat_done\n"
+                 "  lbu $t4, 0($a2)\n"
+                 "  sb $t4, 0($t2)\n"
+                 "  addiu $a2, $a2, 1\n"
+                 "  addiu $t2, $t2, 1\n"
+                 "  addiu $a3, $a3, -1\n"
+                 "  j _rt.concat_b\n"
+                 "_rt.concat_done:\n"
+                 "  move $v1, $t0\n"
+                 "  jr $ra\n"
+                 "_rt.concat_first:\n"
+                 "  move $v0, $a0\n"
+                 "  move $v1, $a1\n"
+                 "  jr $ra\n"
+                 "_rt.concat_second:\n"
+                 "  move $v0, $a2\n"
+                 "  move $v1, $a3\n"
+                 "  jr $ra\n",
+                 {}};
+    t[compare] = {"_rt.compare:\n"
+                  "  move $t0, $a1\n"
+                  "  sltu $t1, $a3, $a1\n"
+                  "  beqz $t1, _rt.compare_loop\n"
+                  "  move $t0, $a3\n"
+                  "_rt.compare_loop:\n"
+                  "  beqz $t0, _rt.compare_lengths\n"
+                  "  lbu $t2, 0($a0)\n"
+                  "  lbu $t3, 0($a2)\n"
+                  "  bne $t2, $t3, _rt.compare_bytes\n"
+                  "  addiu $a0, $a0, 1\n"
+                  "  addiu $a2, $a2, 1\n"
+                  "  addiu $t0, $t0, -1\n"
+                  "  j _rt.compare_loop\n"
+                  "_rt.compare_bytes:\n"
+                  "  sltu $v0, $t2, $t3\n"
+                  "  beqz $v0, _rt.compare_greater\n"
+                  "  li $v0, -1\n"
+                  "  jr $ra\n"
+                  "_rt.compare_greater:\n"
+                  "  li $v0, 1\n"
+                  "  jr $ra\n"
+                  "_rt.compare_lengths:\n"
+                  "  sltu $t2, $a1, $a3\n"
+                  "  bnez $t2, _rt.compare_less\n"
+                  "  sltu $v0, $a3, $a1\n"
+                  "  jr $ra\n"
+                  "_rt.compare_less:\n"
+                  "  li $v0, -1\n"
+                  "  jr $ra\n",
+                  {}};
+    // UTF-8 of a rune; U+FFFD for what is no code point
+    t[encode_rune] = {"_rt.encode_rune:\n"
+                      "  move $t0, $a0\n"
+                      "  li $a0, 4\n"
+                      "  li $v0, 9\n"
+                      "  syscall\n"
+                      "  sltiu $t1, $t0, 128\n"
+                      "  beqz $t1, _rt.encode_2\n"
+                      "  sb $t0, 0($v0)\n"
+                      "  li $v1, 1\n"
+                      "  jr $ra\n"
+                      "_rt.encode_2:\n"
+                      "  sltiu $t1, $t0, 2048\n"
+                      "  beqz $t1, _rt.encode_3\n"
+                      "  srl $t2, $t0, 6\n"
+                      "  ori $t2, $t2, 192\n"
+                      "  sb $t2, 0($v0)\n"
+                      "  andi $t2, $t0, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 1($v0)\n"
+                      "  li $v1, 2\n"
+                      "  jr $ra\n"
+                      "_rt.encode_3:\n"
+                      "  srl $t1, $t0, 11\n"
+                      "  li $t2, 27\n"
+                      "  beq $t1, $t2, _rt.encode_bad\n"  // a surrogate
+                      "  li $t2, 1114112\n"
+                      "  sltu $t1, $t0, $t2\n"
+                      "  beqz $t1, _rt.encode_bad\n"
+                      "  sltiu $t1, $t0, 65536\n"
+                      "  beqz $t1, _rt.encode_4\n"
+                      "_rt.encode_3b:\n"
+                      "  srl $t2, $t0, 12\n"
+                      "  ori $t2, $t2, 224\n"
+                      "  sb $t2, 0($v0)\n"
+                      "  srl $t2, $t0, 6\n"
+                      "  andi $t2, $t2, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 1($v0)\n"
+                      "  andi $t2, $t0, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 2($v0)\n"
+                      "  li $v1, 3\n"
+                      "  jr $ra\n"
+                      "_rt.encode_bad:\n"
+                      "  li $t0, 65533\n"
+                      "  j _rt.encode_3b\n"
+                      "_rt.encode_4:\n"
+                      "  srl $t2, $t0, 18\n"
+                      "  ori $t2, $t2, 240\n"
+                      "  sb $t2, 0($v0)\n"
+                      "  srl $t2, $t0, 12\n"
+                      "  andi $t2, $t2, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 1($v0)\n"
+                      "  srl $t2, $t0, 6\n"
+                      "  andi $t2, $t2, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 2($v0)\n"
+                      "  andi $t2, $t0, 63\n"
+                      "  ori $t2, $t2, 128\n"
+                      "  sb $t2, 3($v0)\n"
+                      "  li $v1, 4\n"
+                      "  jr $ra\n",
+                      {}};
+    static const std::string panic_string_text = "_rt.panic_string:\n  move $t6, $a0\n  move $t7, $a1\n" +
+                                                 error_text("_rt.s_panic", 7) +
+                                                 "  li $a0, 2\n  move $a1, $t6\n  move $a2, $t7\n  li $v0, 15\n  syscall\n" +
+                                                 exit_2;
+    t[panic_string] = {panic_string_text.c_str(), {}, "_rt.s_panic:\n  .ascii \"panic: \"\n_rt.s_newline:\n  .ascii \"\\n\"\n"};
+    static const std::string panic_int_text = "_rt.panic_int:\n  move $t6, $a0\n" + error_text("_rt.s_panic", 7) +
+                                              "  li $a0, 2\n  move $a1, $t6\n  jal _rt.print_int\n" + exit_2;
+    t[panic_int] = {panic_int_text.c_str(), {print_int, panic_string}};
+    static const std::string divide_text =
+        "_rt.panic_divide:\n" + error_text("_rt.s_divide", 44) + exit_2;
+    t[panic_divide] = {divide_text.c_str(), {panic_string},
+                       "_rt.s_divide:\n  .ascii \"panic: runtime error: integer divide by zero\"\n"};
+    static const std::string nil_text = "_rt.panic_nil:\n" + error_text("_rt.s_nil", 71) + exit_2;
+    t[panic_nil] = {nil_text.c_str(), {panic_string},
+                    "_rt.s_nil:\n  .ascii \"panic: runtime error: invalid memory address or nil pointer dereference\"\n"};
+    static const std::string shift_text = "_rt.panic_shift:\n" + error_text("_rt.s_shift", 43) + exit_2;
+    t[panic_shift] = {shift_text.c_str(), {panic_string},
+                      "_rt.s_shift:\n  .ascii \"panic: runtime error: negative shift amount\"\n"};
+    static const std::string index_text = "_rt.panic_index:\n  addi $sp, $sp, -8\n  sw $a0, 0($sp)\n  sw $a1, 4($sp)\n" +
+                                          error_text("_rt.s_index", 42) +
+                                          "  li $a0, 2\n  lw $a1, 0($sp)\n  jal _rt.print_int\n" +
+                                          error_text("_rt.s_length", 14) +
+                                          "  li $a0, 2\n  lw $a1, 4($sp)\n  jal _rt.print_int\n" + exit_2;
+    t[panic_index] = {index_text.c_str(), {print_int, panic_string},
+                      "_rt.s_index:\n  .ascii \"panic: runtime error: index out of range [\"\n"
+                      "_rt.s_length:\n  .ascii \"] with length \"\n"};
+    static const std::string slice_text = "_rt.panic_slice:\n  addi $sp, $sp, -8\n  sw $a0, 0($sp)\n  sw $a1, 4($sp)\n" +
+                                          error_text("_rt.s_slice", 50) +
+                                          "  li $a0, 2\n  lw $a1, 0($sp)\n  jal _rt.print_int\n" +
+                                          error_text("_rt.s_length", 14) +
+                                          "  li $a0, 2\n  lw $a1, 4($sp)\n  jal _rt.print_int\n" + exit_2;
+    t[panic_slice] = {slice_text.c_str(), {print_int, panic_string, panic_index},
+                      "_rt.s_slice:\n  .ascii \"panic: runtime error: slice bounds out of range [:\"\n"};
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string text(const std::set<std::string_view>& used, std::string& data) {
+  std::set<std::string_view> all;
+  std::vector<std::string_view> todo(used.begin(), used.end());
+  while (!todo.empty()) {
+    std::string_view r = todo.back();
+    todo.pop_back();
+    if (!all.insert(r).second) continue;
+    for (std::string_view c : routines().at(r).calls) todo.push_back(c);
+  }
+  std::string out;
+  for (std::string_view r : all) {
+    const routine& x = routines().at(r);
+    out += x.text;
+    data += x.data;
+  }
+  return out;
+}
+
+}  // namespace Optimizer::go_runtime
