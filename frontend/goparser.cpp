@@ -100,6 +100,7 @@ struct simple_result {
   ident bind;        // switch bind := x.(type)
   expr_ptr guard = nullptr;  // the x.(type) of a type switch
   location loc;
+  location op;  // the operator, where Go reports a misplaced statement
 };
 
 class parser {
@@ -794,6 +795,7 @@ class parser {
     if (lhs.empty()) lhs = expr_list_();
     if (lhs.size() == 1 && t_.kind != tok::ASSIGN && t_.kind != tok::DEFINE) {
       location op_loc = t_.loc;
+      r.op = op_loc;
       assign_op op;
       if (assign_of(t_.kind, op)) {
         next();
@@ -816,6 +818,7 @@ class parser {
     }
     if (t_.kind == tok::ASSIGN || t_.kind == tok::DEFINE) {
       location op_loc = t_.loc;
+      r.op = op_loc;
       bool def = t_.kind == tok::DEFINE;
       next();
       if (keyword == tok::FOR && t_.kind == tok::RANGE) {
@@ -895,7 +898,7 @@ class parser {
     simple_result init;
     bool has_init = false;
     if (t_.kind != tok::SEMICOLON) {
-      if (t_.kind == tok::VAR)
+      if (got(tok::VAR))
         syntax_error(std::string("var declaration not allowed in ") + Golexer::tok_text(keyword) + " initializer");
       init = simple_stmt({}, pos(), keyword);
       has_init = true;
@@ -927,7 +930,7 @@ class parser {
         if (t_.kind != tok::LBRACE) {
           simple_result post = simple_stmt({}, pos(), tok::EOF_);
           if (auto a = std::get_if<Sassign>(&post.s->desc); a && a->op == assign_op::define)
-            syntax_error_at(post.s->loc, "cannot declare in post statement of for loop");
+            syntax_error_at(post.op, "cannot declare in post statement of for loop");
           h.post = post.s;
         }
       } else if (t_.kind != tok::LBRACE) {
@@ -950,7 +953,7 @@ class parser {
     } else if (auto e = std::get_if<Sexpr>(&cond.s->desc)) {
       h.cond = e->x;
     } else {
-      syntax_error_at(cond.s->loc, "cannot use " + stmt_text(cond.s) + " as value");
+      syntax_error_at(cond.op, "cannot use " + stmt_text(cond.s) + " as value");
     }
     xnest_ = outer;
     return h;
