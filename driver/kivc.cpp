@@ -29,6 +29,8 @@
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
+#include "../frontend/golexer.hpp"
+#include "../frontend/goparser.hpp"
 #include "../typing/typechecker.hpp"
 
 namespace {
@@ -46,6 +48,7 @@ bool type_only = false;
 bool skip_typecheck = false;
 bool optimize = false;
 bool no_fallback = false;
+bool go_mode = false;
 
 const option_row spec[] = {
     {"--parse-only", &parse_only, "  stops after parsing"},
@@ -54,6 +57,7 @@ const option_row spec[] = {
     {"-O", &optimize, "  optimise the generated code"},
     {"--optimize", &optimize, "  optimise the generated code"},
     {"--no-fallback", &no_fallback, "  with -O, fail on what the optimiser does not handle (no default code instead)"},
+    {"--go", &go_mode, "  read the file as Go (Go mode)"},
 };
 
 std::string file;
@@ -98,6 +102,11 @@ std::optional<int> read_command_line(int argc, char** argv) {
   if (file.empty()) {
     print_usage(stderr);
     return 1;
+  }
+  if (go_mode && skip_typecheck) {
+    std::fprintf(stderr, "%s: %s.\n", cmd, "--unsafe-no-typecheck is not available with --go: Go mode always checks");
+    print_usage(stderr);
+    return 2;
   }
   return std::nullopt;
 }
@@ -193,6 +202,29 @@ int report_current(const Kivlexer::lexer& lex, const Kivast::line_map* lines) {
   }
 }
 
+// The Go-mode phases over the source, every error turned into its one
+// diagnostic: a lexical or syntax error at its span, with Go's wording.
+int compile_go(std::string_view source) {
+  Kivast::line_map lines(source);
+  auto report_at = [&](const Kivast::location& loc, const std::string& msg) {
+    report_loc(lines.at(loc.loc_start), lines.at(loc.loc_end));
+    report_msg(msg);
+    return 1;
+  };
+  try {
+    Goast::file f = Goparser::parse_file(source);
+    if (parse_only) return 0;
+    throw Kivast::Failure{"Go mode: only --parse-only is ready"};
+  } catch (const Golexer::Error& e) {
+    return report_at(e.loc, "error: " + e.msg);
+  } catch (const Goparser::Error& e) {
+    return report_at(e.loc, e.msg.rfind("syntax error: ", 0) == 0 ? e.msg : "error: " + e.msg);
+  } catch (...) {
+    Kivlexer::lexer none{std::string_view()};
+    return report_current(none, nullptr);
+  }
+}
+
 // The guarded region: the phases over the source, in their fixed order,
 // every error turned into its one diagnostic.
 int compile(std::string_view source) {
@@ -223,6 +255,7 @@ int compile(std::string_view source) {
 // the prefix does, so that every byte the lexer looked at was there. The
 // whole source would stop at the same error.
 bool early_error(std::string_view prefix) {
+  if (go_mode) return false;  // Go mode reads the whole stream
   Kivlexer::lexer lex(prefix);
   try {
     Kivparser::prog(lex);
@@ -292,7 +325,7 @@ void read_and_compile(run_state& st) {
     st.code = 2;
     return;
   }
-  st.code = compile(source);
+  st.code = go_mode ? compile_go(source) : compile(source);
 }
 
 void* compile_thread(void* arg) {
