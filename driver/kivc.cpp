@@ -25,12 +25,14 @@
 
 #include "../codegen/compile.hpp"
 #include "../codegen/mips.hpp"
+#include "../codegen/ir/go_lower.hpp"
 #include "../codegen/optimizer.hpp"
 #include "../frontend/kivast.hpp"
 #include "../frontend/kivlexer.hpp"
 #include "../frontend/kivparser.hpp"
 #include "../frontend/golexer.hpp"
 #include "../frontend/goparser.hpp"
+#include "../typing/gocheck.hpp"
 #include "../typing/typechecker.hpp"
 
 namespace {
@@ -214,7 +216,13 @@ int compile_go(std::string_view source) {
   try {
     Goast::file f = Goparser::parse_file(source);
     if (parse_only) return 0;
-    throw Kivast::Failure{"Go mode: only --parse-only is ready"};
+    std::unique_ptr<Gocheck::info> checked = Gocheck::check(f, source);
+    if (type_only) return 0;
+    std::string text = Optimizer::tr_go(f, *checked, optimize);
+    write_output([&text](int fd, int& err) { return Mips::write_text(fd, text, err); });
+    return 0;
+  } catch (const Gocheck::Error& e) {
+    return report_at(e.loc, "error: " + e.msg);
   } catch (const Golexer::Error& e) {
     return report_at(e.loc, "error: " + e.msg);
   } catch (const Goparser::Error& e) {

@@ -60,7 +60,7 @@ const char* const exit_2 =
 const std::map<std::string_view, routine>& routines() {
   static const std::map<std::string_view, routine> table = [] {
     std::map<std::string_view, routine> t;
-    t[write] = {"_rt.write:\n  li $v0, 15\n  syscall\n  jr $ra\n", {}};
+    t[write] = {"_rt.write:\n  beqz $a2, _rt.write_done\n  li $v0, 15\n  syscall\n_rt.write_done:\n  jr $ra\n", {}};
     t["_rt.digits"] = {nullptr, {}};
     static const std::string print_int_text = std::string(
         "_rt.print_int:\n"
