@@ -1,4 +1,5 @@
 // Clean-up of the IR (see passes.hpp).
+#include <string>
 #include <vector>
 
 #include "passes.hpp"
@@ -95,14 +96,28 @@ void drop_labels_merge_prints(Function& f) {
     if (i.op == BR || i.op == JMP) used[size_t(i.x)] = 1;
   std::vector<Instr> out;
   out.reserve(c.size());
+  // the parts of the run of constant prints that ends out (two or more:
+  // joined once the run ends, so that a long run costs its length)
+  std::vector<int> run;
+  auto end_run = [&] {
+    if (run.size() > 1) {
+      std::string joined;
+      for (int s : run) joined += f.strings[size_t(s)];
+      out.back().x = f.string_id(joined);
+    }
+    run.clear();
+  };
   for (const Instr& i : c) {
     if (i.op == LABEL && !used[size_t(i.x)]) continue;
     if (i.op == PSTRL && !out.empty() && out.back().op == PSTRL) {
-      out.back().x = f.string_id(f.strings[size_t(out.back().x)] + f.strings[size_t(i.x)]);
+      run.push_back(i.x);
       continue;
     }
+    end_run();
     out.push_back(i);
+    if (i.op == PSTRL) run.push_back(i.x);
   }
+  end_run();
   c = std::move(out);
 }
 
