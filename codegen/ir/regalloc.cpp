@@ -118,8 +118,13 @@ class Allocator {
     order_.reserve(nv_);
     for (size_t v = 0; v < nv_; v++) {
       if (end_[v] < 0) continue;
-      for (const auto& [h, j] : loops_)
-        if (start_[v] < h && end_[v] >= h && end_[v] < j) end_[v] = j;
+      // the loops by header, those whose header is inside the range (which
+      // grows as it goes): the first after the start, up to the first past
+      // the end
+      auto it = std::upper_bound(loops_.begin(), loops_.end(), start_[v],
+                                 [](int64_t s, const std::pair<int64_t, int64_t>& l) { return s < l.first; });
+      for (; it != loops_.end() && it->first <= end_[v]; ++it)
+        if (end_[v] < it->second) end_[v] = it->second;
       (is_constant_[v] ? constants_ : order_).push_back(int(v));
     }
   }
