@@ -116,15 +116,39 @@ class Allocator {
     is_constant_.assign(nv_, 0);
     for (const auto& kv : f_.constants) is_constant_[size_t(kv.first)] = 1;
     order_.reserve(nv_);
+    // The range ends at the latest end of the loops whose header it covers,
+    // again until no such loop ends later: with the loops by header, that
+    // is the largest end over an interval of them, which a table of the
+    // largest end over each run of 2^k loops gives in two looks.
+    size_t nl = loops_.size();
+    std::vector<std::vector<int64_t>> most = {std::vector<int64_t>(nl)};
+    for (size_t k = 0; k < nl; k++) most[0][k] = loops_[k].second;
+    for (size_t w = 1; 2 * w <= nl; w *= 2) {
+      const std::vector<int64_t>& prev = most.back();
+      std::vector<int64_t> row(nl - 2 * w + 1);
+      for (size_t k = 0; k < row.size(); k++) row[k] = std::max(prev[k], prev[k + w]);
+      most.push_back(std::move(row));
+    }
+    auto largest_end = [&](size_t lo, size_t hi) {  // over loops lo to hi - 1, lo < hi
+      size_t level = 0;
+      while (size_t(2) << level <= hi - lo) level++;
+      return std::max(most[level][lo], most[level][hi - (size_t(1) << level)]);
+    };
+    auto header_after = [&](int64_t p) {  // the first loop whose header is after p
+      return size_t(std::upper_bound(loops_.begin(), loops_.end(), p,
+                                     [](int64_t q, const std::pair<int64_t, int64_t>& l) { return q < l.first; }) -
+                    loops_.begin());
+    };
     for (size_t v = 0; v < nv_; v++) {
       if (end_[v] < 0) continue;
-      // the loops by header, those whose header is inside the range (which
-      // grows as it goes): the first after the start, up to the first past
-      // the end
-      auto it = std::upper_bound(loops_.begin(), loops_.end(), start_[v],
-                                 [](int64_t s, const std::pair<int64_t, int64_t>& l) { return s < l.first; });
-      for (; it != loops_.end() && it->first <= end_[v]; ++it)
-        if (end_[v] < it->second) end_[v] = it->second;
+      size_t lo = header_after(start_[v]);
+      for (;;) {
+        size_t hi = header_after(end_[v]);
+        if (lo >= hi) break;
+        int64_t e = largest_end(lo, hi);
+        if (e <= end_[v]) break;
+        end_[v] = e;
+      }
       (is_constant_[v] ? constants_ : order_).push_back(int(v));
     }
   }
