@@ -10,9 +10,9 @@ namespace Optimizer {
 
 namespace {
 
-// The weighing of constants by their uses in loops is quadratic (uses by
-// loops, constants by other ranges); past this many steps the constants
-// are not weighed (and so all are loaded at each use).
+// Finding a free register for each constant is quadratic (constants by
+// other ranges); past this many steps no constant gets one (all are
+// loaded at each use).
 constexpr size_t max_constant_work = 4000000;
 // A use inside k nested loops weighs 16^k (a loop is taken to run about 16
 // times), capped so that the sum cannot overflow; a constant gets a
@@ -318,19 +318,27 @@ class Allocator {
 
   // ---- the constants ----
 
-  // Each constant's weight: its uses, each counting loop_weight^depth.
+  // Each constant's weight: its uses, each counting loop_weight^depth (the
+  // number of loops holding it, counted by a sweep over the positions).
   std::vector<int64_t> constant_weights() const {
     std::vector<int64_t> weight(nv_, 0);
     const auto& c = f_.code;
-    if (loops_.empty() || c.size() * loops_.size() > max_constant_work) return weight;
-    for (size_t i = 0; i < c.size(); i++)
+    if (loops_.empty()) return weight;
+    std::vector<int> starts(2 * c.size() + 2, 0);  // loops starting at p, minus those ended before p
+    for (const auto& [h, j] : loops_) {
+      starts[size_t(h)]++;
+      starts[size_t(j) + 1]--;
+    }
+    int depth = 0;
+    for (size_t i = 0; i < c.size(); i++) {
+      depth += starts[2 * i];  // the uses are read at 2i
+      int64_t w = 1;
+      for (int k = 0; k < depth && w < max_use_weight; k++) w *= loop_weight;
       each_use(f_, c[i], [&](int v) {
-        if (!is_constant_[size_t(v)]) return;
-        int64_t p = 2 * int64_t(i), w = 1;
-        for (const auto& [h, j] : loops_)
-          if (h <= p && p <= j && w < max_use_weight) w *= loop_weight;
-        weight[size_t(v)] += w;
+        if (is_constant_[size_t(v)]) weight[size_t(v)] += w;
       });
+      depth += starts[2 * i + 1];
+    }
     return weight;
   }
 
