@@ -15,6 +15,10 @@ under --unsafe-no-typecheck, and on the fuzzer's regression inputs.
 3. tests/fuzz/regressions/*: kivc ends with a diagnostic and exit code 0, 1
    or 2 (2 only for the type checker's two internal failures), never a signal
    or a sanitizer report; and the same under --unsafe-no-typecheck.
+4. Output size of -O on long runs of prints (constant only, and constants
+   around a variable, with a structure holding a pointer): its .s at most
+   twice the default mode's, and every data label it writes named by its
+   code.
 
 A sanitizer build (a path containing "asan") gets smaller inputs."""
 import concurrent.futures
@@ -256,6 +260,45 @@ def check_regression(kivc, work, path):
     return None
 
 
+# ---- 4. -O's output size ----
+
+MAX_O_TO_DEFAULT = 2.0
+
+# (name, statements of main for k: the program repeats them n times)
+PRINT_SHAPES = [
+    ("const_prints", lambda k: f'\tfmt.Print("line {k}", {k}, "\\n")\n'),
+    ("mixed_prints", lambda k: f'\tfmt.Print("p", x, {k % 100}, "\\n")\n\tfmt.Print({k}, true, " ")\n'
+                              + ('\tfmt.Print(t, "\\n")\n' if k % 1000 == 0 else "")),
+]
+
+
+def check_output_size(kivc, work, case, scale):
+    name, stmt = case
+    n = max(2000, int(40_000 * scale))
+    src = ('package main\n\nimport "fmt"\n\ntype T struct {\n\ta int\n\tp *T\n}\n\nfunc main() {\n'
+           '\tx := 1\n\tt := new(T)\n\tt.p = t\n' + "".join(stmt(k) for k in range(n)) + "}\n")
+    d = os.path.join(work, "size_" + name)
+    os.mkdir(d)
+    sizes = {}
+    for opts in ((), ("-O", "--no-fallback")):
+        p = kivc_run(kivc, d, name + ".go", src, *opts)
+        if p.returncode != 0:
+            return f"size {name} {' '.join(opts)}: exit {p.returncode}: {p.stderr[-400:]!r}"
+        asm = os.path.join(d, name + ".s")
+        sizes[opts] = os.path.getsize(asm)
+        with open(asm) as f:
+            text = f.read()
+    code, _, data = text.partition("\n.data\n")
+    named = {w.rstrip(",") for line in code.splitlines() for w in line.split() if w.startswith("_os.")}
+    unnamed = [line[:-1] for line in data.splitlines() if line.startswith("_os.") and line[:-1] not in named]
+    if unnamed:
+        return f"size {name} -O: data labels nothing names: {unnamed[:5]}"
+    if sizes[("-O", "--no-fallback")] > MAX_O_TO_DEFAULT * sizes[()]:
+        return f"size {name}: -O writes {sizes[('-O', '--no-fallback')]} bytes, the default mode {sizes[()]}"
+    shutil.rmtree(d)
+    return None
+
+
 def main():
     kivc = os.path.abspath(sys.argv[1])
     scale = 0.25 if "asan" in kivc else 1.0
@@ -264,6 +307,7 @@ def main():
     jobs = [(check_large, c) for c in large_cases(scale)]
     jobs += [(check_ill_typed, c) for c in ILL_TYPED]
     jobs += [(check_regression, r) for r in regressions]
+    jobs += [(lambda k, w, c: check_output_size(k, w, c, scale), c) for c in PRINT_SHAPES]
     with tempfile.TemporaryDirectory() as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:
             problems = [p for p in pool.map(lambda j: j[0](kivc, work, j[1]), jobs) if p]

@@ -1,4 +1,5 @@
 // Clean-up of the IR (see passes.hpp).
+#include <string>
 #include <vector>
 
 #include "passes.hpp"
@@ -61,8 +62,9 @@ void drop_dead_code(Function& f) {
     int64_t p = pos[size_t(l)];
     return p >= int64_t(i) && size_t(p) < next[i];
   };
-  std::vector<Instr> out;
-  out.reserve(c.size());
+  // the code kept is written over the code read (w <= i: each
+  // instruction read gives at most one)
+  size_t w = 0;
   bool dead = false;
   for (size_t i = 0; i < c.size(); i++) {
     Instr in = c[i];
@@ -75,16 +77,16 @@ void drop_dead_code(Function& f) {
         // BR cc L1; JMP L2; L1: -> BR !cc L2
         in.cc = invert(CC(in.cc));
         in.x = c[j].x;
-        out.push_back(in);
+        c[w++] = in;
         i = j;
         dead = true;
         continue;
       }
     }
-    out.push_back(in);
+    c[w++] = in;
     if (in.op == JMP || in.op == RET) dead = true;
   }
-  c = std::move(out);
+  c.resize(w);
 }
 
 // Unused labels go; consecutive constant prints become one.
@@ -93,17 +95,31 @@ void drop_labels_merge_prints(Function& f) {
   std::vector<char> used(size_t(f.label_count), 0);
   for (const Instr& i : c)
     if (i.op == BR || i.op == JMP) used[size_t(i.x)] = 1;
-  std::vector<Instr> out;
-  out.reserve(c.size());
-  for (const Instr& i : c) {
+  size_t w = 0;  // the code kept, written over the code read
+  // the parts of the run of constant prints that ends the code kept (two
+  // or more: joined once the run ends, so that a long run costs its length)
+  std::vector<int> run;
+  auto end_run = [&] {
+    if (run.size() > 1) {
+      std::string joined;
+      for (int s : run) joined += f.strings[size_t(s)];
+      c[w - 1].x = f.string_id(joined);
+    }
+    run.clear();
+  };
+  for (size_t k = 0; k < c.size(); k++) {
+    Instr i = c[k];
     if (i.op == LABEL && !used[size_t(i.x)]) continue;
-    if (i.op == PSTRL && !out.empty() && out.back().op == PSTRL) {
-      out.back().x = f.string_id(f.strings[size_t(out.back().x)] + f.strings[size_t(i.x)]);
+    if (i.op == PSTRL && w > 0 && c[w - 1].op == PSTRL) {
+      run.push_back(i.x);
       continue;
     }
-    out.push_back(i);
+    end_run();
+    c[w++] = i;
+    if (i.op == PSTRL) run.push_back(i.x);
   }
-  c = std::move(out);
+  end_run();
+  c.resize(w);
 }
 
 }  // namespace

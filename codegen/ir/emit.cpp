@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "../mips.hpp"
 
@@ -22,7 +23,10 @@ constexpr int sys_print_int = 1, sys_print_string = 4, sys_sbrk = 9;
 
 class Emitter {
  public:
-  Emitter(const Function& f, const Allocation& alloc, std::string& out) : fn_(f), alloc_(alloc), out_(out) {}
+  Emitter(const Function& f, const Allocation& alloc, std::string& out, std::vector<char>& referenced)
+      : fn_(f), alloc_(alloc), out_(out), referenced_(referenced) {
+    referenced_.assign(f.strings.size(), 0);
+  }
 
   void run() {
     lay_out_frame();
@@ -37,6 +41,7 @@ class Emitter {
   const Function& fn_;
   const Allocation& alloc_;
   std::string& out_;
+  std::vector<char>& referenced_;  // per string constant: whether the text names its label
   int64_t spill_base_ = 0, saved_base_ = 0, frame_ = 0;  // offsets from $sp, the frame's size
   bool saves_ra_ = false;  // it calls
   bool framed_ = true;     // the frame is made (at the entry, or at the PROLOGUE passed)
@@ -84,7 +89,10 @@ class Emitter {
     out_ += '\n';
   }
   std::string code_label(int l) const { return "_o." + std::to_string(fn_.index) + "." + std::to_string(l); }
-  std::string string_label(int local) const { return data_label(fn_.index, size_t(local)); }
+  std::string string_label(int local) {
+    referenced_[size_t(local)] = 1;
+    return data_label(fn_.index, size_t(local));
+  }
   int string_id(const char* s) const { return fn_.string_ids.at(s); }
 
   // ---- operands ----
@@ -382,7 +390,9 @@ class Emitter {
 
 }  // namespace
 
-void emit_function(const Function& f, const Allocation& alloc, std::string& out) { Emitter(f, alloc, out).run(); }
+void emit_function(const Function& f, const Allocation& alloc, std::string& out, std::vector<char>& referenced) {
+  Emitter(f, alloc, out, referenced).run();
+}
 
 std::string data_label(size_t f, size_t n) { return "_os." + std::to_string(f) + "." + std::to_string(n); }
 

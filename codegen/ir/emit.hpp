@@ -14,14 +14,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ir.hpp"
 #include "regalloc.hpp"
 
 namespace Optimizer {
 
-// Appends f's code, allocated by alloc, to out.
-void emit_function(const Function& f, const Allocation& alloc, std::string& out);
+// Appends f's code, allocated by alloc, to out; referenced[n] tells
+// whether the code names string constant n (only those are written to the
+// data).
+void emit_function(const Function& f, const Allocation& alloc, std::string& out, std::vector<char>& referenced);
 
 // The label of string constant n of function f.
 std::string data_label(size_t f, size_t n);

@@ -1124,6 +1124,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   std::vector<Function> funcs(in.functions.size());
   std::string text = ".text\n";
   std::vector<std::string> bodies(in.functions.size());
+  std::vector<std::vector<char>> referenced(in.functions.size());
   for (size_t k = 0; k < in.functions.size(); k++) {
     const Gocheck::function_info& fi = in.functions[k];
     if (fi.decl->name.name == "init" && !fi.decl->recv) not_lowered(fi.decl->name.loc, "init functions");
@@ -1133,7 +1134,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
-    emit_function(fn, alloc, bodies[k]);
+    emit_function(fn, alloc, bodies[k], referenced[k]);
   }
   for (const std::string& b : bodies) text += b;
   std::string data;
@@ -1144,6 +1145,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   text += data;
   for (const Function& fn : funcs)
     for (size_t k = 0; k < fn.strings.size(); k++) {
+      if (!referenced[fn.index][k]) continue;
       text += data_label(fn.index, k) + ":\n";
       text += data_line(fn.strings[k]);
     }

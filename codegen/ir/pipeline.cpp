@@ -128,7 +128,7 @@ void choose_inlined(Declarations& d, const std::vector<const func_decl*>& emitte
 
 // One function through the passes, appended to text.
 void compile_function(const Declarations& d, Function& f, const func_decl& fd, Resolve::function_info& names,
-                      const Support::stack_guard& guard, std::string& text) {
+                      const Support::stack_guard& guard, std::string& text, std::vector<char>& referenced) {
   names.resolve(fd, d.program, guard);
   lower_function(d, f, fd, names, guard);
   cleanup(f);
@@ -137,13 +137,16 @@ void compile_function(const Declarations& d, Function& f, const func_decl& fd, R
   Allocation alloc = allocate(f);
   check_frame_split(f, alloc);
   text.reserve(f.code.size() * 20 + 64);  // about 20 bytes of text an instruction
-  emit_function(f, alloc, text);
+  emit_function(f, alloc, text, referenced);
 }
 
-// The .data section: the string constants, each once, under the labels of
-// every function using it (and the hexadecimal digits when a pointer is
-// printed), in the order first used. The texts are appended after .text.
-std::string program_text(const std::vector<Function>& funcs, const std::vector<std::string>& texts) {
+// The .data section: the string constants the code names, each once,
+// under the labels of every function naming it (and the hexadecimal digits
+// when a pointer is printed), in the order first named. referenced[f][n]:
+// whether function f's code names its string n. The texts are appended
+// after .text.
+std::string program_text(const std::vector<Function>& funcs, const std::vector<std::string>& texts,
+                         const std::vector<std::vector<char>>& referenced) {
   std::unordered_map<std::string_view, size_t> ids;
   std::vector<std::pair<std::string_view, std::string>> strings;  // text, labels
   bool hex = false;
@@ -154,9 +157,11 @@ std::string program_text(const std::vector<Function>& funcs, const std::vector<s
     labels += label;
     labels += ":\n";
   };
-  for (const Function& f : funcs) {
+  for (size_t i = 0; i < funcs.size(); i++) {
+    const Function& f = funcs[i];
     hex = hex || f.hex_used;
-    for (size_t k = 0; k < f.strings.size(); k++) add(f.strings[k], data_label(f.index, k));
+    for (size_t k = 0; k < f.strings.size(); k++)
+      if (referenced[i][k]) add(f.strings[k], data_label(f.index, k));
   }
   if (hex) add("0123456789abcdef", "_os.hex");
   size_t total = 0;  // the text's size, about
@@ -186,14 +191,15 @@ std::string optimise(const std::vector<decl>& decls) {
   size_t n = emitted.size();
   std::vector<Function> funcs(n);
   std::vector<std::string> texts(n);
+  std::vector<std::vector<char>> referenced(n);
   for (size_t k = 0; k < n; k++) {
     Function& f = funcs[k];
     f.index = k;
-    compile_function(d, f, *emitted[k], names, guard, texts[k]);
+    compile_function(d, f, *emitted[k], names, guard, texts[k], referenced[k]);
     f.code = {};  // only the strings are needed from here on
     f.call_records = {};
   }
-  return program_text(funcs, texts);
+  return program_text(funcs, texts, referenced);
 }
 
 }  // namespace

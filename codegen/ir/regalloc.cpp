@@ -10,9 +10,9 @@ namespace Optimizer {
 
 namespace {
 
-// The weighing of constants by their uses in loops is quadratic (uses by
-// loops, constants by other ranges); past this many steps the constants
-// are not weighed (and so all are loaded at each use).
+// Finding a free register for each constant is quadratic (constants by
+// other ranges); past this many steps no constant gets one (all are
+// loaded at each use).
 constexpr size_t max_constant_work = 4000000;
 // A use inside k nested loops weighs 16^k (a loop is taken to run about 16
 // times), capped so that the sum cannot overflow; a constant gets a
@@ -116,10 +116,39 @@ class Allocator {
     is_constant_.assign(nv_, 0);
     for (const auto& kv : f_.constants) is_constant_[size_t(kv.first)] = 1;
     order_.reserve(nv_);
+    // The range ends at the latest end of the loops whose header it covers,
+    // again until no such loop ends later: with the loops by header, that
+    // is the largest end over an interval of them, which a table of the
+    // largest end over each run of 2^k loops gives in two looks.
+    size_t nl = loops_.size();
+    std::vector<std::vector<int64_t>> most = {std::vector<int64_t>(nl)};
+    for (size_t k = 0; k < nl; k++) most[0][k] = loops_[k].second;
+    for (size_t w = 1; 2 * w <= nl; w *= 2) {
+      const std::vector<int64_t>& prev = most.back();
+      std::vector<int64_t> row(nl - 2 * w + 1);
+      for (size_t k = 0; k < row.size(); k++) row[k] = std::max(prev[k], prev[k + w]);
+      most.push_back(std::move(row));
+    }
+    auto largest_end = [&](size_t lo, size_t hi) {  // over loops lo to hi - 1, lo < hi
+      size_t level = 0;
+      while (size_t(2) << level <= hi - lo) level++;
+      return std::max(most[level][lo], most[level][hi - (size_t(1) << level)]);
+    };
+    auto header_after = [&](int64_t p) {  // the first loop whose header is after p
+      return size_t(std::upper_bound(loops_.begin(), loops_.end(), p,
+                                     [](int64_t q, const std::pair<int64_t, int64_t>& l) { return q < l.first; }) -
+                    loops_.begin());
+    };
     for (size_t v = 0; v < nv_; v++) {
       if (end_[v] < 0) continue;
-      for (const auto& [h, j] : loops_)
-        if (start_[v] < h && end_[v] >= h && end_[v] < j) end_[v] = j;
+      size_t lo = header_after(start_[v]);
+      for (;;) {
+        size_t hi = header_after(end_[v]);
+        if (lo >= hi) break;
+        int64_t e = largest_end(lo, hi);
+        if (e <= end_[v]) break;
+        end_[v] = e;
+      }
       (is_constant_[v] ? constants_ : order_).push_back(int(v));
     }
   }
@@ -289,19 +318,27 @@ class Allocator {
 
   // ---- the constants ----
 
-  // Each constant's weight: its uses, each counting loop_weight^depth.
+  // Each constant's weight: its uses, each counting loop_weight^depth (the
+  // number of loops holding it, counted by a sweep over the positions).
   std::vector<int64_t> constant_weights() const {
     std::vector<int64_t> weight(nv_, 0);
     const auto& c = f_.code;
-    if (loops_.empty() || c.size() * loops_.size() > max_constant_work) return weight;
-    for (size_t i = 0; i < c.size(); i++)
+    if (loops_.empty()) return weight;
+    std::vector<int> starts(2 * c.size() + 2, 0);  // loops starting at p, minus those ended before p
+    for (const auto& [h, j] : loops_) {
+      starts[size_t(h)]++;
+      starts[size_t(j) + 1]--;
+    }
+    int depth = 0;
+    for (size_t i = 0; i < c.size(); i++) {
+      depth += starts[2 * i];  // the uses are read at 2i
+      int64_t w = 1;
+      for (int k = 0; k < depth && w < max_use_weight; k++) w *= loop_weight;
       each_use(f_, c[i], [&](int v) {
-        if (!is_constant_[size_t(v)]) return;
-        int64_t p = 2 * int64_t(i), w = 1;
-        for (const auto& [h, j] : loops_)
-          if (h <= p && p <= j && w < max_use_weight) w *= loop_weight;
-        weight[size_t(v)] += w;
+        if (is_constant_[size_t(v)]) weight[size_t(v)] += w;
       });
+      depth += starts[2 * i + 1];
+    }
     return weight;
   }
 
