@@ -115,9 +115,11 @@ class translator {
   }
 
   // ---------------------------------------------------------------------------
-  // Calls. Arguments are evaluated last to first and pushed; when two or more
-  // of them make calls, the argument area is reserved first and the values
-  // are stored into it first to last, so calls happen left to right.
+  // Calls. Arguments are evaluated last to first and pushed, unless Go's
+  // order differs (needs_call_order): when two or more of them make calls,
+  // or one that reads a field and makes none follows one that does, the
+  // argument area is reserved first and the values that make calls are
+  // stored into it left to right, then the others, left to right too.
 
 
   // Whether pushing values last to first would read a value before a call
@@ -486,8 +488,9 @@ class translator {
   }
 
   // The bases of the field targets, evaluated first to last and pushed
-  // (translated last to first, like the targets); `offsets` gets each field
-  // target's field offset, and `pushed` the number of bases.
+  // (translated last to first, like the targets); `field_off` gets each
+  // field target's field offset (none for a variable), and `pushed` the
+  // number of bases.
   struct early_bases {
     code c;
     std::vector<std::optional<int64_t>> field_off;  // per target: its field's offset

@@ -29,13 +29,12 @@
 namespace Kivast {
 
 // A point in the source. The file name of every position is empty (the lexer is
-// never given one), so it is not stored; `file_name()` returns it. Offsets fit
-// in 32 bits: the lexer refuses a source of 2 GiB or more.
+// never given one), so it is not stored. Offsets fit in 32 bits: the lexer
+// refuses a source of 2 GiB or more.
 struct position {
   int32_t line = 1;        // counted from 1
   int32_t line_start = 0;  // byte offset of the first byte of that line
   int32_t offset = 0;      // byte offset of the point
-  static const char* file_name() { return ""; }
   int32_t column() const { return offset - line_start; }
   bool operator==(const position&) const = default;
 };

@@ -1,6 +1,7 @@
 // The scanner: longest match over the bytes of the source, rules in order.
 #include "kivlexer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -34,9 +35,23 @@ constexpr keyword keywords[] = {
     {"nil", tok::NIL},
 };
 
+// The lengths of the shortest and of the longest keyword: a word outside
+// them is a name without a look at the table.
+constexpr size_t shortest_keyword = [] {
+  size_t n = SIZE_MAX;
+  for (const keyword& k : keywords) n = std::min(n, k.text.size());
+  return n;
+}();
+constexpr size_t longest_keyword = [] {
+  size_t n = 0;
+  for (const keyword& k : keywords) n = std::max(n, k.text.size());
+  return n;
+}();
+static_assert(shortest_keyword >= 2, "slot_of reads the second byte of a word");
+
 // The keyword table hashed on the first, second and last bytes and the
-// length of a word of 2 to 7 bytes: every keyword has its own slot, so one
-// comparison settles a word.
+// length of a word of shortest_keyword to longest_keyword bytes: every
+// keyword has its own slot, so one comparison settles a word.
 constexpr size_t slot_of(std::string_view text) {
   auto b = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(text[k])); };
   return (b(0) + b(1) + b(text.size() - 1) + text.size()) & 63;
@@ -59,7 +74,7 @@ static_assert(slots_distinct());
 
 // (The comparison is a loop: the words are short, a call of memcmp costs more.)
 tok keyword_or_ident(std::string_view text) {
-  if (text.size() < 2 || text.size() > 7) return tok::IDENT;
+  if (text.size() < shortest_keyword || text.size() > longest_keyword) return tok::IDENT;
   const keyword& k = keyword_table.slot[slot_of(text)];
   if (k.text.size() != text.size()) return tok::IDENT;
   for (size_t i = 0; i < text.size(); i++)

@@ -174,6 +174,12 @@ class checker {
   std::vector<std::pair<std::string_view, size_t>> field_names_;  // of one structure, by check_fields
   std::string_view last_struct_;            // the structure field_type found last
   const fields_t* last_fields_ = nullptr;  // and its fields
+  // The fields of each structure of more than few_fields, by name, made on
+  // the first access; and that of last_fields_, if it has one.
+  using field_index = std::unordered_map<std::string_view, const typ*>;
+  static constexpr size_t few_fields = 16;
+  std::unordered_map<const fields_t*, field_index> field_indexes_;
+  const field_index* last_index_ = nullptr;
 
   // The entries of the names just declared (nullptr for `_`), for their
   // bindings; filled and used by one declaration, which declares every name
@@ -273,16 +279,32 @@ std::string checker::unused_warnings() const {
 }
 
 // The type of field f of structure sname; errors at loc. Field accesses come
-// in runs on one structure, so the last structure found is kept at hand.
+// in runs on one structure, so the last structure found is kept at hand. A
+// structure of few fields is searched in order, a larger one through its
+// index (the field names are distinct: check_fields has seen to it).
 const typ& checker::field_type(std::string_view sname, const ident& f, const location& loc) {
   if (!last_fields_ || sname != last_struct_) {
     const fields_t* fields = t_.fields(sname);
     if (!fields) error(loc, std::string("unknown struct type ").append(sname));
     last_struct_ = sname;
     last_fields_ = fields;
+    last_index_ = nullptr;
+    if (fields->size() > few_fields) {
+      auto [it, made] = field_indexes_.try_emplace(fields);
+      if (made) {
+        it->second.reserve(fields->size());
+        for (const auto& [id, t] : *fields) it->second.emplace(id.name, &t);
+      }
+      last_index_ = &it->second;
+    }
   }
-  for (const auto& [id, t] : *last_fields_)
-    if (id.name == f.name) return t;
+  if (last_index_) {
+    auto it = last_index_->find(f.name);
+    if (it != last_index_->end()) return *it->second;
+  } else {
+    for (const auto& [id, t] : *last_fields_)
+      if (id.name == f.name) return t;
+  }
   error(loc, "unknown field " + f.name);
 }
 

@@ -5,8 +5,8 @@ parallel, and compares the two outputs byte for byte. Failing programs are
 kept, with both outputs and the assembly, in the --keep directory.
 
 Usage: difftest.py KIVC [--count N] [--start SEED] [--jobs J] [--keep DIR]
-                        [--order safe|free|mixed] [--plain-names] [--stats]
-                        [--kivc-arg ARG ...]
+                        [--order safe|free|mixed] [--copies K] [--plain-names]
+                        [--stats] [--kivc-arg ARG ...]
 Prints one line per failure and then "N passed, N failed"."""
 import argparse
 import concurrent.futures
@@ -85,7 +85,8 @@ def go_env():
 
 def program_of(args, seed):
     free = args.order == "free" or (args.order == "mixed" and seed % 2 == 0)
-    return gen.generate(seed, not args.plain_names, free)
+    copies = args.copies > 0 and seed % args.copies == 0
+    return gen.generate(seed, not args.plain_names, free, copies)
 
 
 def run_seed(args, seed, work):
@@ -170,6 +171,10 @@ def main():
                     "around them; free: also inside expressions and beside field "
                     "targets (gc reads fields after the calls); mixed (default): "
                     "free for even seeds")
+    ap.add_argument("--copies", type=int, default=3, metavar="K",
+                    help="every K-th seed (seed %% K == 0) also gets functions of "
+                    "locals copied from one another (gen.py's gen_copies); 0: none "
+                    "(default 3)")
     ap.add_argument("--plain-names", action="store_true",
                     help="no functions named like instructions or labels")
     args = ap.parse_args()

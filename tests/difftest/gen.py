@@ -13,7 +13,8 @@ called only where Go fixes the order of every read around them, unless the
 free mode lets them into expressions too (there gc makes the calls before it
 reads the fields beside them).
 
-Usage: gen.py SEED [free]  -- writes the program of that seed to standard output."""
+Usage: gen.py SEED [free] [copies]  -- writes the program of that seed to
+standard output."""
 import random
 import sys
 
@@ -97,9 +98,10 @@ class Func:
 
 
 class Gen:
-    def __init__(self, seed, nasty=True, free=False):
+    def __init__(self, seed, nasty=True, free=False, copies=False):
         self.r = random.Random(seed)
-        self.nasty, self.free = nasty, free
+        self.seed = seed
+        self.nasty, self.free, self.copies = nasty, free, copies
         self.nest = 0  # calls being generated around the current point
         self.edepth = 2
         self.out = []
@@ -736,6 +738,61 @@ class Gen:
         f.cost = 60
         return f, body
 
+    def gen_copies(self, name, n):
+        """func name(a0 int, a1 bool, a2 string, a3 *P, a4 *Node): n locals of
+        every type, each a copy of an earlier name of its type or a field of
+        one (x := y, x, y := z, w, var x = y, var x T = y), printed by type
+        in groups. The names' types come only from the copies, so the
+        compiler must find each copied name's declaration to print the copy
+        right; a function this long also spans more of the tree's memory.
+        Uses its own generator (self.rc)."""
+        r = self.rc
+        params = [("a0", INT), ("a1", BOOL), ("a2", STRING), ("a3", PP), ("a4", PN)]
+        f = Func(name, params, [], False)
+        have = {t: [p] for p, t in params}
+        prefix = {INT: "i", BOOL: "b", STRING: "s", PP: "p", PN: "n"}
+        unprinted = []
+        body = ["func %s(%s) {" % (name, ", ".join("%s %s" % p for p in params))]
+
+        def source(t):
+            # a name of type t, or a field of a pointer of the right type
+            fields = [(v, f) for v in have[PP] for f, ft in P_FIELDS.items() if ft == t]
+            fields += [(v, f) for v in have[PN] for f, ft in N_FIELDS.items() if ft == t]
+            if fields and r.random() < 0.15:
+                return "%s.%s" % r.choice(fields)
+            return r.choice(have[t][-8:] if r.random() < 0.7 else have[t])
+
+        def printed(v, t):
+            return v + ".val" if t == PN else v
+
+        k = 0
+        while k < n:
+            m = r.choice([1, 1, 1, 2, 3])
+            types = [r.choice(TYPES) for _ in range(m)]
+            names = ["%s%d" % (prefix[t], k + j) for j, t in enumerate(types)]
+            vals = [source(t) for t in types]
+            form = r.choice(["def", "def", "def", "var", "vart"])
+            if form == "vart" and len(set(types)) == 1:
+                body.append("\tvar %s %s = %s" % (", ".join(names), types[0], ", ".join(vals)))
+            elif form == "var":
+                body.append("\tvar %s = %s" % (", ".join(names), ", ".join(vals)))
+            else:
+                body.append("\t%s := %s" % (", ".join(names), ", ".join(vals)))
+            for v, t in zip(names, types):
+                have[t].append(v)
+                unprinted.append((v, t))
+            k += m
+            if len(unprinted) >= 12 or k >= n:
+                # by type: the ints, then the bools, ...
+                order = sorted(unprinted, key=lambda vt: TYPES.index(vt[1]))
+                body.append('\tfmt.Print(%s, "\\n")' % ", ".join(printed(v, t) for v, t in order))
+                unprinted = []
+        body += ["}", ""]
+        call = "%s(%d, %s, %s, mkP(%d, %s), mkNode(%d))" % (
+            name, r.randint(-99, 99), r.choice(["true", "false"]), '"%s"' % r.choice(STRINGS),
+            r.randint(0, 99), '"%s"' % r.choice(STRINGS), r.randint(0, 99))
+        return body, call
+
     def program(self):
         names = self.r.sample(NASTY, 3) if self.nasty else ["g0", "g1", "g2"]
         names += ["f%d" % i for i in range(12)]
@@ -778,17 +835,29 @@ class Gen:
         self.r.shuffle(order)
         for f in order:
             lines += texts[f.name]
+        if self.copies:
+            # functions of copied locals, called first in main: mostly a few
+            # dozen locals, sometimes a few hundred
+            self.rc = random.Random("copies %d" % self.seed)
+            for i in range(self.rc.randint(1, 4)):
+                n = self.rc.choice([20, 40, 60, 90]) if self.rc.random() < 0.7 else self.rc.randint(200, 1500)
+                text, call = self.gen_copies("copies%d" % i, n)
+                lines += text
+                main_text[1:1] = ["\t" + call]
         lines += rec_text + main_text
         return "\n".join(lines) + "\n"
 
 
-def generate(seed, nasty=True, free=False):
+def generate(seed, nasty=True, free=False, copies=False):
     """The program of a seed; nasty=False keeps to plain function names;
     free=True also lets functions that write the heap be called inside
     expressions and beside field targets, where the result depends on the
-    order in which Go reads fields around calls (gc: calls first)."""
-    return Gen(seed, nasty, free).program()
+    order in which Go reads fields around calls (gc: calls first);
+    copies=True adds functions of locals copied from one another
+    (gen_copies) to the same program, which is otherwise unchanged."""
+    return Gen(seed, nasty, free, copies).program()
 
 
 if __name__ == "__main__":
-    sys.stdout.write(generate(int(sys.argv[1]), True, sys.argv[2:] == ["free"]))
+    opts = sys.argv[2:]
+    sys.stdout.write(generate(int(sys.argv[1]), True, "free" in opts, "copies" in opts))
