@@ -1,4 +1,5 @@
 // Lowering: statements (see lower.hpp).
+#include <unordered_set>
 #include <variant>
 
 #include "../../support/overloaded.hpp"
@@ -146,16 +147,14 @@ void Lowering::assign_parallel(std::vector<Target>& ts, const Iassign& a) {
     if (t.base) calls_first(*t.base);
   for (const expr* e : a.rhs) calls_first(*e);
   for (size_t k = 0; k < n; k++) read_base(ts[k], *a.lhs[k]);
+  std::unordered_set<int> assigned;  // the registers of the variables assigned
+  for (const Target& t : ts)
+    if (t.var) assigned.insert(t.var->reg);
   std::vector<Val> vs;
   for (const expr* e : a.rhs) {
     Val v = evaluate(*e);
     // a value still in a variable that a target assigns is copied first
-    if (v.reg >= 0)
-      for (const Target& t : ts)
-        if (t.var && t.var->reg == v.reg) {
-          v.reg = copy_of(v.reg);
-          break;
-        }
+    if (v.reg >= 0 && assigned.count(v.reg)) v.reg = copy_of(v.reg);
     vs.push_back(v);
   }
   copy_overwritten_bases(ts);
@@ -165,13 +164,11 @@ void Lowering::assign_parallel(std::vector<Target>& ts, const Iassign& a) {
 // A base still in a variable that an earlier target assigns is copied
 // (the bases are read before any store).
 void Lowering::copy_overwritten_bases(std::vector<Target>& ts) {
-  for (size_t k = 0; k < ts.size(); k++)
-    if (ts[k].base)
-      for (size_t j = 0; j < k; j++)
-        if (ts[j].var && ts[j].var->reg == ts[k].base_value.reg) {
-          ts[k].base_value.reg = copy_of(ts[k].base_value.reg);
-          break;
-        }
+  std::unordered_set<int> earlier;  // the registers of the variables of earlier targets
+  for (Target& t : ts) {
+    if (t.base && earlier.count(t.base_value.reg)) t.base_value.reg = copy_of(t.base_value.reg);
+    if (t.var) earlier.insert(t.var->reg);
+  }
 }
 
 // x++ and x-- (delta 1 or -1), of a variable or a field.
