@@ -794,6 +794,14 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       if (format && c.args.empty())
         fail(e.loc, "not enough arguments in call to " + expr_text(*c.fun) + "\n\thave ()\n\twant (string, ...any)");
       if (c.ellipsis) not_yet(e.loc, "calls with ...");
+      if (!format && c.args.size() == 1) {
+        // fmt.Println(f()) of a function of several results
+        operand x = expr(*c.args[0]);
+        if (x.m == mode::multi) {
+          bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln;
+          return to_string ? operand{mode::value, Gotypes::string_type} : operand{mode::novalue};
+        }
+      }
       for (size_t k = 0; k < c.args.size(); k++) {
         operand x = value(*c.args[k]);
         if (format && k == 0) {

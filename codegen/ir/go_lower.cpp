@@ -795,14 +795,31 @@ class go_lowering {
     flush();
     pending_fd_ = fd;
     std::vector<words> vs;
-    for (const expr* a : args) vs.push_back(value(*a));
-    for (size_t k = 0; k < args.size(); k++) {
-      type_id t = info(*args[k]).type;
+    std::vector<type_id> ts;
+    std::vector<location> at;
+    if (args.size() == 1 && info(*args[0]).m == Gocheck::mode::multi) {
+      // print(f()) of a function of several results: each result an operand
+      words all = value(*args[0]);
+      size_t w = 0;
+      for (type_id t : T_[info(*args[0]).type].results) {
+        vs.emplace_back(all.begin() + int64_t(w), all.begin() + int64_t(w + size_t(words_of(t))));
+        w += size_t(words_of(t));
+        ts.push_back(t);
+        at.push_back(args[0]->loc);
+      }
+    } else {
+      for (const expr* a : args) {
+        vs.push_back(value(*a));
+        ts.push_back(info(*a).type);
+        at.push_back(a->loc);
+      }
+    }
+    for (size_t k = 0; k < vs.size(); k++) {
       if (k > 0) {
-        bool blank = blanks_always || (!T_.is_string(info(*args[k - 1]).type) && !T_.is_string(t));
+        bool blank = blanks_always || (!T_.is_string(ts[k - 1]) && !T_.is_string(ts[k]));
         if (blank) text(" ");
       }
-      print_value(vs[k], t, fd, go_format, args[k]->loc);
+      print_value(vs[k], ts[k], fd, go_format, at[k]);
     }
     text(end);
     flush();
@@ -1059,11 +1076,48 @@ class go_lowering {
     emit_return(vs);
   }
 
+  // for i, r := range str: the runes of the string, decoded as Go does.
   void range(const stmt& s, const Srange& r, std::string_view label) {
-    // for i, c := range str: decoding UTF-8 is not lowered yet; bytes of ASCII text only
-    (void)r;
-    (void)label;
-    not_lowered(s.loc, "range over a string");
+    words str = copied(value(*r.x));
+    int i = new_vreg();
+    opi(LI, i, -1, 0);
+    // the variables of `:=`, declared once for the whole loop
+    place key, val;
+    if (r.define) {
+      for (const expr* v : {r.key, r.value}) {
+        if (!v) continue;
+        const object* o = info(*v).obj;
+        if (o && o->name != "_") declare(o, {konst(0)});
+      }
+    }
+    auto target = [&](const expr* v) {
+      if (!v) return place{};
+      if (r.define) {
+        const object* o = info(*v).obj;
+        return o && o->name != "_" ? var_place(o) : place{};
+      }
+      return lvalue(*v);
+    };
+    int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
+    jump(lcond);
+    place_label(lbody);
+    words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
+    int width = rune[1].reg;
+    key = target(r.key);
+    val = target(r.value);
+    write(key, {in(i)});
+    write(val, {rune[0]});
+    targets_.push_back(jump_target{label, lend, lnext});
+    statement(*r.body);
+    targets_.pop_back();
+    place_label(lnext);
+    op(ADDU, i, i, width);
+    place_label(lcond);
+    int more = new_vreg();
+    op(SLTU, more, i, reg(str[1]));
+    branch(NE, more, ZERO, lbody);
+    place_label(lend);
+    (void)s;
   }
 
   void switch_(const Sswitch& w, std::string_view label) {

@@ -22,6 +22,9 @@ inline constexpr std::string_view print_bool = "_rt.print_bool";  // (fd, value)
 inline constexpr std::string_view concat = "_rt.concat";          // (a, alen, b, blen) -> (address, length)
 inline constexpr std::string_view compare = "_rt.compare";        // (a, alen, b, blen) -> -1, 0, 1
 inline constexpr std::string_view encode_rune = "_rt.encode_rune";  // (rune) -> (address, length)
+// The rune at byte i of a string and its width, as `range` decodes it (an
+// invalid byte: U+FFFD of width 1).
+inline constexpr std::string_view decode_rune = "_rt.decode_rune";  // (address, length, i) -> (rune, width)
 inline constexpr std::string_view panic_string = "_rt.panic_string";  // (address, length)
 inline constexpr std::string_view panic_int = "_rt.panic_int";        // (value)
 inline constexpr std::string_view panic_divide = "_rt.panic_divide";
