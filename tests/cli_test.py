@@ -18,6 +18,7 @@ USAGE = (b"usage: kivc [options] file.go\n"
          b"  -O   optimise the generated code\n"
          b"  --optimize   optimise the generated code\n"
          b"  --no-fallback   with -O, fail on what the optimiser does not handle (no default code instead)\n"
+         b"  --go   read the file as Go (Go mode)\n"
          b"  -help  Display this list of options\n"
          b"  --help  Display this list of options\n")
 
