@@ -140,7 +140,7 @@ class parser {
       case tok::EOF_: return "EOF";
       default:
         if (is_literal(t_.kind)) return "literal " + std::string(t_.text);
-        return Golexer::tok_text(t_.kind);
+        return tok_string(t_.kind);
     }
   }
   // Go's shapes of a syntax error: "in/at/after ..." and "expecting ..."
@@ -169,6 +169,12 @@ class parser {
   template <class T>
   node_list<T> list(const std::vector<T>& v) {
     return pool_->make_list(v);
+  }
+
+  // "=" (a ":=" there is refused as Go does)
+  bool got_assign() {
+    if (t_.kind == tok::DEFINE) syntax_error("expecting =");
+    return got(tok::ASSIGN);
   }
 
   // name: IDENT
@@ -208,7 +214,7 @@ class parser {
       int32_t start = pos();
       next();
       f.decls.push_back(group(decl_kind::import, start));
-      after_top_level();
+      want(tok::SEMICOLON);
     }
     while (t_.kind != tok::EOF_) {
       int32_t start = pos();
@@ -283,7 +289,7 @@ class parser {
     std::vector<expr_ptr> values;
     if (t_.kind != tok::EOF_ && t_.kind != tok::SEMICOLON && t_.kind != tok::RPAREN) {
       type = type_or_nil();
-      if (got(tok::ASSIGN)) values = expr_list_();
+      if (got_assign()) values = expr_list_();
     }
     return value_spec{list(names), type, list(values), index, from(start)};
   }
@@ -294,11 +300,11 @@ class parser {
     std::vector<ident> names = name_list(name());
     type_ptr type = nullptr;
     std::vector<expr_ptr> values;
-    if (got(tok::ASSIGN)) {
+    if (got_assign()) {
       values = expr_list_();
     } else {
       type = type_();
-      if (got(tok::ASSIGN)) values = expr_list_();
+      if (got_assign()) values = expr_list_();
     }
     return value_spec{list(names), type, list(values), 0, from(start)};
   }
@@ -307,7 +313,7 @@ class parser {
   type_spec type_spec_() {
     int32_t start = pos();
     ident n = name();
-    bool alias = got(tok::ASSIGN);
+    bool alias = got_assign();
     type_ptr type = type_or_nil();
     if (!type) syntax_error("in type declaration");
     return type_spec{n, alias, type, from(start)};
@@ -1192,9 +1198,12 @@ class parser {
           expr_ptr hi = nullptr, max = nullptr;
           bool three = false;
           if (t_.kind != tok::COLON && t_.kind != tok::RBRACK) hi = expr();
-          if (got(tok::COLON)) {
+          if (t_.kind == tok::COLON) {
             three = true;
-            if (t_.kind != tok::RBRACK) max = expr();
+            if (!hi) plain_error(t_.loc, "middle index required in 3-index slice");
+            next();
+            if (t_.kind == tok::RBRACK) plain_error(t_.loc, "final index required in 3-index slice");
+            max = expr();
           }
           xnest_--;
           want(tok::RBRACK);
