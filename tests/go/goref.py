@@ -14,9 +14,10 @@ import tempfile
 
 
 def go_first_error(path):
+    env = dict(os.environ, GOARCH="386")  # int of 32 bits, as in Go mode
     with tempfile.TemporaryDirectory() as out:
         p = subprocess.run(["go", "tool", "compile", "-o", os.path.join(out, "x.o"), "-p", "main", path],
-                           capture_output=True, timeout=60)
+                           capture_output=True, timeout=60, env=env)
     if p.returncode == 0:
         return None
     for line in p.stdout.decode(errors="replace").splitlines() + p.stderr.decode(errors="replace").splitlines():
@@ -31,22 +32,22 @@ def gofmt_accepts(path):
     return p.returncode == 0
 
 
-def kivc_run(kivc, path):
+def kivc_run(kivc, path, stop="--parse-only"):
     d, name = os.path.split(os.path.abspath(path))
-    return subprocess.run([kivc, "--go", "--parse-only", name], cwd=d, capture_output=True, timeout=60)
+    return subprocess.run([kivc, "--go", stop, name], cwd=d, capture_output=True, timeout=60)
 
 
-def kivc_first_error(kivc, path):
+def kivc_first_error(kivc, path, stop="--parse-only"):
     """(line, column, message) or None; raises on an exit code other than 0
     and 1 or a malformed diagnostic."""
-    p = kivc_run(kivc, path)
+    p = kivc_run(kivc, path, stop)
     err = p.stderr.decode(errors="replace")
     if p.returncode == 0 and err == "":
         return None
     m = re.match(r'^File "[^"]*", line (\d+), characters (\d+)-(\d+):\n(.*)\n\n$', err, re.S)
     if p.returncode != 1 or not m:
         raise RuntimeError("kivc: exit %d, stderr %r" % (p.returncode, err))
-    msg = m.group(4)
+    msg = m.group(4).split("\n")[0]  # Go's first line of a message of several
     if msg.startswith("error: "):
         msg = msg[len("error: "):]
     return (int(m.group(1)), int(m.group(2)) + 1, msg)
