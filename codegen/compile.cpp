@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "../support/overloaded.hpp"
+#include "far_branch.hpp"
 #include "layout.hpp"
 #include "../support/stack_guard.hpp"
 
@@ -994,6 +995,12 @@ bool generated_like(std::string_view name, std::string_view prefix) {
   return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The program with its far branches in the long form.
+Mips::asm_program reaching(Mips::asm_program p) {
+  p.text = Mips::far_branches(std::move(p.text));
+  return p;
+}
+
 }  // namespace
 
 std::string fun_label(std::string_view name) {
@@ -1005,7 +1012,7 @@ std::string fun_label(std::string_view name) {
 
 Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   Mips::release_all();
-  return translator().program(decls, nullptr);
+  return reaching(translator().program(decls, nullptr));
 }
 
 // Giving the tree's memory back as the functions are translated, so that the
@@ -1017,9 +1024,10 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
 Mips::asm_program tr_prog(program&& p) {
   Mips::release_all();
   program tree = std::move(p);
-  if (!tree.pool || tree.blocks_before.size() != tree.decls.size()) return translator().program(tree.decls, nullptr);
+  if (!tree.pool || tree.blocks_before.size() != tree.decls.size())
+    return reaching(translator().program(tree.decls, nullptr));
   translator::program_memory memory{*tree.pool, tree.blocks_before};
-  return translator().program(tree.decls, &memory);
+  return reaching(translator().program(tree.decls, &memory));
 }
 
 }  // namespace Compile

@@ -15,6 +15,7 @@
 
 #include "../support/overloaded.hpp"
 #include "compile.hpp"
+#include "far_branch.hpp"
 #include "layout.hpp"
 #include "mips.hpp"
 
@@ -2208,7 +2209,7 @@ std::string optimise(const std::vector<decl>& decls) {
 
 std::string tr_prog(const std::vector<Kivast::decl>& decls) {
   try {
-    return optimise(decls);
+    return Mips::far_branches(optimise(decls));
   } catch (const Unsupported&) {
   }
   return Mips::to_string(Compile::tr_prog(decls));
