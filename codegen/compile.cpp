@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "../support/overloaded.hpp"
-#include "far_branch.hpp"
+#include "long_form.hpp"
 #include "layout.hpp"
 #include "../support/stack_guard.hpp"
 
@@ -997,7 +997,7 @@ bool generated_like(std::string_view name, std::string_view prefix) {
 
 // The program with its far branches in the long form.
 Mips::asm_program reaching(Mips::asm_program p) {
-  p.text = Mips::far_branches(std::move(p.text));
+  p.text = Mips::long_forms(std::move(p.text));
   return p;
 }
 

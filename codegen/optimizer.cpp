@@ -15,7 +15,7 @@
 
 #include "../support/overloaded.hpp"
 #include "compile.hpp"
-#include "far_branch.hpp"
+#include "long_form.hpp"
 #include "layout.hpp"
 #include "mips.hpp"
 
@@ -2209,7 +2209,7 @@ std::string optimise(const std::vector<decl>& decls) {
 
 std::string tr_prog(const std::vector<Kivast::decl>& decls) {
   try {
-    return Mips::far_branches(optimise(decls));
+    return Mips::long_forms(optimise(decls));
   } catch (const Unsupported&) {
   }
   return Mips::to_string(Compile::tr_prog(decls));

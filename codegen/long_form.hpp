@@ -30,8 +30,8 @@ namespace Mips {
 
 // The text of a program's .text section (labels, instructions, comments;
 // directives are allowed), with every far branch in the long form.
-code far_branches(code&& text);
+code long_forms(code&& text);
 // The same for a whole program's text (".text" and ".data" sections).
-std::string far_branches(std::string&& text);
+std::string long_forms(std::string&& text);
 
 }  // namespace Mips

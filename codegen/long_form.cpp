@@ -1,4 +1,4 @@
-#include "far_branch.hpp"
+#include "long_form.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "../frontend/kivast.hpp"
 
 namespace Mips {
 
@@ -120,6 +122,65 @@ std::string_view inverse(std::string_view m) {
   return {};
 }
 
+// The instruction with a 16-bit immediate field that SPIM refuses with an
+// immediate that does not fit it (addi $sp, $sp, -40000: a frame of more
+// than 32 KB) has a register form that SPIM accepts with any immediate,
+// through $at (lui, ori, then the instruction; the code generators never use
+// $at): that form, or "" when the immediate fits or is not a number.
+std::string_view wide_form(std::string_view m, const std::vector<std::string_view>& ops) {
+  static constexpr std::string_view arith[][2] = {{"addi", "add"}, {"addiu", "addu"}, {"slti", "slt"}, {"sltiu", "sltu"}};
+  static constexpr std::string_view logic[][2] = {{"andi", "and"}, {"ori", "or"}, {"xori", "xor"}};
+  int64_t v = 0;
+  if (ops.size() != 3 || !integer(ops[2], v)) return {};
+  for (const auto& p : arith)
+    if (m == p[0]) return v >= -32768 && v <= 32767 ? std::string_view() : p[1];
+  for (const auto& p : logic)
+    if (m == p[0]) return v >= 0 && v <= 65535 ? std::string_view() : p[1];
+  return {};
+}
+
+// The mnemonic's field in a line: the mnemonic and the blanks after it.
+size_t field_size(std::string_view line, std::string_view m) {
+  size_t end = size_t(m.data() - line.data()) + m.size();
+  while (end < line.size() && blank(line[end])) end++;
+  return end - size_t(m.data() - line.data());
+}
+
+// The mnemonic field of a line with another mnemonic, the operands in the
+// same column when the field has the room (one blank after it otherwise).
+std::string with_mnemonic(std::string_view line, std::string_view m, std::string_view other) {
+  size_t size = field_size(line, m);
+  return std::string(other) + std::string(size > other.size() ? size - other.size() : 1, ' ');
+}
+
+// A load or store at off($r) with 32768 <= off <= 65535: SPIM puts the
+// offset in the instruction's 16 bits as it is, which the machine takes as
+// off - 65536 (an offset of 65536 or more, or below -32768, it makes through
+// $at, correctly). No other form reaches that address without a free
+// register, so a function whose frame needs one is refused.
+bool unreachable_offset(std::string_view m, std::string_view o) {
+  static constexpr std::string_view memory[] = {"lw", "sw", "lb", "lbu", "lh", "lhu", "sb", "sh"};
+  if (std::find(std::begin(memory), std::end(memory), m) == std::end(memory)) return false;
+  size_t open = o.find('(');
+  int64_t v = 0;
+  return open != std::string_view::npos && integer(trim(o.substr(0, open)), v) && v >= 32768 && v <= 65535;
+}
+
+// The labels the code generators make inside a function.
+bool local_label(std::string_view l) {
+  auto numbered = [&l](std::string_view prefix) {
+    return l.size() > prefix.size() && l.substr(0, prefix.size()) == prefix &&
+           std::all_of(l.begin() + prefix.size(), l.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return numbered("_label_") || numbered("__far_") || l.substr(0, 3) == "_o.";
+}
+
+// The source name of a function's label (without the ".f" of a renamed one).
+std::string_view function_name(std::string_view label) {
+  if (label.size() > 2 && label.substr(label.size() - 2) == ".f") label.remove_suffix(2);
+  return label.empty() ? std::string_view("?") : label;
+}
+
 // One line of the text, at `at` in the whole, without its newline.
 struct line_view {
   size_t at;
@@ -187,6 +248,8 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
   bool text = true;
   int64_t pos = 0;
   std::vector<std::string_view> ops;
+  std::vector<edit> wides;  // the immediates that do not fit their instruction
+  std::string_view fun;     // the function of the line: its label
   each_line(pieces, carried, [&](line_view l) {
     std::string_view s = l.s;
     if (s.empty()) return;
@@ -194,6 +257,7 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
       size_t colon = s.find(':');
       if (colon == std::string_view::npos) return;  // not SPIM's
       std::string_view name = trim(s.substr(0, colon));
+      if (text && !local_label(name)) fun = name;
       if (text) {
         labels.emplace(name, event_pos.size());
         event_pos.push_back(pos);
@@ -225,6 +289,10 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
       rest = rest.substr(comma + 1);
     }
     instruction in = classify(m, ops);
+    if (in.k == kind::other && ops.size() == 2 && unreachable_offset(m, ops[1]))
+      throw Kivast::Failure{"frame of function " + std::string(function_name(fun)) + " too large"};
+    if (std::string_view wide = wide_form(m, ops); !wide.empty())
+      wides.push_back(edit{l.at + size_t(m.data() - l.s.data()), field_size(l.s, m), with_mnemonic(l.s, m, wide)});
     if (in.k != kind::other && !ops.empty() && (in.k == kind::jump || !inverse(m).empty())) {
       std::string_view label = ops.back();
       branches.push_back(branch{event_pos.size(), pos, in.bound, l, m, label, size_t(label.data() - l.s.data())});
@@ -235,7 +303,7 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
     pos += in.bound;
   });
   // every distance is within the text's bound: nothing can be out of reach
-  if (pos <= reach_forward) return {};
+  if (pos <= reach_forward) return wides;
   for (branch& b : branches)
     if (auto it = labels.find(b.label); it != labels.end()) b.target = it->second;
 
@@ -283,12 +351,16 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
                        std::string(s.substr(b.label_at + b.label.size())) + "\n" + jump + "\n" + skip + ":";
     edits.push_back(edit{b.line.at, s.size(), std::move(with)});
   }
+  if (!wides.empty()) {
+    edits.insert(edits.end(), wides.begin(), wides.end());
+    std::sort(edits.begin(), edits.end(), [](const edit& a, const edit& b) { return a.at < b.at; });
+  }
   return edits;
 }
 
 }  // namespace
 
-code far_branches(code&& text) {
+code long_forms(code&& text) {
   std::vector<std::string_view> pieces;
   text.each_range([&pieces](std::string_view s) { pieces.push_back(s); });
   std::vector<edit> edits = plan(pieces);
@@ -323,7 +395,7 @@ code far_branches(code&& text) {
   return out;
 }
 
-std::string far_branches(std::string&& text) {
+std::string long_forms(std::string&& text) {
   std::vector<edit> edits = plan({std::string_view(text)});
   if (edits.empty()) return std::move(text);
   std::string out;
