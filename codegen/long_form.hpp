@@ -20,6 +20,13 @@
 // moves what follows by one instruction, so the bound is taken again until no
 // further branch needs it. A branch that surely reaches its label keeps its
 // text, and a text whose every branch does is kept whole.
+//
+// Frames of more than 32 KB: SPIM refuses addi (addiu, slti, andi, ...) with
+// an immediate beyond its 16 bits, and takes the register form (add $sp,
+// $sp, -40000) through $at; such a line gets that form. A load or store at
+// an offset of 32768 to 65535 SPIM assembles wrongly (as offset - 65536),
+// and no form reaches it without a free register: the pass then stops with
+// Failure("frame of function F too large").
 #pragma once
 
 #include <string>
@@ -29,7 +36,8 @@
 namespace Mips {
 
 // The text of a program's .text section (labels, instructions, comments;
-// directives are allowed), with every far branch in the long form.
+// directives are allowed), with every far branch and every immediate too
+// wide for its instruction in the long form.
 code long_forms(code&& text);
 // The same for a whole program's text (".text" and ".data" sections).
 std::string long_forms(std::string&& text);
