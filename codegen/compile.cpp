@@ -12,6 +12,7 @@
 
 #include "../frontend/walk.hpp"
 #include "../support/overloaded.hpp"
+#include "long_form.hpp"
 #include "layout.hpp"
 #include "print_plan.hpp"
 #include "resolve.hpp"
@@ -770,6 +771,12 @@ bool generated_like(std::string_view name, std::string_view prefix) {
   return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The program with its far branches in the long form.
+Mips::asm_program reaching(Mips::asm_program p) {
+  p.text = Mips::long_forms(std::move(p.text));
+  return p;
+}
+
 }  // namespace
 
 std::string fun_label(std::string_view name) {
@@ -781,7 +788,7 @@ std::string fun_label(std::string_view name) {
 
 Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   Mips::release_all();
-  return translator().program(decls, nullptr);
+  return reaching(translator().program(decls, nullptr));
 }
 
 // Giving the tree's memory back as the functions are translated, so that the
@@ -793,9 +800,10 @@ Mips::asm_program tr_prog(const std::vector<decl>& decls) {
 Mips::asm_program tr_prog(program&& p) {
   Mips::release_all();
   program tree = std::move(p);
-  if (!tree.pool || tree.blocks_before.size() != tree.decls.size()) return translator().program(tree.decls, nullptr);
+  if (!tree.pool || tree.blocks_before.size() != tree.decls.size())
+    return reaching(translator().program(tree.decls, nullptr));
   translator::program_memory memory{*tree.pool, tree.blocks_before};
-  return translator().program(tree.decls, &memory);
+  return reaching(translator().program(tree.decls, &memory));
 }
 
 }  // namespace Compile

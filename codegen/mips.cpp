@@ -253,6 +253,12 @@ code dword(const std::vector<int64_t>& ns) {
   return l.done();
 }
 
+code text(std::string_view lines) {
+  char* p = store.reserve(lines.size());
+  std::memcpy(p, lines.data(), lines.size());
+  return store.commit(lines.size());
+}
+
 code asciiz(std::string_view text) { return line(short_bound + text.size()).put("  .asciiz ").put(text).done(); }
 
 code push(reg r) { return line(short_bound).put("  addi $sp, $sp, -4\n  sw   ").put(r).put(", 0($sp)").done(); }

@@ -142,6 +142,8 @@ code lbu(reg r, int64_t off, reg base);
 code sb(reg r, int64_t off, reg base);
 code syscall();
 code dword(const std::vector<int64_t>& ns);
+// The text as it is, as one code (whole lines, each with its newline).
+code text(std::string_view lines);
 // "  .asciiz " and the text as it is (the caller gives the quotes).
 code asciiz(std::string_view text);
 

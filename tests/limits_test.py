@@ -6,7 +6,9 @@ diagnostic.
 
 - deep recursion under small address-space limits: a 15,000-term sum,
   80,000 and 19,990 nested minus signs compile, or stop with "nesting too
-  deep", with and without -O;
+  deep", with and without -O; so does a 40,000-term sum under limits of 12
+  to 40 MB, where the phases run on the main thread, whose stack grows into
+  what the heap leaves;
 - a 13.6 MB program with one type error under limits from 300 MB to 2 GB:
   the type error, not a lack of memory;
 - a named pipe as the output whose reader stops after 100 bytes: a broken
@@ -108,6 +110,12 @@ with tempfile.TemporaryDirectory() as d:
             p = run(args + [name + ".go"], d, limit)
             ok = p.returncode == 0 and p.stderr == b"" or p.returncode == 2 and p.stderr == TOO_DEEP
             check(f"{name} {' '.join(args)} under {limit} MB: success or nesting too deep", ok, describe(p))
+        write("sum.go", program("x := 1" + " + 1" * 40000 + "\nfmt.Print(x)"))
+        for limit in (12, 15, 20, 40):
+            for args in ([], ["-O", "--no-fallback"]):
+                p = run(args + ["sum.go"], d, limit)
+                ok = p.returncode == 0 and p.stderr == b"" or p.returncode == 2 and p.stderr == TOO_DEEP
+                check(f"sum {' '.join(args)} under {limit} MB: success or nesting too deep", ok, describe(p))
         write("big.go", big_with_type_error())
         for limit in (300, 1100, 1200, 1300, 2000):
             p = run(["big.go"], d, limit)

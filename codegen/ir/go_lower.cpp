@@ -7,6 +7,7 @@
 
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
+#include "../long_form.hpp"
 #include "emit.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
@@ -1203,7 +1204,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
       text += data_label(fn.index, k) + ":\n";
       text += data_line(fn.strings[k]);
     }
-  return text;
+  return Mips::long_forms(std::move(text));
 }
 
 }  // namespace Optimizer

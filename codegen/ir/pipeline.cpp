@@ -11,6 +11,7 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "../compile.hpp"
+#include "../long_form.hpp"
 #include "../mips.hpp"
 #include "../optimizer.hpp"
 #include "declarations.hpp"
@@ -206,7 +207,7 @@ std::string optimise(const std::vector<decl>& decls) {
 
 std::string tr_prog(const std::vector<Kivast::decl>& decls, Unhandled unhandled) {
   try {
-    return optimise(decls);
+    return Mips::long_forms(optimise(decls));
   } catch (const Unsupported& u) {
     if (unhandled == Unhandled::fail) throw Failure{std::string("the optimiser does not handle ") + u.what};
   }
