@@ -305,6 +305,9 @@ type_id checker::type_of(const type_expr& t) {
             if (!o) fail(n.name.loc, "undefined: " + std::string(n.name.name));
             if (o->k != object_kind::type) {
               if (o->decl.loc_start == -2) not_yet(n.name.loc, "the type " + std::string(n.name.name));
+              if (o->k == object_kind::var)
+                fail(n.name.loc, std::string(n.name.name) + " (variable of type " + types_.to_string(o->type) +
+                                     ") is not a type");
               fail(n.name.loc, std::string(n.name.name) + " is not a type");
             }
             out_->defs[&n.name] = o;
@@ -366,7 +369,7 @@ void checker::attach_methods() {
     out_->defs[&n->name] = t;
     for (const auto& m : types_[t->type].methods)
       if (m.name == f.name.name)
-        fail(f.name.loc, "method " + std::string(n->name.name) + "." + std::string(f.name.name) + " already declared");
+        fail(f.name.loc, std::string(n->name.name) + "." + std::string(f.name.name) + " redeclared in this block");
     const auto& fields = types_[types_.underlying(t->type)].fields;
     for (const auto& fl : fields)
       if (fl.name == f.name.name)
@@ -579,7 +582,7 @@ std::unique_ptr<info> checker::run() {
   auto m = package_scope_.find("main");
   if (m == package_scope_.end() || m->second->k != object_kind::func) fail({0, 0}, "function main is undeclared in the main package");
   out_->main = m->second->func;
-  if (fmt_package_ && !fmt_used_) fail(fmt_import_, "\"fmt\" imported and not used");
+  if (fmt_package_ && !fmt_used_) fail(fmt_import_, "imported and not used: \"fmt\"");
   return std::move(out_);
 }
 

@@ -346,7 +346,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     }
     operand x = expr(*u.x);
     if (x.m != mode::variable)
-      fail(e.loc, "invalid operation: cannot take address of " + describe(x));
+      fail(u.x->loc, "invalid operation: cannot take address of " + describe(x));
     // the variable the address is of lives on the heap
     const Goast::expr* root = inner;
     for (;;) {
@@ -372,7 +372,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     if (x.m == mode::type) return operand{mode::type, types_.pointer_to(x.type)};
     if (x.m == mode::nil) fail(e.loc, "invalid operation: cannot indirect nil");
     x = value(*u.x);
-    if (types_.kind_of(x.type) != kind::pointer) fail(e.loc, "invalid operation: cannot indirect " + describe(x));
+    if (types_.kind_of(x.type) != kind::pointer) fail(u.x->loc, "invalid operation: cannot indirect " + describe(x));
     return operand{mode::variable, types_[types_.underlying(x.type)].elem};
   }
   operand x = value(*u.x, hint);
@@ -528,8 +528,8 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
     convert_untyped(y, x.type);
   }
   if (x.type != y.type)
-    fail(e.loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
-                    types_.to_string(y.type) + ")");
+    fail(y.e->loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
+                       types_.to_string(y.type) + ")");
   bool ordering = b.op != binary_op::eq && b.op != binary_op::ne;
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
     kind k = types_.kind_of(x.type);
@@ -873,7 +873,7 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
         sel.method = &m;
         if (m.pointer_receiver && !via_pointer) {
           if (x.m != mode::variable)
-            fail(e.loc, "cannot call pointer method " + std::string(s.sel.name) + " on " + types_.to_string(t));
+            fail(s.sel.loc, "cannot call pointer method " + std::string(s.sel.name) + " on " + types_.to_string(t));
           sel.take_address = true;
           // the receiver's variable lives on the heap
           const Goast::expr* root = s.x;
@@ -903,7 +903,7 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
         out_->exprs[&e].sel = &sel;
         return operand{m == mode::variable ? mode::variable : mode::value, f.type};
       }
-  fail(s.sel.loc.loc_start >= 0 ? e.loc : e.loc,
+  fail(s.sel.loc,
        expr_text(e) + " undefined (type " + types_.to_string(t) + " has no field or method " + std::string(s.sel.name) +
            ")");
 }
@@ -981,7 +981,7 @@ operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hi
       const Gotypes::field* f = nullptr;
       for (const auto& fl : u.fields)
         if (fl.name == id->id.name) f = &fl;
-      if (!f) fail(el.key->loc, "unknown field " + std::string(id->id.name) + " in struct literal of type " + tname);
+      if (!f) fail(el.key->loc, "unknown field '" + std::string(id->id.name) + "' in struct literal of type " + tname);
       if (!seen.insert(f->name).second) fail(el.key->loc, "duplicate field name " + std::string(f->name) + " in struct literal");
       operand v = value(*el.value, f->type);
       assign_to(v, f->type, "struct literal");
@@ -992,7 +992,7 @@ operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hi
     }
   }
   if (!keyed && c.elements.size() < u.fields.size())
-    fail(Kivast::location{e.loc.loc_end - 1, e.loc.loc_end}, "too few values in struct literal of type " + tname);
+    fail(Kivast::location{e.loc.loc_end - 1, e.loc.loc_end}, "too few values in " + expr_text(e));
   return operand{mode::value, t};
 }
 

@@ -250,32 +250,28 @@ type_id checker::target(const Goast::expr& e) {
 std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call) {
   std::vector<operand> out;
   from_call = false;
-  if (l.size() == 1 && want > 1) {
+  auto plural = [](size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  if (l.size() == 1) {
     operand x = expr(*l[0]);
     if (x.m == mode::multi) {
+      size_t n = types_[x.type].results.size();
+      const auto* c = std::get_if<Ecall>(&l[0]->desc);
+      std::string callee = c ? expr_text(*c->fun) : expr_text(*l[0]);
+      if (n != want)
+        fail(l[0]->loc, "assignment mismatch: " + plural(want, "variable") + " but " + callee + " returns " +
+                            plural(n, "value"));
       from_call = true;
       for (type_id t : types_[x.type].results) {
         operand r{mode::value, t};
         r.e = l[0];
         out.push_back(r);
       }
-      if (out.size() != want)
-        fail(loc, "assignment mismatch: " + std::to_string(want) + " variables but " + expr_text(*l[0]) + " returns " +
-                      std::to_string(out.size()) + " value" + (out.size() > 1 ? "s" : ""));
       return out;
     }
-    fail(loc, "assignment mismatch: " + std::to_string(want) + " variables but 1 value");
   }
-  if (l.size() != want) {
-    if (l.size() == 1) {
-      operand x = expr(*l[0]);
-      if (x.m == mode::multi)
-        fail(loc, "assignment mismatch: " + std::to_string(want) + " variable" + (want > 1 ? "s" : "") + " but " +
-                      expr_text(*l[0]) + " returns " + std::to_string(types_[x.type].results.size()) + " values");
-    }
-    fail(loc, "assignment mismatch: " + std::to_string(want) + " variable" + (want > 1 ? "s" : "") + " but " +
-                  std::to_string(l.size()) + " value" + (l.size() > 1 ? "s" : ""));
-  }
+  if (l.size() != want)
+    fail(l.empty() ? loc : l[0]->loc,
+         "assignment mismatch: " + plural(want, "variable") + " but " + plural(l.size(), "value"));
   return out;
 }
 
@@ -380,7 +376,7 @@ void checker::define_stmt(const Goast::stmt& s, const Sassign& a) {
     else
       any_new = true;
   }
-  if (!any_new) fail(s.loc, "no new variables on left side of :=");
+  if (!any_new) fail(a.op_loc, "no new variables on left side of :=");
   for (size_t k = 0; k < names.size(); k++) {
     operand& v = vs[k];
     if (existing[k]) {
@@ -617,11 +613,11 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
         if (x.m == mode::constant) {
           if (x.value->k == constant::kind::integer) {
             for (const auto& [v, at] : seen_ints)
-              if (v == x.value->i) fail(e->loc, "duplicate case " + expr_text(*e) + " in expression switch");
+              if (v == x.value->i) fail(e->loc, "duplicate case " + describe(x) + " in expression switch");
             seen_ints.emplace_back(x.value->i, e->loc);
           } else if (x.value->k == constant::kind::string) {
             for (const auto& [v, at] : seen_strings)
-              if (v == x.value->s) fail(e->loc, "duplicate case " + expr_text(*e) + " in expression switch");
+              if (v == x.value->s) fail(e->loc, "duplicate case " + describe(x) + " in expression switch");
             seen_strings.emplace_back(x.value->s, e->loc);
           }
         }
@@ -664,7 +660,7 @@ void checker::branch_stmt(const Goast::stmt& s, const Sbranch& b, const stmt_con
             if (!is_break && !it->second) fail(b.label.loc, "invalid continue label " + std::string(b.label.name));
             return;
           }
-        fail(b.label.loc, std::string(is_break ? "invalid break label " : "invalid continue label ") +
+        fail(b.label.loc, std::string(is_break ? "break" : "continue") + " label not defined: " +
                               std::string(b.label.name));
       }
       if (is_break && !c.in_loop && !c.in_switch) fail(s.loc, "break is not in a loop, switch, or select");

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes invalid.expected: for each case of invalid.txt, the first error
-the Go compiler reports, "name<TAB>line:column: message". Also checks with
-Go that every program of valid/ builds and vets cleanly.
+"""Writes invalid.expected and types.expected: for each case of
+invalid.txt (syntax) and types.txt (Go's rules), the first error the Go
+compiler reports, "name<TAB>line:column: message". Also checks with Go
+that every program of valid/ builds and vets cleanly.
 Usage: tests/go/gen_expected.py"""
 import os
 import subprocess
@@ -29,19 +30,20 @@ def main():
         p = subprocess.run(["go", "vet", os.path.join(HERE, "valid", f)], capture_output=True)
         if p.returncode != 0:
             sys.exit("go vet refuses valid/%s:\n%s" % (f, p.stderr.decode()))
-    out = []
-    with tempfile.TemporaryDirectory() as work:
-        for name, text in read_cases(os.path.join(HERE, "invalid.txt")):
-            path = os.path.join(work, name + ".go")
-            with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
-                f.write(text)
-            e = goref.go_first_error(path)
-            if e is None:
-                sys.exit("Go accepts the case " + name)
-            out.append("%s\t%d:%d: %s\n" % (name, e[0], e[1], e[2]))
-    with open(os.path.join(HERE, "invalid.expected"), "w") as f:
-        f.writelines(out)
-    print("wrote %d expected errors" % len(out))
+    for table in ("invalid", "types"):
+        out = []
+        with tempfile.TemporaryDirectory() as work:
+            for name, text in read_cases(os.path.join(HERE, table + ".txt")):
+                path = os.path.join(work, name + ".go")
+                with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+                    f.write(text)
+                e = goref.go_first_error(path) if table == "invalid" else goref.go_build_first_error(path)
+                if e is None:
+                    sys.exit("Go accepts the case " + name)
+                out.append("%s\t%d:%d: %s\n" % (name, e[0], e[1], e[2]))
+        with open(os.path.join(HERE, table + ".expected"), "w") as f:
+            f.writelines(out)
+        print("wrote %d expected errors to %s.expected" % (len(out), table))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Go mode's front end end to end: `kivc --go --parse-only` accepts every
-program of valid/ (exit 0, nothing on standard error) and, for each case
-of invalid.txt, reports the error the Go compiler reports first
-(invalid.expected, made by gen_expected.py): exit 1, the same line, start
-column and message.
+"""Go mode's front end and checker end to end: `kivc --go --parse-only`
+accepts every program of valid/ (exit 0, nothing on standard error) and,
+for each case of invalid.txt, reports the error the Go compiler reports
+first (invalid.expected, made by gen_expected.py): exit 1, the same line,
+start column and message; `kivc --go --type-only` does the same for each
+case of types.txt (types.expected).
 Usage: go_parse_test.py KIVC"""
 import os
 import sys
@@ -26,25 +27,26 @@ def main():
             print("FAIL valid/%s: exit %d\n%s" % (f, p.returncode, p.stderr.decode(errors="replace")))
         else:
             passed += 1
-    expected = {}
-    for line in open(os.path.join(HERE, "invalid.expected"), encoding="utf-8"):
-        name, _, want = line.rstrip("\n").partition("\t")
-        expected[name] = want
-    with tempfile.TemporaryDirectory() as work:
-        for name, text in read_cases(os.path.join(HERE, "invalid.txt")):
-            path = os.path.join(work, name + ".go")
-            with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
-                f.write(text)
-            try:
-                e = goref.kivc_first_error(kivc, path)
-                got = "accepted" if e is None else "%d:%d: %s" % e
-            except RuntimeError as err:
-                got = str(err)
-            if got != expected.get(name):
-                failed += 1
-                print("FAIL %s:\n  kivc: %s\n  go:   %s" % (name, got, expected.get(name)))
-            else:
-                passed += 1
+    for table, stop in (("invalid", "--parse-only"), ("types", "--type-only")):
+        expected = {}
+        for line in open(os.path.join(HERE, table + ".expected"), encoding="utf-8"):
+            name, _, want = line.rstrip("\n").partition("\t")
+            expected[name] = want
+        with tempfile.TemporaryDirectory() as work:
+            for name, text in read_cases(os.path.join(HERE, table + ".txt")):
+                path = os.path.join(work, name + ".go")
+                with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+                    f.write(text)
+                try:
+                    e = goref.kivc_first_error(kivc, path, stop)
+                    got = "accepted" if e is None else "%d:%d: %s" % e
+                except RuntimeError as err:
+                    got = str(err)
+                if got != expected.get(name):
+                    failed += 1
+                    print("FAIL %s:\n  kivc: %s\n  go:   %s" % (name, got, expected.get(name)))
+                else:
+                    passed += 1
     print("%d passed, %d failed" % (passed, failed))
     sys.exit(1 if failed else 0)
 

@@ -27,6 +27,23 @@ def go_first_error(path):
     return (0, 0, "?")
 
 
+def go_build_first_error(path):
+    """The first error of `go build` (GOARCH=386), which also loads the
+    imported packages."""
+    env = dict(os.environ, GOARCH="386")
+    d, name = os.path.split(os.path.abspath(path))
+    with tempfile.TemporaryDirectory() as out:
+        p = subprocess.run(["go", "build", "-gcflags=-e", "-o", os.path.join(out, "x"), name], cwd=d,
+                           capture_output=True, timeout=120, env=env)
+    if p.returncode == 0:
+        return None
+    for line in p.stderr.decode(errors="replace").splitlines():
+        m = re.match(r"^.*?\.go:(\d+):(\d+): (.*)$", line)
+        if m:
+            return (int(m.group(1)), int(m.group(2)), m.group(3))
+    return (0, 0, "?")
+
+
 def gofmt_accepts(path):
     p = subprocess.run(["gofmt", "-e", path], capture_output=True, timeout=60)
     return p.returncode == 0
