@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "../../frontend/walk.hpp"
 #include "../../support/overloaded.hpp"
 #include "../compile.hpp"
 #include "lower.hpp"
@@ -17,15 +18,10 @@ using Support::overloaded;
 // Whether e makes no call and reads no field (its evaluation can be moved
 // or made unconditionally).
 bool Lowering::pure(const expr& e) {
-  guard_.check();
-  return std::visit(overloaded{[](const Enil&) { return true; }, [](const Eint&) { return true; },
-                               [](const Ebool&) { return true; }, [](const Estring&) { return true; },
-                               [this](const Eunop& u) { return pure(*u.e); },
-                               [this](const Ebinop& b) { return pure(*b.e1) && pure(*b.e2); },
-                               [](const Eident&) { return true; }, [](const Edot&) { return false; },
-                               [](const Enew&) { return true; }, [](const Ecall&) { return false; },
-                               [](const Eprint&) { return false; }},
-                    e.edesc);
+  return !any_expr(e, [](const expr& x) {
+    return std::holds_alternative<Edot>(x.edesc) || std::holds_alternative<Ecall>(x.edesc) ||
+           std::holds_alternative<Eprint>(x.edesc);
+  });
 }
 
 // Makes the calls of e (and its && and || operators, and prints), depth
