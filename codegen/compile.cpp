@@ -373,9 +373,9 @@ class translator {
     depth_.check();
     ex r = std::visit(
         overloaded{
-            [this](const Enil&) { return plain(li(t0, 0)); },
-            [this](const Eint& i) { return plain(li(t0, i.value)); },
-            [this](const Ebool& b) { return plain(li(t0, b.value ? 1 : 0)); },
+            [](const Enil&) { return plain(li(t0, 0)); },
+            [](const Eint& i) { return plain(li(t0, i.value)); },
+            [](const Ebool& b) { return plain(li(t0, b.value ? 1 : 0)); },
             [this](const Estring& s) { return plain(la(t0, str(s.value))); },
             [this](const Eunop& u) { return tr_unop(u); }, [this](const Ebinop& b) { return tr_binop(b); },
             [this, &e](const Eident&) { return plain(lw(t0, find_binding(&e).offset, fp)); },
@@ -617,7 +617,7 @@ class translator {
   code return_block(const expr_list& vs, size_t m) {
     std::vector<ex> xs(vs.size());
     for (size_t k = vs.size(); k-- > 0;) xs[k] = tr_expr(*vs[k]);
-    bool calls = std::any_of(xs.begin(), xs.end(), [this](const ex& x) { return x.call; });
+    bool calls = std::any_of(xs.begin(), xs.end(), [](const ex& x) { return x.call; });
     const Ecall* lone = vs.size() == 1 ? std::get_if<Ecall>(&vs[0]->edesc) : nullptr;
     bool safe = !calls || (lone && arity(lone->f.name) == m);
     code out = li(a0, int64_t(4 * m)) << li(v0, 9) << syscall() << move(t0, v0);

@@ -575,8 +575,8 @@ void checker::check_bodies() {
 std::unique_ptr<info> checker::run() {
   if (file_.package.name != "main") fail(file_.package.loc, "package " + std::string(file_.package.name) + " is not a main package");
   for (const decl& d : file_.decls) collect(d);
+  attach_methods();  // before any value is checked, which may call a method
   for (object* o : package_order_) resolve(o);
-  attach_methods();
   check_bodies();
   order_globals();
   auto m = package_scope_.find("main");

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -131,7 +132,7 @@ class universe {
 
  private:
   type_id add(type_data d);
-  std::vector<type_data> types_;
+  std::deque<type_data> types_;  // a deque: a type's data stays in place as types are added
   std::unordered_map<std::string, type_id> interned_;  // built types by a key of their parts
 };
 
