@@ -89,6 +89,7 @@ class translator {
 
   const node_list<typ>* current_return_types = nullptr;
   bool hex_used = false;                              // some field pointer is printed
+  uint64_t far_labels_ = 0;                           // the "__far_N" labels made (Mips::long_forms)
   std::vector<ex> ex_stack;
   std::vector<code> code_stack;
   // What the targets of one assignment assign and what a base reads
@@ -704,12 +705,18 @@ class translator {
   // ---------------------------------------------------------------------------
   // Whole program.
 
+  // A function's code; when it may have a branch too far for SPIM or an
+  // offset too wide, with the long forms (Mips::long_forms).
   code tr_fun(const func_decl& fd) {
+    uint64_t lines_before = Mips::lines_written();
     fn_.resolve(fd, *prog_, depth_);
     int64_t frame = fn_.frame_size();
     current_return_types = &fd.results;
     code body = tr_seq(fd.body);
-    return label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
+    code out = label(fun_label(fd.fname.name)) << begin_(frame) << std::move(body) << end_();
+    int64_t offsets = std::max(frame, param_offset(fd.params.size()));
+    if (Mips::surely_fits(Mips::lines_written() - lines_before, offsets)) return out;
+    return Mips::long_forms(std::move(out), far_labels_);
   }
 
   code runtime_helpers() {
@@ -771,24 +778,18 @@ bool generated_like(std::string_view name, std::string_view prefix) {
   return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The program with its far branches in the long form.
-Mips::asm_program reaching(Mips::asm_program p) {
-  p.text = Mips::long_forms(std::move(p.text));
-  return p;
-}
-
 }  // namespace
 
 std::string fun_label(std::string_view name) {
   bool clash = name == "print_int" || name == "print_string" || name == "print_bool" || name == "_start" ||
-               generated_like(name, "_label_") || generated_like(name, "__str_");
+               generated_like(name, "_label_") || generated_like(name, "__str_") || generated_like(name, "__far_");
   if (name != "main" && (clash || spim_reserved().count(name))) return std::string(name) + ".f";
   return std::string(name);
 }
 
 Mips::asm_program tr_prog(const std::vector<decl>& decls) {
   Mips::release_all();
-  return reaching(translator().program(decls, nullptr));
+  return translator().program(decls, nullptr);
 }
 
 // Giving the tree's memory back as the functions are translated, so that the
@@ -801,9 +802,9 @@ Mips::asm_program tr_prog(program&& p) {
   Mips::release_all();
   program tree = std::move(p);
   if (!tree.pool || tree.blocks_before.size() != tree.decls.size())
-    return reaching(translator().program(tree.decls, nullptr));
+    return translator().program(tree.decls, nullptr);
   translator::program_memory memory{*tree.pool, tree.blocks_before};
-  return reaching(translator().program(tree.decls, &memory));
+  return translator().program(tree.decls, &memory);
 }
 
 }  // namespace Compile

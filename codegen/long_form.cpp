@@ -21,7 +21,7 @@ constexpr int64_t reach_backward = 8192;
 
 // A bound of the machine instructions of any line the table below does not
 // know (the longest expansion SPIM has is 9).
-constexpr int64_t unknown_bound = 10;
+constexpr int64_t unknown_bound = 10;  // the most a line makes
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -239,7 +239,7 @@ struct branch {
 };
 
 // The edits that give the far branches of the text their long form.
-std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
+std::vector<edit> plan(const std::vector<std::string_view>& pieces, uint64_t& n) {
   std::deque<std::string> carried;
   std::unordered_map<std::string_view, size_t> labels;  // name -> event
   std::vector<int64_t> event_pos;                        // the position of each event
@@ -326,7 +326,6 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
   }
 
   std::vector<edit> edits;
-  uint64_t n = 0;
   for (const branch& b : branches) {
     if (!b.far) continue;
     // the line's layout: its indent, the mnemonic, the blanks up to the operands
@@ -360,10 +359,14 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces) {
 
 }  // namespace
 
-code long_forms(code&& text) {
+bool surely_fits(uint64_t lines, int64_t frame_bytes) {
+  return lines * uint64_t(unknown_bound) <= uint64_t(reach_forward) && frame_bytes < 32000;
+}
+
+code long_forms(code&& text, uint64_t& far_labels) {
   std::vector<std::string_view> pieces;
   text.each_range([&pieces](std::string_view s) { pieces.push_back(s); });
-  std::vector<edit> edits = plan(pieces);
+  std::vector<edit> edits = plan(pieces, far_labels);
   if (edits.empty()) return std::move(text);
   code out;
   size_t at = 0, next = 0;  // where the piece starts in the whole; the next edit
@@ -395,8 +398,18 @@ code long_forms(code&& text) {
   return out;
 }
 
+code long_forms(code&& text) {
+  uint64_t far_labels = 0;
+  return long_forms(std::move(text), far_labels);
+}
+
 std::string long_forms(std::string&& text) {
-  std::vector<edit> edits = plan({std::string_view(text)});
+  uint64_t far_labels = 0;
+  return long_forms(std::move(text), far_labels);
+}
+
+std::string long_forms(std::string&& text, uint64_t& far_labels) {
+  std::vector<edit> edits = plan({std::string_view(text)}, far_labels);
   if (edits.empty()) return std::move(text);
   std::string out;
   out.reserve(text.size() + 64 * edits.size());

@@ -16,7 +16,9 @@
 //                            __far_N:
 //     b    L             ->    j    L
 //
-// (N the first number whose label the text does not have). Each long form
+// (N the first number from `far_labels` on whose label the text does not
+// have; a program's functions taken one by one share one count, so that
+// their labels differ). Each long form
 // moves what follows by one instruction, so the bound is taken again until no
 // further branch needs it. A branch that surely reaches its label keeps its
 // text, and a text whose every branch does is kept whole.
@@ -29,17 +31,28 @@
 // Failure("frame of function F too large").
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "mips.hpp"
 
 namespace Mips {
 
+// Whether the text of one function, of `lines` lines, whose frame offsets
+// and immediates stay below `frame_bytes`, surely needs no long form: its
+// every branch reaches its label (no line makes more than 10 machine
+// instructions) and no immediate is too wide. Far branches only join the
+// parts of one function, so a program's text needs the pass only in the
+// functions that fail this test.
+bool surely_fits(uint64_t lines, int64_t frame_bytes);
+
 // The text of a program's .text section (labels, instructions, comments;
 // directives are allowed), with every far branch and every immediate too
 // wide for its instruction in the long form.
 code long_forms(code&& text);
+code long_forms(code&& text, uint64_t& far_labels);
 // The same for a whole program's text (".text" and ".data" sections).
 std::string long_forms(std::string&& text);
+std::string long_forms(std::string&& text, uint64_t& far_labels);
 
 }  // namespace Mips

@@ -68,6 +68,7 @@ struct text_store {
 text_store store;
 
 uint64_t string_counter = 0;  // process-wide: the "__str_N" labels made
+uint64_t lines_made = 0;      // process-wide: the instruction lines made
 
 // The lengths of the registers' names.
 struct reg_name_lengths {
@@ -111,6 +112,7 @@ class line {
   line& comma() { return put(", "); }
   code done() {
     *p_++ = '\n';
+    lines_made++;
     return store.commit(size_t(p_ - start_));
   }
 
@@ -315,6 +317,8 @@ asm_program builder::to_program() {
   strings_.clear();
   return p;
 }
+
+uint64_t lines_written() { return lines_made; }
 
 void release_all() {
   store.blocks.clear();

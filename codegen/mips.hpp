@@ -208,6 +208,10 @@ bool write_text(int fd, std::string_view text, int& err);
 std::string to_string(const code& c);
 std::string to_string(const asm_program& p);
 
+// The number of lines made so far by the line builders (process-wide): the
+// lines of a piece of code are the difference before and after making it.
+uint64_t lines_written();
+
 // Frees every line made so far: every existing code becomes invalid. The
 // code generator calls it before each program.
 void release_all();

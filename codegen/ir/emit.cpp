@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../long_form.hpp"
 #include "../mips.hpp"
 
 namespace Optimizer {
@@ -392,6 +393,18 @@ class Emitter {
 
 void emit_function(const Function& f, const Allocation& alloc, std::string& out, std::vector<char>& referenced) {
   Emitter(f, alloc, out, referenced).run();
+}
+
+std::string with_long_forms(const Function& f, const Allocation& alloc, std::string&& text, uint64_t& far_labels) {
+  // the frame's words at most: spills, saved registers, $ra, the calls'
+  // stack words, and the function's own stack arguments and results above
+  size_t words = size_t(alloc.slot_count) + alloc.saved.size() + 1;
+  for (const CallRecord& c : f.call_records) words += c.args.size() + c.results.size();
+  for (const Instr& i : f.code)
+    if (i.op == ARG) words++;
+  uint64_t lines = uint64_t(std::count(text.begin(), text.end(), '\n'));
+  if (Mips::surely_fits(lines, 4 * int64_t(words))) return std::move(text);
+  return Mips::long_forms(std::move(text), far_labels);
 }
 
 std::string data_label(size_t f, size_t n) { return "_os." + std::to_string(f) + "." + std::to_string(n); }

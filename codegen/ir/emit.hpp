@@ -26,6 +26,11 @@ namespace Optimizer {
 // data).
 void emit_function(const Function& f, const Allocation& alloc, std::string& out, std::vector<char>& referenced);
 
+// A function's text (emitted from f and alloc) with the long forms of its
+// far branches and wide offsets (Mips::long_forms), when it may have any.
+// far_labels: the program's count of "__far_N" labels.
+std::string with_long_forms(const Function& f, const Allocation& alloc, std::string&& text, uint64_t& far_labels);
+
 // The label of string constant n of function f.
 std::string data_label(size_t f, size_t n);
 // The data lines of a string constant, as the default generator writes them.

@@ -7,7 +7,6 @@
 
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
-#include "../long_form.hpp"
 #include "emit.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
@@ -1180,6 +1179,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   std::string text = ".text\n";
   std::vector<std::string> bodies(in.functions.size());
   std::vector<std::vector<char>> referenced(in.functions.size());
+  uint64_t far_labels = 0;  // the "__far_N" labels made
   for (size_t k = 0; k < in.functions.size(); k++) {
     const Gocheck::function_info& fi = in.functions[k];
     if (fi.decl->name.name == "init" && !fi.decl->recv) not_lowered(fi.decl->name.loc, "init functions");
@@ -1190,6 +1190,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
     emit_function(fn, alloc, bodies[k], referenced[k]);
+    bodies[k] = with_long_forms(fn, alloc, std::move(bodies[k]), far_labels);
   }
   for (const std::string& b : bodies) text += b;
   std::string data;
@@ -1204,7 +1205,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
       text += data_label(fn.index, k) + ":\n";
       text += data_line(fn.strings[k]);
     }
-  return Mips::long_forms(std::move(text));
+  return text;
 }
 
 }  // namespace Optimizer

@@ -11,7 +11,6 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "../compile.hpp"
-#include "../long_form.hpp"
 #include "../mips.hpp"
 #include "../optimizer.hpp"
 #include "declarations.hpp"
@@ -129,7 +128,8 @@ void choose_inlined(Declarations& d, const std::vector<const func_decl*>& emitte
 
 // One function through the passes, appended to text.
 void compile_function(const Declarations& d, Function& f, const func_decl& fd, Resolve::function_info& names,
-                      const Support::stack_guard& guard, std::string& text, std::vector<char>& referenced) {
+                      const Support::stack_guard& guard, std::string& text, std::vector<char>& referenced,
+                      uint64_t& far_labels) {
   names.resolve(fd, d.program, guard);
   lower_function(d, f, fd, names, guard);
   cleanup(f);
@@ -139,6 +139,7 @@ void compile_function(const Declarations& d, Function& f, const func_decl& fd, R
   check_frame_split(f, alloc);
   text.reserve(f.code.size() * 20 + 64);  // about 20 bytes of text an instruction
   emit_function(f, alloc, text, referenced);
+  text = with_long_forms(f, alloc, std::move(text), far_labels);
 }
 
 // The .data section: the string constants the code names, each once,
@@ -193,10 +194,11 @@ std::string optimise(const std::vector<decl>& decls) {
   std::vector<Function> funcs(n);
   std::vector<std::string> texts(n);
   std::vector<std::vector<char>> referenced(n);
+  uint64_t far_labels = 0;  // the "__far_N" labels made
   for (size_t k = 0; k < n; k++) {
     Function& f = funcs[k];
     f.index = k;
-    compile_function(d, f, *emitted[k], names, guard, texts[k], referenced[k]);
+    compile_function(d, f, *emitted[k], names, guard, texts[k], referenced[k], far_labels);
     f.code = {};  // only the strings are needed from here on
     f.call_records = {};
   }
@@ -207,7 +209,7 @@ std::string optimise(const std::vector<decl>& decls) {
 
 std::string tr_prog(const std::vector<Kivast::decl>& decls, Unhandled unhandled) {
   try {
-    return Mips::long_forms(optimise(decls));
+    return optimise(decls);
   } catch (const Unsupported& u) {
     if (unhandled == Unhandled::fail) throw Failure{std::string("the optimiser does not handle ") + u.what};
   }
