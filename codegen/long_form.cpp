@@ -156,8 +156,7 @@ std::string with_mnemonic(std::string_view line, std::string_view m, std::string
 // A load or store at off($r) with 32768 <= off <= 65535: SPIM puts the
 // offset in the instruction's 16 bits as it is, which the machine takes as
 // off - 65536 (an offset of 65536 or more, or below -32768, it makes through
-// $at, correctly). No other form reaches that address without a free
-// register, so a function whose frame needs one is refused.
+// $at, correctly). Such a line goes through $k0 (through_k0).
 bool unreachable_offset(std::string_view m, std::string_view o) {
   static constexpr std::string_view memory[] = {"lw", "sw", "lb", "lbu", "lh", "lhu", "sb", "sh"};
   if (std::find(std::begin(memory), std::end(memory), m) == std::end(memory)) return false;
@@ -166,19 +165,23 @@ bool unreachable_offset(std::string_view m, std::string_view o) {
   return open != std::string_view::npos && integer(trim(o.substr(0, open)), v) && v >= 32768 && v <= 65535;
 }
 
-// The labels the code generators make inside a function.
-bool local_label(std::string_view l) {
-  auto numbered = [&l](std::string_view prefix) {
-    return l.size() > prefix.size() && l.substr(0, prefix.size()) == prefix &&
-           std::all_of(l.begin() + prefix.size(), l.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  return numbered("_label_") || numbered("__far_") || l.substr(0, 3) == "_o.";
-}
-
-// The source name of a function's label (without the ".f" of a renamed one).
-std::string_view function_name(std::string_view label) {
-  if (label.size() > 2 && label.substr(label.size() - 2) == ".f") label.remove_suffix(2);
-  return label.empty() ? std::string_view("?") : label;
+// The long form of a load or store at an offset of 32768 to 65535: the
+// address's upper half in $k0, the kernel's scratch register, which user
+// code never holds a value in (the code generators do not use it, and SPIM's
+// exception handler, which does, changes it only between instructions that
+// fault, never inside this form), then the offset less 65536:
+//     lui  $k0, 1
+//     addu $k0, $k0, $b
+//     lw   $r, off-65536($k0)
+std::string through_k0(std::string_view line, std::string_view m, const std::vector<std::string_view>& ops) {
+  std::string_view o = ops[1];
+  size_t open = o.find('('), close = o.find(')');
+  int64_t v = 0;
+  integer(trim(o.substr(0, open)), v);
+  std::string_view base = trim(o.substr(open + 1, close - open - 1));
+  std::string indent(line.substr(0, size_t(m.data() - line.data())));
+  return indent + "lui $k0, 1\n" + indent + "addu $k0, $k0, " + std::string(base) + "\n" + indent +
+         std::string(m) + " " + std::string(ops[0]) + ", " + std::to_string(v - 65536) + "($k0)";
 }
 
 // One line of the text, at `at` in the whole, without its newline.
@@ -249,7 +252,6 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces, uint64_t& n)
   int64_t pos = 0;
   std::vector<std::string_view> ops;
   std::vector<edit> wides;  // the immediates that do not fit their instruction
-  std::string_view fun;     // the function of the line: its label
   each_line(pieces, carried, [&](line_view l) {
     std::string_view s = l.s;
     if (s.empty()) return;
@@ -257,7 +259,6 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces, uint64_t& n)
       size_t colon = s.find(':');
       if (colon == std::string_view::npos) return;  // not SPIM's
       std::string_view name = trim(s.substr(0, colon));
-      if (text && !local_label(name)) fun = name;
       if (text) {
         labels.emplace(name, event_pos.size());
         event_pos.push_back(pos);
@@ -289,8 +290,10 @@ std::vector<edit> plan(const std::vector<std::string_view>& pieces, uint64_t& n)
       rest = rest.substr(comma + 1);
     }
     instruction in = classify(m, ops);
-    if (in.k == kind::other && ops.size() == 2 && unreachable_offset(m, ops[1]))
-      throw Kivast::Failure{"frame of function " + std::string(function_name(fun)) + " too large"};
+    if (in.k == kind::other && ops.size() == 2 && unreachable_offset(m, ops[1])) {
+      wides.push_back(edit{l.at, l.s.size(), through_k0(l.s, m, ops)});
+      return;
+    }
     if (std::string_view wide = wide_form(m, ops); !wide.empty())
       wides.push_back(edit{l.at + size_t(m.data() - l.s.data()), field_size(l.s, m), with_mnemonic(l.s, m, wide)});
     if (in.k != kind::other && !ops.empty() && (in.k == kind::jump || !inverse(m).empty())) {

@@ -26,9 +26,9 @@
 // Frames of more than 32 KB: SPIM refuses addi (addiu, slti, andi, ...) with
 // an immediate beyond its 16 bits, and takes the register form (add $sp,
 // $sp, -40000) through $at; such a line gets that form. A load or store at
-// an offset of 32768 to 65535 SPIM assembles wrongly (as offset - 65536),
-// and no form reaches it without a free register: the pass then stops with
-// Failure("frame of function F too large").
+// an offset of 32768 to 65535 SPIM assembles wrongly (as offset - 65536):
+// such a line goes through $k0 (lui $k0, 1; addu $k0, $k0, base; then the
+// offset less 65536 from $k0).
 #pragma once
 
 #include <cstdint>

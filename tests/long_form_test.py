@@ -89,10 +89,12 @@ with tempfile.TemporaryDirectory() as d:
         "\tfmt.Print(s, \"\\n\")\n}\n"
     with open(os.path.join(d, "res.go"), "w") as f:
         f.write(src)
-    p = subprocess.run([KIVC, "-O", "res.go"], cwd=d, capture_output=True)
-    check("4,300 results under -O: refused, naming the function",
-          p.returncode == 2 and p.stderr == b'Anomaly: Failure("frame of function many too large")\n\n' and
-          not os.path.exists(os.path.join(d, "res.s")), f"exit {p.returncode}, {p.stderr[:200]!r}")
+    p = subprocess.run([KIVC, "-O", "--no-fallback", "res.go"], cwd=d, capture_output=True)
+    out = subprocess.run(["spim", "-stext", "16000000", "-ldata", "200000000", "-file", "res.s"], cwd=d,
+                         stdin=subprocess.DEVNULL, capture_output=True, timeout=120) if p.returncode == 0 else None
+    want = str(sum(1 + k for k in range(m))).encode() + b"\n"
+    check("4,300 results under -O: offsets of 32 KB and more through $k0, the right sum",
+          out is not None and out.stdout.endswith(want), f"exit {p.returncode}, {p.stderr[:200]!r}")
 
 print(f"{len(failures) == 0 and 'all' or len(failures)} {'passed' if not failures else 'failed'}")
 sys.exit(1 if failures else 0)
