@@ -32,7 +32,8 @@ void struct_table::add(const struct_decl& s) {
 
 void struct_table::seal() {
   for (auto& [name, l] : structs_) {
-    l.offsets.seal(false);  // found by binary search
+    // found by binary search, a large structure's through a hash index
+    l.offsets.seal(l.offsets.items().size() > 16);
     size_t in_last = 0;
     for (const auto& [field, info] : l.offsets.items()) in_last += l.in_last(info);
     l.repeats_field = in_last != l.fields.size();
