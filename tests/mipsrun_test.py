@@ -36,8 +36,10 @@ def spim_output(stdout):
 
 def spim(path):
     try:
+        # a bound on a hung SPIM, not a timing: the largest program runs
+        # 15 s alone and several times that beside the rest of the suite
         p = subprocess.run(["spim", "-ldata", "200000000", "-file", path], stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
+                           capture_output=True, timeout=600)
     except subprocess.TimeoutExpired:
         return None
     return spim_output(p.stdout)
