@@ -43,12 +43,10 @@ struct place {
 };
 
 // The labels of functions and methods.
-std::string function_label(const func_decl& f, const Gotypes::universe& u, const Gocheck::info& in) {
-  if (!f.recv) return f.name.name == "main" ? "_go.f.main" : "_go.f." + std::string(f.name.name);
+std::string function_label(const func_decl& f) {
+  if (!f.recv) return "_go.f." + std::string(f.name.name);
   const type_expr* t = f.recv->type;
   if (const auto* p = std::get_if<Tpointer>(&t->desc)) t = p->elem;
-  (void)u;
-  (void)in;
   return "_go.m." + std::string(std::get<Tname>(t->desc).name.name) + "." + std::string(f.name.name);
 }
 
@@ -60,7 +58,7 @@ class go_lowering {
 
   void function(const Gocheck::function_info& fi, bool is_main) {
     const func_decl& f = *fi.decl;
-    fn_.label = is_main ? "main" : function_label(f, T_, in_);
+    fn_.label = is_main ? "main" : function_label(f);
     // the parameters' words (the receiver first)
     const Gotypes::type_data& sig = T_[fi.signature];
     size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
@@ -290,30 +288,15 @@ class go_lowering {
     return out;
   }
 
+  // The package variables' values, in the checker's order of initialisation.
   void init_globals() {
     for (const auto& [o, e] : in_.global_inits) {
-      words v = value_as(*e, o->type);
-      const auto& call_results = T_[info(*e).type];
-      if (info(*e).m == Gocheck::mode::multi) {
-        // var a, b = f(): the variables of the spec, in order, take the results
-        size_t at = 0;
-        for (const object* g : in_.globals) {
-          (void)g;
-        }
-        (void)call_results;
-        (void)at;
-        not_lowered(e->loc, "package variables set from a call of several results");
-      }
-      write(var_place(o), v);
+      if (info(*e).m == Gocheck::mode::multi) not_lowered(e->loc, "package variables set from a call of several results");
+      write(var_place(o), value(*e));
     }
   }
 
   // ---- expressions ----
-  // The value of e converted to type t (an untyped value's final type is
-  // recorded by the checker; assignments between named and unnamed types
-  // keep the words).
-  words value_as(const expr& e, type_id) { return value(e); }
-
   words constant_words(const Gocheck::constant& c, type_id t) {
     switch (c.k) {
       case Gocheck::constant::kind::boolean:
@@ -668,10 +651,10 @@ class go_lowering {
       }
       words args = recv;
       append(args, args_of(c));
-      return call(function_label(*sel.method->decl, T_, in_), args, nres);
+      return call(function_label(*sel.method->decl), args, nres);
     }
     if (!f.obj || f.obj->k != Gocheck::object_kind::func) not_lowered(e.loc, "calls of function values");
-    return call(function_label(*f.obj->func, T_, in_), args_of(c), nres);
+    return call(function_label(*f.obj->func), args_of(c), nres);
   }
 
   words conversion(const expr& e, const Ecall& c) {
