@@ -52,7 +52,7 @@ bool optimize = false;
 bool no_fallback = false;
 bool go_mode = false;
 
-const option_row spec[] = {
+const option_row options[] = {
     {"--parse-only", &parse_only, "  stops after parsing"},
     {"--type-only", &type_only, "  stops after typing"},
     {"--unsafe-no-typecheck", &skip_typecheck, "  bypass typechecking (unsafe, for quick codegen)"},
@@ -66,7 +66,7 @@ std::string file;
 
 void print_usage(std::FILE* out) {
   std::fprintf(out, "%s\n", usage);
-  for (const auto& row : spec) std::fprintf(out, "  %s %s\n", row.name, row.help);
+  for (const auto& row : options) std::fprintf(out, "  %s %s\n", row.name, row.help);
   std::fputs("  -help  Display this list of options\n", out);
   std::fputs("  --help  Display this list of options\n", out);
 }
@@ -79,7 +79,7 @@ std::optional<int> read_command_line(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     bool matched = false;
-    for (const auto& row : spec)
+    for (const auto& row : options)
       if (arg == row.name) {
         *row.flag = true;
         matched = true;

@@ -210,23 +210,23 @@ struct expr {
 };
 
 // ---- declarations ----
-// A `const` or `var` spec: names, an optional type and the values. In a
-// const group a spec without type and values repeats the previous one's
-// (the parser leaves them empty; `iota` is the spec's index in its group).
-struct value_spec {
+// A `const` or `var` entry: names, an optional type and the values. In a
+// const group an entry without type and values repeats the previous one's
+// (the parser leaves them empty; `iota` is the entry's index in its group).
+struct value_entry {
   node_list<ident> names;
   type_ptr type;  // null when none
   expr_list values;
   int32_t iota = 0;
   location loc;
 };
-struct type_spec {
+struct type_entry {
   ident name;
   bool alias = false;  // type A = B
   type_ptr type;
   location loc;
 };
-struct import_spec {
+struct import_entry {
   ident name;  // empty when none
   str_ref path;
   location loc;
@@ -236,9 +236,9 @@ enum class decl_kind : uint8_t { const_, var, type, import };
 // const/var/type/import, alone or as a group.
 struct gen_decl {
   decl_kind kind;
-  node_list<value_spec> values;   // const, var
-  node_list<type_spec> types;     // type
-  node_list<import_spec> imports; // import
+  node_list<value_entry> values;   // const, var
+  node_list<type_entry> types;     // type
+  node_list<import_entry> imports; // import
   bool grouped = false;
   location loc;
 };

@@ -237,35 +237,35 @@ class parser {
     if (t_.kind != tok::EOF_ && !got(tok::SEMICOLON)) syntax_error("after top level declaration");
   }
 
-  // Decl = keyword ( Spec | "(" { Spec ";" } ")" )   (the keyword read)
+  // Decl = keyword ( Entry | "(" { Entry ";" } ")" )   (the keyword read)
   const gen_decl* group(decl_kind kind, int32_t start) {
-    std::vector<value_spec> values;
-    std::vector<type_spec> types;
-    std::vector<import_spec> imports;
+    std::vector<value_entry> values;
+    std::vector<type_entry> types;
+    std::vector<import_entry> imports;
     bool grouped = false;
-    auto spec = [&](int32_t index) {
+    auto entry = [&](int32_t index) {
       switch (kind) {
-        case decl_kind::import: imports.push_back(import_spec_()); break;
-        case decl_kind::const_: values.push_back(const_spec(index)); break;
-        case decl_kind::var: values.push_back(var_spec()); break;
-        case decl_kind::type: types.push_back(type_spec_()); break;
+        case decl_kind::import: imports.push_back(import_entry_()); break;
+        case decl_kind::const_: values.push_back(const_entry(index)); break;
+        case decl_kind::var: values.push_back(var_entry()); break;
+        case decl_kind::type: types.push_back(type_entry_()); break;
       }
     };
     if (got(tok::LPAREN)) {
       grouped = true;
       int32_t index = 0;
       list_of("grouped declaration", tok::SEMICOLON, tok::RPAREN, [&] {
-        spec(index++);
+        entry(index++);
         return false;
       });
     } else {
-      spec(0);
+      entry(0);
     }
     return pool_->make<gen_decl>(kind, list(values), list(types), list(imports), grouped, from(start));
   }
 
-  // ImportSpec = [ "." | PackageName ] ImportPath
-  import_spec import_spec_() {
+  // ImportEntry = [ "." | PackageName ] ImportPath
+  import_entry import_entry_() {
     int32_t start = pos();
     ident local{};
     if (t_.kind == tok::IDENT) {
@@ -278,11 +278,11 @@ class parser {
     if (t_.kind != tok::STRING) syntax_error("import path must be a string");
     str_ref path = pool_->make_str(t_.bytes);
     next();
-    return import_spec{local, path, from(start)};
+    return import_entry{local, path, from(start)};
   }
 
-  // ConstSpec = IdentifierList [ [ Type ] "=" ExpressionList ]
-  value_spec const_spec(int32_t index) {
+  // ConstEntry = IdentifierList [ [ Type ] "=" ExpressionList ]
+  value_entry const_entry(int32_t index) {
     int32_t start = pos();
     std::vector<ident> names = name_list(name());
     type_ptr type = nullptr;
@@ -291,11 +291,11 @@ class parser {
       type = type_or_nil();
       if (got_assign()) values = expr_list_();
     }
-    return value_spec{list(names), type, list(values), index, from(start)};
+    return value_entry{list(names), type, list(values), index, from(start)};
   }
 
-  // VarSpec = IdentifierList ( Type [ "=" ExpressionList ] | "=" ExpressionList )
-  value_spec var_spec() {
+  // VarEntry = IdentifierList ( Type [ "=" ExpressionList ] | "=" ExpressionList )
+  value_entry var_entry() {
     int32_t start = pos();
     std::vector<ident> names = name_list(name());
     type_ptr type = nullptr;
@@ -306,17 +306,17 @@ class parser {
       type = type_();
       if (got_assign()) values = expr_list_();
     }
-    return value_spec{list(names), type, list(values), 0, from(start)};
+    return value_entry{list(names), type, list(values), 0, from(start)};
   }
 
-  // TypeSpec = identifier [ "=" ] Type
-  type_spec type_spec_() {
+  // TypeEntry = identifier [ "=" ] Type
+  type_entry type_entry_() {
     int32_t start = pos();
     ident n = name();
     bool alias = got_assign();
     type_ptr type = type_or_nil();
     if (!type) syntax_error("in type declaration");
-    return type_spec{n, alias, type, from(start)};
+    return type_entry{n, alias, type, from(start)};
   }
 
   // FunctionDecl = "func" [ Receiver ] FunctionName Signature [ FunctionBody ]
@@ -601,8 +601,8 @@ class parser {
     }
   }
 
-  // InterfaceType = "interface" "{" { ( MethodSpec | TypeName ) ";" } "}"
-  // MethodSpec = MethodName Signature
+  // InterfaceType = "interface" "{" { ( MethodEntry | TypeName ) ";" } "}"
+  // MethodEntry = MethodName Signature
   type_ptr interface_type() {
     int32_t start = pos();
     want(tok::INTERFACE);

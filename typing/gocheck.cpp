@@ -117,7 +117,7 @@ void checker::collect(const decl& d) {
 void checker::collect_gen(const gen_decl& g) {
   switch (g.kind) {
     case decl_kind::import:
-      for (const import_spec& s : g.imports) {
+      for (const import_entry& s : g.imports) {
         if (s.path != "fmt") fail(s.loc, "package \"" + std::string(s.path) + "\" not supported by kivc --go yet");
         if (!s.name.name.empty() && s.name.name != "fmt") not_yet(s.loc, "renamed imports");
         if (fmt_package_) fail(s.loc, "fmt redeclared in this block");
@@ -126,7 +126,7 @@ void checker::collect_gen(const gen_decl& g) {
       }
       return;
     case decl_kind::type:
-      for (const type_spec& s : g.types) {
+      for (const type_entry& s : g.types) {
         object* o = new_object(object_kind::type, s.name.name, Gotypes::invalid_type, s.name.loc);
         pending p{pending::what::type};
         p.type = &s;
@@ -136,14 +136,14 @@ void checker::collect_gen(const gen_decl& g) {
       }
       return;
     case decl_kind::const_: {
-      const value_spec* source = nullptr;
-      for (const value_spec& s : g.values) {
+      const value_entry* source = nullptr;
+      for (const value_entry& s : g.values) {
         if (s.type || !s.values.empty()) source = &s;
         if (!source) fail(s.loc, "missing init expr for const declaration");
         for (size_t k = 0; k < s.names.size(); k++) {
           object* o = new_object(object_kind::const_, s.names[k].name, Gotypes::invalid_type, s.names[k].loc);
           pending p{pending::what::const_};
-          p.spec = &s;
+          p.entry = &s;
           p.const_source = source;
           p.index = k;
           pending_[o] = p;
@@ -154,12 +154,12 @@ void checker::collect_gen(const gen_decl& g) {
       return;
     }
     case decl_kind::var:
-      for (const value_spec& s : g.values)
+      for (const value_entry& s : g.values)
         for (size_t k = 0; k < s.names.size(); k++) {
           object* o = new_object(object_kind::var, s.names[k].name, Gotypes::invalid_type, s.names[k].loc);
           o->global = true;
           pending p{pending::what::var};
-          p.spec = &s;
+          p.entry = &s;
           p.index = k;
           pending_[o] = p;
           package_order_.push_back(o);
@@ -215,7 +215,7 @@ void checker::resolve(object* o) {
 }
 
 void checker::resolve_type_decl(object* o, const pending& p) {
-  const type_spec& s = *p.type;
+  const type_entry& s = *p.type;
   if (s.alias) {
     o->type = type_of(*s.type);
     return;
@@ -227,10 +227,10 @@ void checker::resolve_type_decl(object* o, const pending& p) {
 }
 
 void checker::resolve_const(object* o, const pending& p) {
-  const value_spec& src = *p.const_source;
-  iota_ = p.spec->iota;
+  const value_entry& src = *p.const_source;
+  iota_ = p.entry->iota;
   if (p.index >= src.values.size()) fail(o->decl, "missing init expr for const declaration");
-  if (p.spec == &src && src.values.size() > src.names.size())
+  if (p.entry == &src && src.values.size() > src.names.size())
     fail(src.values[src.names.size()]->loc, "extra init expr");
   operand x = value(*src.values[p.index]);
   if (x.m != mode::constant) fail(x.e->loc, expr_text(*x.e) + " (" + describe(x).substr(describe(x).find('(') + 1));
@@ -243,7 +243,7 @@ void checker::resolve_const(object* o, const pending& p) {
 }
 
 void checker::resolve_var(object* o, const pending& p) {
-  const value_spec& s = *p.spec;
+  const value_entry& s = *p.entry;
   type_id declared = s.type ? type_of(*s.type) : Gotypes::invalid_type;
   if (s.values.empty()) {
     o->type = declared;
@@ -447,7 +447,7 @@ void references::stmt(const Goast::stmt* s) {
                           for (auto e : a.rhs) expr(e);
                         },
                         [&](const Sdecl& d) {
-                          for (const value_spec& v : d.decl->values)
+                          for (const value_entry& v : d.decl->values)
                             for (auto e : v.values) expr(e);
                         },
                         [&](const Sblock& b) { stmts(b.stmts); },

@@ -65,16 +65,16 @@ class checker {
   // the objects of package-level declarations, and their declarations
   struct pending {
     enum class what : uint8_t { type, const_, var, func } w;
-    const Goast::type_spec* type = nullptr;
-    const Goast::value_spec* spec = nullptr;  // const, var
-    const Goast::value_spec* const_source = nullptr;  // const: the spec giving the type and values
-    size_t index = 0;                          // const, var: the name's index in its spec
+    const Goast::type_entry* type = nullptr;
+    const Goast::value_entry* entry = nullptr;  // const, var
+    const Goast::value_entry* const_source = nullptr;  // const: the entry giving the type and values
+    size_t index = 0;                          // const, var: the name's index in its entry
     const Goast::func_decl* func = nullptr;
     enum class state : uint8_t { unresolved, resolving, done } st = state::unresolved;
   };
   std::unordered_map<const object*, pending> pending_;
   std::vector<object*> package_order_;  // package-level objects in source order
-  int64_t iota_ = -1;                   // the iota of the const spec being checked, or -1
+  int64_t iota_ = -1;                   // the iota of the const entry being checked, or -1
 
   // ---- the function being checked ----
   function_info* fn_ = nullptr;

@@ -419,7 +419,7 @@ void checker::local_decl(const gen_decl& g) {
     case decl_kind::import:
       fail(g.loc, "syntax error: imports must appear before other declarations");
     case decl_kind::type:
-      for (const type_spec& s : g.types) {
+      for (const type_entry& s : g.types) {
         object* o = new_object(object_kind::type, s.name.name, Gotypes::invalid_type, s.name.loc);
         if (s.alias) {
           o->type = type_of(*s.type);
@@ -433,8 +433,8 @@ void checker::local_decl(const gen_decl& g) {
       }
       return;
     case decl_kind::const_: {
-      const value_spec* source = nullptr;
-      for (const value_spec& s : g.values) {
+      const value_entry* source = nullptr;
+      for (const value_entry& s : g.values) {
         if (s.type || !s.values.empty()) source = &s;
         if (!source) fail(s.loc, "missing init expr for const declaration");
         iota_ = s.iota;
@@ -455,7 +455,7 @@ void checker::local_decl(const gen_decl& g) {
       return;
     }
     case decl_kind::var:
-      for (const value_spec& s : g.values) {
+      for (const value_entry& s : g.values) {
         type_id declared = s.type ? type_of(*s.type) : Gotypes::invalid_type;
         std::vector<type_id> ts(s.names.size(), declared);
         if (!s.values.empty()) {

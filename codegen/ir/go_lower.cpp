@@ -1037,7 +1037,7 @@ class go_lowering {
 
   void local_decl(const gen_decl& g) {
     if (g.kind != decl_kind::var) return;  // constants and types need no code
-    for (const value_spec& s : g.values) {
+    for (const value_entry& s : g.values) {
       std::vector<words> vs;
       if (!s.values.empty()) vs = values_of(s.values, s.names.size());
       for (size_t k = 0; k < s.names.size(); k++) {
