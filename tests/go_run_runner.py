@@ -14,13 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-
-def spim_output(stdout):
-    marker = stdout.find(b"Loaded: ")
-    if marker < 0:
-        return None
-    nl = stdout.find(b"\n", marker)
-    return stdout[nl + 1:] if nl >= 0 else b""
+from run_runner import spim_output
 
 
 def run_case(kivc, src_dir, name, work, extra):

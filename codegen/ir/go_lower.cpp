@@ -489,44 +489,7 @@ class go_lowering {
     return wrap(in(r), t);
   }
 
-  Val shift(const expr& e, const Ebinary& b, type_id t) {
-    Val x = value1(*b.x);
-    const expr_info& yi = info(*b.y);
-    Val y = value1(*b.y);
-    int bits = T_.bits(t);
-    bool left = b.op == binary_op::shl;
-    bool u = T_.is_unsigned(t);
-    if (y.is_const) {
-      int64_t n = y.value;
-      int r = new_vreg();
-      if (n >= bits) {
-        if (left || u) return konst(0);
-        opi(SRA, r, reg(x), 31);
-        return in(r);
-      }
-      if (n == 0) return x;
-      opi(left ? SLL : (u ? SRL : SRA), r, reg(x), n);
-      return wrap(in(r), t);
-    }
-    int ry = reg(y);
-    if (!T_.is_unsigned(yi.type)) panic_unless(LT, ry, ZERO, go_runtime::panic_shift);
-    // a count of the width or more: 0, or the sign for a signed >>
-    int r = new_vreg();
-    int big = new_vreg();
-    opi(SLTIU, big, ry, bits);
-    int small = new_label(), end = new_label();
-    branch(NE, big, ZERO, small);
-    if (left || u)
-      opi(LI, r, -1, 0);
-    else
-      opi(SRA, r, reg(x), 31);
-    jump(end);
-    place_label(small);
-    op(left ? SLLV : (u ? SRLV : SRAV), r, reg(x), ry);
-    place_label(end);
-    (void)e;
-    return wrap(in(r), t);
-  }
+  Val shift(const Ebinary& b, type_id t) { return shift_values(value1(*b.x), *b.y, b.op, t); }
 
   // a == b of values of type t (words of the same layout), as 0 or 1.
   Val equal(const words& a, const words& b, type_id t) {
@@ -568,7 +531,7 @@ class go_lowering {
       place_label(end);
       return {in(r)};
     }
-    if (b.op == binary_op::shl || b.op == binary_op::shr) return {shift(e, b, t)};
+    if (b.op == binary_op::shl || b.op == binary_op::shr) return {shift(b, t)};
     type_id ot = info(*b.x).type;
     if (b.op >= binary_op::eq && b.op <= binary_op::ge) {
       words x = value(*b.x), y = value(*b.y);
@@ -980,9 +943,7 @@ class go_lowering {
         return;
       }
       if (o == binary_op::shl || o == binary_op::shr) {
-        Ebinary b{o, a.lhs[0], a.rhs[0], a.op_loc};
         write(p, {shift_values(cur[0], y, o, p.type)});
-        (void)b;
         return;
       }
       write(p, {arithmetic(s.loc, o, cur[0], value1(y), p.type)});
@@ -996,10 +957,24 @@ class go_lowering {
     for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
   }
 
+  // x << count or x >> count as Go defines them: a count of the width or
+  // more gives 0, or the sign for a signed >>; a negative count panics.
   Val shift_values(Val x, const expr& count, binary_op o, type_id t) {
     Val y = value1(count);
     int bits = T_.bits(t);
     bool left = o == binary_op::shl, u = T_.is_unsigned(t);
+    if (y.is_const) {
+      int64_t n = y.value;
+      int r = new_vreg();
+      if (n >= bits) {
+        if (left || u) return konst(0);
+        opi(SRA, r, reg(x), 31);
+        return in(r);
+      }
+      if (n == 0) return x;
+      opi(left ? SLL : (u ? SRL : SRA), r, reg(x), n);
+      return wrap(in(r), t);
+    }
     int ry = reg(y);
     if (!T_.is_unsigned(info(count).type)) panic_unless(LT, ry, ZERO, go_runtime::panic_shift);
     int r = new_vreg(), big = new_vreg();
