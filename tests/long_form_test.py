@@ -62,7 +62,7 @@ with tempfile.TemporaryDirectory() as d:
     with open(os.path.join(d, "far.go"), "w") as f:
         f.write(far_program())
     want = subprocess.run(["go", "run", "far.go"], cwd=d, capture_output=True, timeout=300).stdout.decode()
-    for args in ([], ["-O"]):
+    for args in ([], ["-O", "--no-fallback"]):
         p = subprocess.run([KIVC] + args + ["far.go"], cwd=d, capture_output=True)
         with open(os.path.join(d, "far.s")) as f:
             text = f.read()

@@ -375,7 +375,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         modes = [[]]
         if takes_O(kivc, work):
-            modes.append(["-O"])
+            modes.append(["-O", "--no-fallback"])  # typed programs: the optimiser must take them
         else:
             print("kivc does not take -O: default mode only")
         jobs = []
