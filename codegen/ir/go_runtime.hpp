@@ -6,6 +6,7 @@
 // the run with exit code 2.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,6 +33,36 @@ inline constexpr std::string_view panic_nil = "_rt.panic_nil";
 inline constexpr std::string_view panic_shift = "_rt.panic_shift";
 inline constexpr std::string_view panic_index = "_rt.panic_index";  // (index, length)
 inline constexpr std::string_view panic_slice = "_rt.panic_slice";  // (high, length)
+
+// fmt's output: one buffer that grows as needed. A print formats into it,
+// then writes it out (out_flush) or copies it into a new string (out_string);
+// either leaves it empty. The operands are evaluated before the first byte
+// goes in, so a Sprint inside a Print's operands does not interleave.
+inline constexpr std::string_view out_bytes = "_rt.out_bytes";    // (address, length)
+inline constexpr std::string_view out_flush = "_rt.out_flush";    // (fd)
+inline constexpr std::string_view out_string = "_rt.out_string";  // () -> (address, length)
+
+// One verb applied to one operand, appended to the buffer as Go's fmt
+// formats it, padding included. `spec` is the verb's byte (bits 0-7), the
+// flags (fmt_flag) and, for fmt_int, whether the value is unsigned; `size`
+// is the width (bits 0-15, 0 for none) and the precision plus one (bits
+// 16-31, 0 for none). The lowering passes only verbs that fit the operand:
+//   fmt_int:    v d b o x X c q U   (an integer of any type, widened to 32 bits)
+//   fmt_string: v s q x X
+//   fmt_bool:   v t
+inline constexpr std::string_view fmt_int = "_rt.fmt_int";        // (value, spec, size)
+inline constexpr std::string_view fmt_string = "_rt.fmt_string";  // (address, length, spec, size)
+inline constexpr std::string_view fmt_bool = "_rt.fmt_bool";      // (value, spec, size)
+enum fmt_flag : uint32_t {
+  flag_minus = 1u << 8,
+  flag_plus = 1u << 9,
+  flag_sharp = 1u << 10,
+  flag_space = 1u << 11,
+  flag_zero = 1u << 12,
+  spec_unsigned = 1u << 13,
+};
+inline constexpr int size_precision_shift = 16;
+inline constexpr uint32_t size_width_mask = 0xffff;
 
 // The text and data of the routines in `used`, and of those they call.
 std::string text(const std::set<std::string_view>& used, std::string& data);
