@@ -808,7 +808,6 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
           assign_to(x, Gotypes::string_type, "argument to " + expr_text(*c.fun));
           continue;
         }
-        if (x.m == mode::nil) not_yet(c.args[k]->loc, "printing nil");
         default_of(x);
       }
       bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln || b == builtin::fmt_sprintf;
