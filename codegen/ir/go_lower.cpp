@@ -764,6 +764,7 @@ class go_lowering {
         if (v[0].is_const && v[0].value == 0) return padded_text("<nil>", s);
         {
           int nil = new_label(), end = new_label();
+          flush();
           branch(EQ, reg(v[0]), ZERO, nil);
           format_call(go_runtime::fmt_int, {v[0]}, 'x', with_flag(hex, go_runtime::flag_sharp), go_runtime::spec_unsigned);
           jump(end);
@@ -1029,13 +1030,12 @@ class go_lowering {
   // or an unsigned value beyond int), as 0 or 1 in a register.
   int star_out_of_range(int v, bool is_unsigned) {
     int bad = new_vreg(), t = new_vreg();
+    int big = reg(konst(1000000));
     if (is_unsigned) {
-      opi(SLTIU, bad, v, 1000001);
-      opi(XORI, bad, bad, 1);
+      op(SLTU, bad, big, v);
       return bad;
     }
-    opi(SLTI, bad, v, -1000000);
-    int big = reg(konst(1000000));
+    op(SLT, bad, v, reg(konst(-1000000)));
     op(SLT, t, big, v);
     op(OR, bad, bad, t);
     return bad;
@@ -1054,7 +1054,7 @@ class go_lowering {
     opi(ANDI, flags, flags, 0xffff & ~uint32_t(go_runtime::flag_zero));
     place_label(lpos);
     int small = new_vreg(), lsmall = new_label();
-    opi(SLTIU, small, width, go_runtime::size_width_mask + 1);
+    op(SLTU, small, width, reg(konst(go_runtime::size_width_mask + 1)));
     branch(NE, small, ZERO, lsmall);
     opi(LI, width, -1, go_runtime::size_width_mask);
     place_label(lsmall);
@@ -1077,7 +1077,7 @@ class go_lowering {
     branch(LT, v, ZERO, lbad);
     int prec = new_vreg(), small = new_vreg(), lsmall = new_label();
     opi(ADDIU, prec, v, 1);
-    opi(SLTIU, small, prec, go_runtime::size_width_mask + 1);
+    op(SLTU, small, prec, reg(konst(go_runtime::size_width_mask + 1)));
     branch(NE, small, ZERO, lsmall);
     opi(LI, prec, -1, go_runtime::size_width_mask);
     place_label(lsmall);
