@@ -30,6 +30,13 @@ def main():
         p = subprocess.run(["go", "vet", os.path.join(HERE, "valid", f)], capture_output=True)
         if p.returncode != 0:
             sys.exit("go vet refuses valid/%s:\n%s" % (f, p.stderr.decode()))
+    with tempfile.TemporaryDirectory() as work:
+        for name, text in read_cases(os.path.join(HERE, "not_yet.txt")):
+            path = os.path.join(work, name + ".go")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            if goref.go_build_first_error(path) is not None:
+                sys.exit("Go refuses not_yet.txt's case " + name)
     for table in ("invalid", "types"):
         out = []
         with tempfile.TemporaryDirectory() as work:

@@ -4,7 +4,8 @@ accepts every program of valid/ (exit 0, nothing on standard error) and,
 for each case of invalid.txt, reports the error the Go compiler reports
 first (invalid.expected, made by gen_expected.py): exit 1, the same line,
 start column and message; `kivc --go --type-only` does the same for each
-case of types.txt (types.expected).
+case of types.txt (types.expected); `kivc --go -O` refuses each program
+of not_yet.txt as not_yet.expected says.
 Usage: go_parse_test.py KIVC"""
 import os
 import sys
@@ -27,7 +28,7 @@ def main():
             print("FAIL valid/%s: exit %d\n%s" % (f, p.returncode, p.stderr.decode(errors="replace")))
         else:
             passed += 1
-    for table, stop in (("invalid", "--parse-only"), ("types", "--type-only")):
+    for table, stop in (("invalid", "--parse-only"), ("types", "--type-only"), ("not_yet", "-O")):
         expected = {}
         for line in open(os.path.join(HERE, table + ".expected"), encoding="utf-8"):
             name, _, want = line.rstrip("\n").partition("\t")
