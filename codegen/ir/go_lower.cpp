@@ -814,7 +814,7 @@ class go_lowering {
     op(SLTU, bad, len, hi);
     panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(hi), in(len)});
     op(SLTU, bad, hi, lo);
-    panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(lo), in(hi)});
+    panic_unless(NE, bad, ZERO, go_runtime::panic_slice_order, {in(lo), in(hi)});
     int p = new_vreg(), n = new_vreg();
     op(ADDU, p, reg(s[0]), lo);
     op(SUBU, n, hi, lo);
