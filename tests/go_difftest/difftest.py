@@ -20,6 +20,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -49,14 +50,54 @@ def first_line(data):
     return data.split(b"\n")[0]
 
 
+_cfg_lock = threading.Lock()
+_cfgs = {}
+
+
+def importcfg(goarch):
+    """The file naming the compiled packages a program importing fmt links
+    with, for GOARCH goarch (made once; go list builds them if needed)."""
+    with _cfg_lock:
+        if goarch not in _cfgs:
+            env = dict(go_env(), GOARCH=goarch)
+            tooldir = subprocess.run(["go", "env", "GOTOOLDIR"], capture_output=True, env=env,
+                                     check=True).stdout.decode().strip()
+            lines = subprocess.run(
+                ["go", "list", "-export", "-f",
+                 "{{if .Export}}packagefile {{.ImportPath}}={{.Export}}{{end}}", "-deps", "fmt"],
+                capture_output=True, env=env, check=True).stdout.decode()
+            fd, path = tempfile.mkstemp(prefix="kivc-importcfg-%s-" % goarch)
+            with os.fdopen(fd, "w") as f:
+                f.write("\n".join(l for l in lines.splitlines() if l) + "\n")
+            _cfgs[goarch] = (tooldir, path)
+        return _cfgs[goarch]
+
+
+def go_build(d, src, out, goarch):
+    """Go's compiler and linker run directly (the go command's own work per
+    build is most of its time); None, or the compiler's errors."""
+    tooldir, cfg = importcfg(goarch)
+    env = dict(go_env(), GOARCH=goarch)
+    c = subprocess.run([os.path.join(tooldir, "compile"), "-p", "main", "-importcfg", cfg,
+                        "-o", out + ".o", src], cwd=d, capture_output=True, timeout=300, env=env,
+                       stdin=subprocess.DEVNULL)
+    if c.returncode != 0:
+        return (c.stdout + c.stderr).decode(errors="replace")
+    k = subprocess.run([os.path.join(tooldir, "link"), "-importcfg", cfg, "-s", "-w",
+                        "-o", out, out + ".o"], cwd=d, capture_output=True, timeout=300, env=env,
+                       stdin=subprocess.DEVNULL)
+    if k.returncode != 0:
+        return "link: " + (k.stdout + k.stderr).decode(errors="replace")
+    return None
+
+
 def go_reference(d, src="p.go"):
     """(stdout, exit code, first stderr line) of Go's run, or a string saying
     why there is none (a generator fault)."""
     env = go_env()
-    b = subprocess.run(["go", "build", "-o", "p386", src], cwd=d, capture_output=True,
-                       timeout=300, env=dict(env, GOARCH="386"), stdin=subprocess.DEVNULL)
-    if b.returncode != 0:
-        return "go build failed (generator fault): " + b.stderr.decode(errors="replace")[:400]
+    err = go_build(d, src, "p386", "386")
+    if err:
+        return "go build failed (generator fault): " + err[:400]
     try:
         g = subprocess.run(["qemu-i386", "./p386"], cwd=d, capture_output=True, timeout=120,
                            env=env, stdin=subprocess.DEVNULL)
@@ -64,10 +105,9 @@ def go_reference(d, src="p.go"):
         return "Go's program timed out (generator fault)"
     line = first_line(g.stderr) if g.returncode != 0 else b""
     if line.startswith(b"fatal"):
-        n = subprocess.run(["go", "build", "-o", "pnative", src], cwd=d, capture_output=True,
-                           timeout=300, env=env, stdin=subprocess.DEVNULL)
-        if n.returncode != 0:
-            return "native go build failed: " + n.stderr.decode(errors="replace")[:400]
+        err = go_build(d, src, "pnative", "amd64")
+        if err:
+            return "native go build failed: " + err[:400]
         r = subprocess.run(["./pnative"], cwd=d, capture_output=True, timeout=120, env=env,
                            stdin=subprocess.DEVNULL)
         line = first_line(r.stderr)
@@ -168,7 +208,7 @@ def keep_failure(work, keep, seed, fails):
     dst = os.path.join(keep, "s%d" % seed)
     shutil.rmtree(dst, ignore_errors=True)
     shutil.copytree(os.path.join(work, "s%d" % seed), dst,
-                    ignore=shutil.ignore_patterns("p386", "pnative"))
+                    ignore=shutil.ignore_patterns("p386*", "pnative*"))
     with open(os.path.join(dst, "reason.txt"), "w") as f:
         for tag, reason in fails:
             f.write("%s: %s\n" % (tag, reason))

@@ -242,8 +242,8 @@ class Gen:
         return self.pick(self.ints)
 
     def printable(self, t, seen=()):
-        if isinstance(t, StructT):
-            return all(self.printable(ft) for _, ft in t.fields)
+        if isinstance(t, StructT):  # a pointer inside: Go prints its address
+            return all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.fields)
         if isinstance(t, PtrT):
             return isinstance(t.elem, StructT) and t.elem not in seen and \
                 all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.elem.fields)
@@ -860,7 +860,7 @@ class Gen:
         e = self.int_expr(st, d - 1)
         if e.untyped or e.const is not None:
             return "%s(%s)" % (st.name, e.text)
-        return self.paren(e, 6)
+        return e.text if e.simple else "(%s)" % e.text
 
     # ---- statements ------------------------------------------------------
     def assignable(self):
