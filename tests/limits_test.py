@@ -4,6 +4,7 @@ never a signal. Each case runs kivc with an address-space limit (or none),
 an input and a command line, and checks the exit code and the one
 diagnostic.
 
+- Go mode's nested calls (3,000 fmt.Sprint deep): checked in linear time;
 - deep recursion under small address-space limits: a 15,000-term sum,
   80,000 and 19,990 nested minus signs compile, or stop with "nesting too
   deep", with and without -O; so does a 40,000-term sum under limits of 12
@@ -98,6 +99,13 @@ with tempfile.TemporaryDirectory() as d:
     write("chain.go", program("x := 0\nx = x" + " + 1" * 15000 + "\nfmt.Print(x)"))
     write("minus.go", program("x := " + "- " * 80000 + "1\nfmt.Print(x)"))
     write("minus20k.go", program("x := " + "- " * 19990 + "1\nfmt.Print(x)"))
+    # Go mode: calls nested in calls' operands are checked once each (checked
+    # twice, 30 levels took minutes)
+    write("nested.go", program("fmt.Println(" + "fmt.Sprint(" * 3000 + "1" + ")" * 3000 + ")"))
+    for args in (["--go", "--type-only"], ["--go"], ["--go", "-O"]):
+        p = run(args + ["nested.go"], d, timeout=60)
+        ok = p.returncode == 0 and p.stderr == b"" or p.returncode == 2 and p.stderr == TOO_DEEP
+        check(f"nested {' '.join(args)}: success or nesting too deep", ok, describe(p))
     if sanitized():
         print("skip  address-space limits (sanitizer build)")
     else:

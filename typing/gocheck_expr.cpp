@@ -243,8 +243,10 @@ void checker::default_of(operand& x) {
 
 // ---- operands ----
 
-operand checker::value(const Goast::expr& e, type_id hint) {
-  operand x = expr(e, hint);
+operand checker::value(const Goast::expr& e, type_id hint) { return as_value(expr(e, hint)); }
+
+operand checker::as_value(operand x) {
+  const Goast::expr& e = *x.e;
   switch (x.m) {
     case mode::type:
       fail(e.loc, expr_text(e) + " (type) is not an expression");
@@ -794,25 +796,20 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       if (format && c.args.empty())
         fail(e.loc, "not enough arguments in call to " + expr_text(*c.fun) + "\n\thave ()\n\twant (string, ...any)");
       if (c.ellipsis) not_yet(e.loc, "calls with ...");
-      if (!format && c.args.size() == 1) {
-        // fmt.Println(f()) of a function of several results
-        operand x = expr(*c.args[0]);
-        if (x.m == mode::multi) {
-          bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln;
-          return to_string ? operand{mode::value, Gotypes::string_type} : operand{mode::novalue};
-        }
-      }
+      bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln || b == builtin::fmt_sprintf;
+      operand result = to_string ? operand{mode::value, Gotypes::string_type} : operand{mode::novalue};
       for (size_t k = 0; k < c.args.size(); k++) {
-        operand x = value(*c.args[k]);
+        operand x = expr(*c.args[k]);
+        // fmt.Println(f()) of a function of several results
+        if (!format && c.args.size() == 1 && x.m == mode::multi) return result;
+        x = as_value(x);
         if (format && k == 0) {
           assign_to(x, Gotypes::string_type, "argument to " + expr_text(*c.fun));
           continue;
         }
-        if (x.m == mode::nil) not_yet(c.args[k]->loc, "printing nil");
         default_of(x);
       }
-      bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln || b == builtin::fmt_sprintf;
-      return to_string ? operand{mode::value, Gotypes::string_type} : operand{mode::novalue};
+      return result;
     }
     case builtin::cap:
     case builtin::make:

@@ -134,6 +134,9 @@ class checker {
   operand expr(const Goast::expr& e, type_id hint = Gotypes::invalid_type);
   // e as a single value (not a type, a package, a call without results...)
   operand value(const Goast::expr& e, type_id hint = Gotypes::invalid_type);
+  // An operand checked by expr() as a value: an error for a type, a
+  // package, a built-in, several values or none.
+  operand as_value(operand x);
   // e assigned to a target of type t (`context`: "assignment", "argument
   // to f", ...): converts an untyped operand, checks assignability.
   void assign_to(operand& x, type_id t, std::string_view context);

@@ -269,6 +269,34 @@ type_id universe::default_type(type_id t) const {
   }
 }
 
+std::string universe::runtime_name(type_id t) const {
+  const type_data& d = types_[t];
+  switch (d.k) {
+    case kind::named:
+      return "main." + std::string(d.name);
+    case kind::pointer:
+      return "*" + runtime_name(d.elem);
+    case kind::slice:
+      return "[]" + runtime_name(d.elem);
+    case kind::array:
+      return "[" + std::to_string(d.length) + "]" + runtime_name(d.elem);
+    case kind::map:
+      return "map[" + runtime_name(d.key) + "]" + runtime_name(d.elem);
+    case kind::struct_: {
+      if (d.fields.empty()) return "struct {}";
+      std::string s = "struct { ";
+      for (size_t k = 0; k < d.fields.size(); k++) {
+        if (k) s += "; ";
+        if (!d.fields[k].embedded) s += std::string(d.fields[k].name) + " ";
+        s += runtime_name(d.fields[k].type);
+      }
+      return s + " }";
+    }
+    default:
+      return to_string(t);
+  }
+}
+
 std::string universe::to_string(type_id t) const {
   const type_data& d = types_[t];
   auto list = [this](const std::vector<type_id>& ts, bool variadic) {

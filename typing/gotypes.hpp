@@ -129,6 +129,10 @@ class universe {
 
   // Go's spelling: int, *T, []int, struct{a int; b string}, func(int) string.
   std::string to_string(type_id t) const;
+  // The name Go's run time gives the type (fmt's %T and its "%!d(T=v)"
+  // forms): main.T for the program's named types, uint8 and int32 for byte
+  // and rune, struct { X int; Y string }.
+  std::string runtime_name(type_id t) const;
 
  private:
   type_id add(type_data d);

@@ -8,6 +8,7 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "emit.hpp"
+#include "go_format.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
 #include "passes.hpp"
@@ -116,7 +117,6 @@ class go_lowering {
   std::vector<jump_target> targets_;
   std::string_view pending_label_;  // the label of the statement being lowered
   std::string pending_text_;        // constant text still to print
-  int pending_fd_ = 1;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -655,121 +655,440 @@ class go_lowering {
         return {};
       }
       case builtin::print:
+        return print_call(c.args, blanks::never, false, print_to::stderr_);
       case builtin::println:
-        print_operands(c.args, 2, b == builtin::println, b == builtin::println ? "\n" : "", false);
-        return {};
+        return print_call(c.args, blanks::always, true, print_to::stderr_);
       case builtin::fmt_print:
-        print_operands(c.args, 1, false, "", true);
-        return {};
+        return print_call(c.args, blanks::between_non_strings, false, print_to::stdout_);
       case builtin::fmt_println:
-        print_operands(c.args, 1, true, "\n", true);
-        return {};
+        return print_call(c.args, blanks::always, true, print_to::stdout_);
+      case builtin::fmt_sprint:
+        return print_call(c.args, blanks::between_non_strings, false, print_to::string);
+      case builtin::fmt_sprintln:
+        return print_call(c.args, blanks::always, true, print_to::string);
+      case builtin::fmt_printf:
+        return printf_call(c.args, print_to::stdout_);
+      case builtin::fmt_sprintf:
+        return printf_call(c.args, print_to::string);
       default:
         not_lowered(e.loc, "this function");
     }
   }
 
-  // ---- printing ----
+  // ---- printing: fmt's rules, into the run-time buffer ----
+  // Constant text waits in pending_text_ and goes into the buffer in one
+  // piece before the next formatted operand (flush).
   void text(std::string_view s) { pending_text_ += s; }
   void flush() {
     if (pending_text_.empty()) return;
     int r = new_vreg();
     emit(Instr{LA, 0, r, -1, -1, 0, fn_.string_id(pending_text_)});
-    runtime_call(go_runtime::write, {konst(pending_fd_), in(r), konst(int64_t(pending_text_.size()))}, 0);
+    runtime_call(go_runtime::out_bytes, {in(r), konst(int64_t(pending_text_.size()))}, 0);
     pending_text_.clear();
   }
-  void print_value(const words& v, type_id t, int fd, bool go_format, const location& loc) {
-    const Gotypes::type_data& d = T_[T_.underlying(t)];
-    if (T_.is_string(t)) {
-      flush();
-      runtime_call(go_runtime::write, {konst(fd), v[0], v[1]}, 0);
-      return;
+  // The flags, width and precision of one directive: `flags` is the
+  // routines' spec without its verb, `size` their size word; either may be
+  // known only at run time (a `*` width).
+  struct fmt_spec {
+    Val flags = konst(0);
+    Val size = konst(0);
+    bool plus_v = false, sharp_v = false;
+    bool plain() const { return flags.is_const && flags.value == 0 && size.is_const && size.value == 0; }
+  };
+  static bool has(const fmt_spec& s, uint32_t flag) { return s.flags.is_const && (uint32_t(s.flags.value) & flag); }
+
+  // Appends the formatted operand: spec's flags with the verb.
+  void format_call(std::string_view routine, words args, char32_t verb, const fmt_spec& s, uint32_t extra = 0) {
+    flush();
+    Val spec;
+    if (s.flags.is_const) {
+      spec = konst(int64_t(uint32_t(s.flags.value) | uint32_t(verb) | extra));
+    } else {
+      int r = new_vreg();
+      op(OR, r, s.flags.reg, reg(konst(int64_t(uint32_t(verb) | extra))));
+      spec = in(r);
     }
+    args.push_back(spec);
+    args.push_back(s.size);
+    runtime_call(routine, args, 0);
+  }
+  // Constant text padded to the width, as fmt pads "<nil>" (no precision).
+  void padded_text(std::string_view t, const fmt_spec& s) {
+    if (s.plain() || (s.size.is_const && (s.size.value & go_runtime::size_width_mask) == 0)) return text(t);
+    fmt_spec w = s;
+    if (s.size.is_const) {
+      w.size = konst(s.size.value & go_runtime::size_width_mask);
+    } else {
+      int r = new_vreg();
+      opi(ANDI, r, s.size.reg, go_runtime::size_width_mask);
+      w.size = in(r);
+    }
+    format_string_const(t, 's', w);
+  }
+  void format_string_const(std::string_view t, char32_t verb, const fmt_spec& s) {
+    Gocheck::constant c;
+    c.k = Gocheck::constant::kind::string;
+    c.s = std::string(t);
+    words v = constant_words(c, Gotypes::string_type);
+    format_call(go_runtime::fmt_string, v, verb, s);
+  }
+
+  // A type whose value fmt would print through its String or Error method.
+  bool has_text_method(type_id t) const {
+    if (kind_of(t) == kind::pointer) t = T_[T_.underlying(t)].elem;
+    const Gotypes::type_data& d = T_[t];
+    if (d.k != kind::named) return false;
+    for (const auto& m : d.methods)
+      if (m.name == "String" || m.name == "Error") return true;
+    return false;
+  }
+
+  // fmt's "%!v(type=value)" for a verb that does not fit the operand.
+  void bad_verb(const words& v, type_id t, char32_t verb, const fmt_spec& s, bool nil, const location& loc) {
+    text("%!" + go_format::utf8(verb) + "(");
+    if (nil) {
+      text("<nil>");
+    } else {
+      text(T_.runtime_name(t) + "=");
+      format_operand(v, t, 'v', s, 0, loc);
+    }
+    text(")");
+  }
+
+  // A pointer as fmt prints one that it does not follow (fmtPointer).
+  void format_pointer(const words& v, type_id t, char32_t verb, const fmt_spec& s, const location& loc) {
+    fmt_spec hex = s;
+    switch (verb) {
+      case 'v':
+        if (s.sharp_v) not_lowered(loc, "%#v of a pointer");
+        if (v[0].is_const && v[0].value == 0) return padded_text("<nil>", s);
+        {
+          int nil = new_label(), end = new_label();
+          branch(EQ, reg(v[0]), ZERO, nil);
+          format_call(go_runtime::fmt_int, {v[0]}, 'x', with_flag(hex, go_runtime::flag_sharp), go_runtime::spec_unsigned);
+          jump(end);
+          place_label(nil);
+          padded_text("<nil>", s);
+          flush();
+          place_label(end);
+        }
+        return;
+      case 'p':
+        if (!has(s, go_runtime::flag_sharp)) hex = with_flag(hex, go_runtime::flag_sharp);
+        else hex = without_flag(hex, go_runtime::flag_sharp);
+        return format_call(go_runtime::fmt_int, {v[0]}, 'x', hex, go_runtime::spec_unsigned);
+      case 'b': case 'o': case 'd': case 'x': case 'X':
+        return format_call(go_runtime::fmt_int, {v[0]}, verb, s, go_runtime::spec_unsigned);
+      default:
+        return bad_verb(v, t, verb, s, false, loc);
+    }
+  }
+  fmt_spec with_flag(fmt_spec s, uint32_t f) {
+    if (s.flags.is_const) {
+      s.flags = konst(int64_t(uint32_t(s.flags.value) | f));
+    } else {
+      int r = new_vreg();
+      op(OR, r, s.flags.reg, reg(konst(f)));
+      s.flags = in(r);
+    }
+    return s;
+  }
+  fmt_spec without_flag(fmt_spec s, uint32_t f) {
+    if (s.flags.is_const) {
+      s.flags = konst(int64_t(uint32_t(s.flags.value) & ~f));
+    } else {
+      int r = new_vreg();
+      opi(ANDI, r, s.flags.reg, 0xffff & ~f);
+      s.flags = in(r);
+    }
+    return s;
+  }
+
+  // One operand with one verb, as fmt's printArg and printValue format it;
+  // depth 0 for an operand, more for what is inside one.
+  void format_operand(const words& v, type_id t, char32_t verb, const fmt_spec& s, int depth, const location& loc) {
+    guard_.check();
+    if (t == Gotypes::untyped_nil) {
+      if (verb == 'v' || verb == 'T') return padded_text("<nil>", s);
+      return bad_verb(v, t, verb, s, true, loc);
+    }
+    if (verb == 'T') return format_string_const(T_.runtime_name(t), 's', s);
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    if (verb == 'p') {
+      if (d.k == kind::pointer) return format_pointer(v, t, 'p', s, loc);
+      return bad_verb(v, t, verb, s, false, loc);
+    }
+    if (has_text_method(t)) not_lowered(loc, "printing a value whose type has a String or Error method");
     if (T_.is_boolean(t)) {
-      if (v[0].is_const) return text(v[0].value ? "true" : "false");
-      flush();
-      runtime_call(go_runtime::print_bool, {konst(fd), v[0]}, 0);
-      return;
+      if (verb != 't' && verb != 'v') return bad_verb(v, t, verb, s, false, loc);
+      if (v[0].is_const && s.plain()) return text(v[0].value ? "true" : "false");
+      return format_call(go_runtime::fmt_bool, {v[0]}, verb, s);
     }
     if (T_.is_integer(t)) {
-      if (v[0].is_const) {
-        int64_t x = v[0].value;
-        if (T_.is_unsigned(t)) x = int64_t(uint32_t(x));
-        return text(std::to_string(x));
+      uint32_t u = T_.is_unsigned(t) ? uint32_t(go_runtime::spec_unsigned) : 0u;
+      switch (verb) {
+        case 'v':
+          if (s.sharp_v && u) return format_call(go_runtime::fmt_int, {v[0]}, 'x', with_flag(s, go_runtime::flag_sharp), u);
+          [[fallthrough]];
+        case 'd':
+          if (v[0].is_const && s.plain()) {
+            int64_t x = v[0].value;
+            if (u) x = int64_t(uint32_t(x));
+            return text(std::to_string(x));
+          }
+          [[fallthrough]];
+        case 'b': case 'o': case 'x': case 'X': case 'c': case 'q': case 'U':
+          return format_call(go_runtime::fmt_int, {v[0]}, verb, s, u);
+        case 'O':
+          not_lowered(loc, "the %O verb");
+        default:
+          return bad_verb(v, t, verb, s, false, loc);
       }
-      flush();
-      runtime_call(T_.is_unsigned(t) ? go_runtime::print_uint : go_runtime::print_int, {konst(fd), v[0]}, 0);
-      return;
     }
-    if (!go_format) not_lowered(loc, "println of this type");
+    if (T_.is_string(t)) {
+      switch (verb) {
+        case 'v':
+          if (s.sharp_v) return format_call(go_runtime::fmt_string, v, 'q', s);
+          [[fallthrough]];
+        case 's':
+          if (v[0].is_const && v[1].is_const && v[1].value == 0 && s.plain()) return;
+          [[fallthrough]];
+        case 'x': case 'X': case 'q':
+          return format_call(go_runtime::fmt_string, v, verb, s);
+        default:
+          return bad_verb(v, t, verb, s, false, loc);
+      }
+    }
     if (d.k == kind::struct_) {
+      if (s.sharp_v) not_lowered(loc, "%#v of a structure");
       text("{");
       for (size_t k = 0; k < d.fields.size(); k++) {
         if (k) text(" ");
         const auto& f = d.fields[k];
+        if (s.plus_v) text(std::string(f.name) + ":");
         words fw(v.begin() + f.word, v.begin() + f.word + words_of(f.type));
-        if (T_.kind_of(f.type) == kind::pointer) not_lowered(loc, "printing a pointer field");
-        print_value(fw, f.type, fd, go_format, loc);
+        format_operand(fw, f.type, verb, s, depth + 1, loc);
       }
       text("}");
       return;
     }
-    if (d.k == kind::pointer && T_.kind_of(d.elem) == kind::struct_) {
-      int p = reg(v[0]);
-      int is_nil = new_label(), end = new_label();
-      flush();
-      branch(EQ, p, ZERO, is_nil);
-      text("&");
-      place pl;
-      pl.k = place::kind::memory;
-      pl.base = p;
-      pl.type = d.elem;
-      print_value(read(pl), d.elem, fd, go_format, loc);
-      flush();
-      jump(end);
-      place_label(is_nil);
-      text("<nil>");
-      flush();
-      place_label(end);
-      return;
+    if (d.k == kind::pointer) {
+      if (depth == 0 && kind_of(d.elem) == kind::struct_ && !(v[0].is_const && v[0].value == 0)) {
+        // &{...} when not nil; the pointer itself when nil
+        int p = reg(v[0]);
+        int nil = new_label(), end = new_label();
+        flush();
+        branch(EQ, p, ZERO, nil);
+        text("&");
+        place pl;
+        pl.k = place::kind::memory;
+        pl.base = p;
+        pl.type = d.elem;
+        format_operand(read(pl), d.elem, verb, s, depth + 1, loc);
+        flush();
+        jump(end);
+        place_label(nil);
+        format_pointer({konst(0)}, t, verb, s, loc);
+        flush();
+        place_label(end);
+        return;
+      }
+      return format_pointer(v, t, verb, s, loc);
     }
     not_lowered(loc, "printing a value of this type");
   }
-  // fmt.Print(ln) and print(ln): blanks between operands (always, for
-  // Println; between non-strings, for Print; println's always), then `end`.
-  void print_operands(const expr_list& args, int fd, bool blanks_always, std::string_view end, bool go_format) {
-    flush();
-    pending_fd_ = fd;
-    std::vector<words> vs;
-    std::vector<type_id> ts;
+
+  // The operands of a print: each one's words, type and place.
+  struct operands {
+    std::vector<words> values;
+    std::vector<type_id> types;
     std::vector<location> at;
-    if (args.size() == 1 && info(*args[0]).m == Gocheck::mode::multi) {
+  };
+  operands print_operands(const expr_list& args, size_t first) {
+    operands o;
+    if (args.size() == first + 1 && info(*args[first]).m == Gocheck::mode::multi) {
       // print(f()) of a function of several results: each result an operand
-      words all = value(*args[0]);
+      words all = value(*args[first]);
       size_t w = 0;
-      for (type_id t : T_[info(*args[0]).type].results) {
-        vs.emplace_back(all.begin() + int64_t(w), all.begin() + int64_t(w + size_t(words_of(t))));
+      for (type_id t : T_[info(*args[first]).type].results) {
+        o.values.emplace_back(all.begin() + int64_t(w), all.begin() + int64_t(w + size_t(words_of(t))));
         w += size_t(words_of(t));
-        ts.push_back(t);
-        at.push_back(args[0]->loc);
+        o.types.push_back(t);
+        o.at.push_back(args[first]->loc);
       }
-    } else {
-      for (const expr* a : args) {
-        vs.push_back(value(*a));
-        ts.push_back(info(*a).type);
-        at.push_back(a->loc);
-      }
+      return o;
     }
-    for (size_t k = 0; k < vs.size(); k++) {
-      if (k > 0) {
-        bool blank = blanks_always || (!T_.is_string(ts[k - 1]) && !T_.is_string(ts[k]));
-        if (blank) text(" ");
-      }
-      print_value(vs[k], ts[k], fd, go_format, at[k]);
+    for (size_t k = first; k < args.size(); k++) {
+      const expr_info& x = info(*args[k]);
+      o.values.push_back(x.m == Gocheck::mode::nil ? words{konst(0)} : value(*args[k]));
+      o.types.push_back(x.m == Gocheck::mode::nil ? Gotypes::untyped_nil : x.type);
+      o.at.push_back(args[k]->loc);
     }
-    text(end);
+    return o;
+  }
+
+  // Where a print's text goes: a file descriptor, or a new string.
+  enum class print_to { stdout_, stderr_, string };
+  words print_end(print_to to) {
     flush();
-    pending_fd_ = 1;
+    if (to == print_to::string) return runtime_call(go_runtime::out_string, {}, 2);
+    runtime_call(go_runtime::out_flush, {konst(to == print_to::stdout_ ? 1 : 2)}, 0);
+    return {};
+  }
+
+  // How a print separates its operands.
+  enum class blanks { never, between_non_strings, always };
+  // fmt.Print, Println, Sprint, Sprintln, and the built-in print and println.
+  words print_call(const expr_list& args, blanks b, bool newline, print_to to) {
+    operands o = print_operands(args, 0);
+    for (size_t k = 0; k < o.values.size(); k++) {
+      if (k > 0) {
+        bool strings = T_.is_string(o.types[k - 1]) || T_.is_string(o.types[k]);
+        if (b == blanks::always || (b == blanks::between_non_strings && !strings)) text(" ");
+      }
+      if (to == print_to::stderr_) {
+        builtin_print_operand(o.values[k], o.types[k], o.at[k]);
+      } else {
+        format_operand(o.values[k], o.types[k], 'v', fmt_spec{}, 0, o.at[k]);
+      }
+    }
+    if (newline) text("\n");
+    return print_end(to);
+  }
+  // The built-in print's forms: integers, booleans and strings as fmt's %v,
+  // a pointer in hexadecimal.
+  void builtin_print_operand(const words& v, type_id t, const location& loc) {
+    if (T_.is_boolean(t) || T_.is_integer(t) || T_.is_string(t))
+      return format_operand(v, t, 'v', fmt_spec{}, 0, loc);
+    if (kind_of(t) == kind::pointer || t == Gotypes::untyped_nil) {
+      fmt_spec s;
+      s.flags = konst(go_runtime::flag_sharp);
+      return format_call(go_runtime::fmt_int, {v[0]}, 'x', s, go_runtime::spec_unsigned);
+    }
+    not_lowered(loc, "println of this type");
+  }
+
+  // fmt.Printf and Sprintf, their format read at compile time.
+  words printf_call(const expr_list& args, print_to to) {
+    const expr_info& f = info(*args[0]);
+    if (f.m != Gocheck::mode::constant || !f.value) not_lowered(args[0]->loc, "a format that is not a constant");
+    std::string format = f.value->s;
+    operands o = print_operands(args, 1);
+    auto is_integer = [&](size_t k) { return o.types[k] != Gotypes::untyped_nil && T_.is_integer(o.types[k]); };
+    for (const go_format::step& st : go_format::plan(format, o.values.size(), is_integer)) {
+      switch (st.k) {
+        case go_format::step::kind::text:
+          text(st.text);
+          break;
+        case go_format::step::kind::extra:
+          if (o.types[st.operand] == Gotypes::untyped_nil) {
+            text("<nil>");
+          } else {
+            text(T_.runtime_name(o.types[st.operand]) + "=");
+            format_operand(o.values[st.operand], o.types[st.operand], 'v', fmt_spec{}, 0, o.at[st.operand]);
+          }
+          break;
+        case go_format::step::kind::operand: {
+          fmt_spec s = directive_spec(st, o);
+          format_operand(o.values[st.operand], o.types[st.operand], st.verb, s, 0, o.at[st.operand]);
+          break;
+        }
+      }
+    }
+    return print_end(to);
+  }
+
+  // A directive's flags and size; a `*` width or precision read at run time
+  // (a negative width means `-`; one beyond fmt's limit is "%!(BADWIDTH)").
+  fmt_spec directive_spec(const go_format::step& st, const operands& o) {
+    auto bit = [](bool on, uint32_t flag) { return on ? flag : 0u; };
+    uint32_t flags = bit(st.minus, go_runtime::flag_minus) | bit(st.plus, go_runtime::flag_plus) |
+                     bit(st.sharp, go_runtime::flag_sharp) | bit(st.space, go_runtime::flag_space) |
+                     bit(st.zero, go_runtime::flag_zero);
+    fmt_spec s;
+    s.plus_v = st.plus_v;
+    s.sharp_v = st.sharp_v;
+    s.flags = konst(flags);
+    constexpr int64_t widest = go_runtime::size_width_mask;
+    int64_t size = 0;
+    if (st.width.k == go_format::amount::kind::number) size |= std::min<int64_t>(st.width.value, widest);
+    if (st.precision.k == go_format::amount::kind::number)
+      size |= std::min<int64_t>(st.precision.value + 1, widest) << go_runtime::size_precision_shift;
+    s.size = konst(size);
+    if (st.width.k == go_format::amount::kind::operand) {
+      size_t k = st.width.operand;
+      dynamic_width(o.values[k][0], T_.is_unsigned(o.types[k]), s);
+    }
+    if (st.precision.k == go_format::amount::kind::operand) {
+      size_t k = st.precision.operand;
+      dynamic_precision(o.values[k][0], T_.is_unsigned(o.types[k]), s);
+    }
+    return s;
+  }
+  // Whether a `*` operand is out of fmt's range (beyond a million either way,
+  // or an unsigned value beyond int), as 0 or 1 in a register.
+  int star_out_of_range(int v, bool is_unsigned) {
+    int bad = new_vreg(), t = new_vreg();
+    if (is_unsigned) {
+      opi(SLTIU, bad, v, 1000001);
+      opi(XORI, bad, bad, 1);
+      return bad;
+    }
+    opi(SLTI, bad, v, -1000000);
+    int big = reg(konst(1000000));
+    op(SLT, t, big, v);
+    op(OR, bad, bad, t);
+    return bad;
+  }
+  void dynamic_width(Val w, bool is_unsigned, fmt_spec& s) {
+    int v = reg(w);
+    int flags = fresh(s.flags), size = fresh(s.size);
+    int bad = star_out_of_range(v, is_unsigned);
+    int lbad = new_label(), lend = new_label(), lpos = new_label();
+    flush();
+    branch(NE, bad, ZERO, lbad);
+    int width = fresh(in(v));
+    branch(GE, width, ZERO, lpos);
+    op(SUBU, width, ZERO, width);
+    op(OR, flags, flags, reg(konst(go_runtime::flag_minus)));
+    opi(ANDI, flags, flags, 0xffff & ~uint32_t(go_runtime::flag_zero));
+    place_label(lpos);
+    int small = new_vreg(), lsmall = new_label();
+    opi(SLTIU, small, width, go_runtime::size_width_mask + 1);
+    branch(NE, small, ZERO, lsmall);
+    opi(LI, width, -1, go_runtime::size_width_mask);
+    place_label(lsmall);
+    op(OR, size, size, width);
+    jump(lend);
+    place_label(lbad);
+    text("%!(BADWIDTH)");
+    flush();
+    place_label(lend);
+    s.flags = in(flags);
+    s.size = in(size);
+  }
+  void dynamic_precision(Val p, bool is_unsigned, fmt_spec& s) {
+    int v = reg(p);
+    int size = fresh(s.size);
+    int bad = star_out_of_range(v, is_unsigned);
+    int lbad = new_label(), lend = new_label();
+    flush();
+    branch(NE, bad, ZERO, lbad);
+    branch(LT, v, ZERO, lbad);
+    int prec = new_vreg(), small = new_vreg(), lsmall = new_label();
+    opi(ADDIU, prec, v, 1);
+    opi(SLTIU, small, prec, go_runtime::size_width_mask + 1);
+    branch(NE, small, ZERO, lsmall);
+    opi(LI, prec, -1, go_runtime::size_width_mask);
+    place_label(lsmall);
+    opi(SLL, prec, prec, go_runtime::size_precision_shift);
+    op(OR, size, size, prec);
+    jump(lend);
+    place_label(lbad);
+    text("%!(BADPREC)");
+    flush();
+    place_label(lend);
+    s.size = in(size);
   }
 
   // ---- selectors, strings, literals ----

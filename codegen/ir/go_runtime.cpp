@@ -4,15 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "go_runtime_table.hpp"
+
 namespace Optimizer::go_runtime {
 
 namespace {
-
-struct routine {
-  const char* text;
-  std::vector<std::string_view> calls;  // the routines it calls
-  const char* data = "";
-};
 
 // Prints the unsigned magnitude in $t0 to descriptor $a0, with a minus sign
 // first when $t5 is not zero, through a 12-byte buffer on the stack.
@@ -165,6 +161,11 @@ const std::map<std::string_view, routine>& routines() {
                       "  li $a0, 4\n"
                       "  li $v0, 9\n"
                       "  syscall\n"
+                      "  j _rt.utf8_store\n",
+                      {"_rt.utf8_store"}};
+    // Stores the UTF-8 of rune $t0 at $v0 (4 bytes of room), its length in
+    // $v1; changes $t0-$t2.
+    t["_rt.utf8_store"] = {"_rt.utf8_store:\n"
                       "  sltiu $t1, $t0, 128\n"
                       "  beqz $t1, _rt.encode_2\n"
                       "  sb $t0, 0($v0)\n"
@@ -188,7 +189,7 @@ const std::map<std::string_view, routine>& routines() {
                       "  li $t2, 1114112\n"
                       "  sltu $t1, $t0, $t2\n"
                       "  beqz $t1, _rt.encode_bad\n"
-                      "  srl $t1, $t0, 16\n"  // past U+FFFF: four bytes
+                      "  srl $t1, $t0, 16\n"
                       "  bnez $t1, _rt.encode_4\n"
                       "_rt.encode_3b:\n"
                       "  srl $t2, $t0, 12\n"
@@ -368,6 +369,7 @@ const std::map<std::string_view, routine>& routines() {
         error_text("_rt.s_close", 1) + exit_2;
     t[panic_slice_order] = {order_text.c_str(), {print_int, panic_string, panic_slice},
                             "_rt.s_colon:\n  .ascii \":\"\n_rt.s_close:\n  .ascii \"]\"\n"};
+    add_format_routines(t);
     return t;
   }();
   return table;
