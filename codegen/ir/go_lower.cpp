@@ -1028,13 +1028,13 @@ class go_lowering {
   // Whether a `*` operand is out of fmt's range (beyond a million either way,
   // or an unsigned value beyond int), as 0 or 1 in a register.
   int star_out_of_range(int v, bool is_unsigned) {
+    // the bounds in registers: an immediate takes 16 bits only
     int bad = new_vreg(), t = new_vreg();
     if (is_unsigned) {
-      opi(SLTIU, bad, v, 1000001);
-      opi(XORI, bad, bad, 1);
+      op(SLTU, bad, reg(konst(1000000)), v);
       return bad;
     }
-    opi(SLTI, bad, v, -1000000);
+    op(SLT, bad, v, reg(konst(-1000000)));
     int big = reg(konst(1000000));
     op(SLT, t, big, v);
     op(OR, bad, bad, t);
@@ -1054,8 +1054,8 @@ class go_lowering {
     opi(ANDI, flags, flags, 0xffff & ~uint32_t(go_runtime::flag_zero));
     place_label(lpos);
     int small = new_vreg(), lsmall = new_label();
-    opi(SLTIU, small, width, go_runtime::size_width_mask + 1);
-    branch(NE, small, ZERO, lsmall);
+    opi(SRL, small, width, 16);  // within the mask's 16 bits (no immediate holds 65536)
+    branch(EQ, small, ZERO, lsmall);
     opi(LI, width, -1, go_runtime::size_width_mask);
     place_label(lsmall);
     op(OR, size, size, width);
@@ -1077,8 +1077,8 @@ class go_lowering {
     branch(LT, v, ZERO, lbad);
     int prec = new_vreg(), small = new_vreg(), lsmall = new_label();
     opi(ADDIU, prec, v, 1);
-    opi(SLTIU, small, prec, go_runtime::size_width_mask + 1);
-    branch(NE, small, ZERO, lsmall);
+    opi(SRL, small, prec, 16);  // within the mask's 16 bits (no immediate holds 65536)
+    branch(EQ, small, ZERO, lsmall);
     opi(LI, prec, -1, go_runtime::size_width_mask);
     place_label(lsmall);
     opi(SLL, prec, prec, go_runtime::size_precision_shift);

@@ -94,10 +94,15 @@ def go_build(d, src, out, goarch):
 def go_reference(d, src="p.go"):
     """(stdout, exit code, first stderr line) of Go's run, or a string saying
     why there is none (a generator fault)."""
-    env = go_env()
     err = go_build(d, src, "p386", "386")
     if err:
         return "go build failed (generator fault): " + err[:400]
+    return go_run(d, src)
+
+
+def go_run(d, src="p.go"):
+    """The run of the program go_reference built."""
+    env = go_env()
     try:
         g = subprocess.run(["qemu-i386", "./p386"], cwd=d, capture_output=True, timeout=120,
                            env=env, stdin=subprocess.DEVNULL)
@@ -180,14 +185,30 @@ def run_seed(args, seed, work):
         want = go_reference(d)
     except subprocess.TimeoutExpired:
         return [("go", "go build timed out")]
+    if isinstance(want, str) and want.startswith("Go's program ended"):
+        want = go_run(d)  # qemu's fault, once in a while: a second run
     if isinstance(want, str):
         return [("go", want)]
     with open(os.path.join(d, "go.out"), "wb") as f:
         f.write(want[0])
     fails = []
+    reruns = 0
     for tag, opts in variants(args.opt):
         got = kivc_run(args.kivc, d, opts, tag)
         reason = got if isinstance(got, str) else compare(want, got)
+        # Go's runtime under qemu on a loaded machine now and then dies or
+        # loses its output: a difference is checked against a second run of
+        # Go's program, which becomes the reference when two runs agree
+        while reason and not isinstance(got, str) and reruns < 2:
+            reruns += 1
+            again = go_run(d)
+            if isinstance(again, str) or again == want:
+                break
+            again2 = go_run(d)
+            if again2 != again:
+                continue
+            want = again
+            reason = compare(want, got)
         if reason:
             fails.append((tag or "plain", reason))
             if not isinstance(got, str):

@@ -606,7 +606,68 @@ class Gen:
                  STRING)
 
     def sprintf_expr(self, d):
-        return self.str_leaf()
+        k = self.r.random()
+        if k < 0.6:
+            f, args = self.format(d)
+            return E("fmt.Sprintf(%s)" % ", ".join([f] + args), STRING)
+        args = self.print_args(self.r.randint(0, 3), d)
+        return E("fmt.%s(%s)" % ("Sprint" if k < 0.8 else "Sprintln", ", ".join(args)), STRING)
+
+    def verb_for(self, t):
+        """A verb with flags, width and precision that fits t, or (rarely)
+        one that does not (fmt then writes %!verb(type=value))."""
+        if self.chance(0.04):
+            verb = self.pick("dsqtxcvUbozT")
+        elif isinstance(t, IntT):
+            verb = self.pick("vdddxXobcqU")
+        elif t is STRING:
+            verb = self.pick("vsssqxX")
+        elif t is BOOL:
+            verb = self.pick("vtt")
+        else:
+            verb = self.pick(["v", "v", "+v", "d", "s"])
+        if self.chance(0.05):
+            verb = "T"
+        flags = "".join(f for f in "-+# 0" if self.chance(0.12))
+        if isinstance(t, (StructT, PtrT)):
+            flags = flags.replace("#", "")  # %#v of a structure: not in kivc yet
+        width = ""
+        if self.chance(0.3):
+            width = "*" if self.chance(0.15) else str(self.r.randint(1, 12))
+        prec = ""
+        if self.chance(0.15) and verb not in ("T",):
+            prec = "." + (str(self.r.randint(0, 6)) if self.chance(0.9) else "")
+        return "%" + flags + width + prec + verb
+
+    def format(self, d):
+        """A Printf format (a Go literal) and its operands."""
+        parts, args = [], []
+        for _ in range(self.r.randint(1, 4)):
+            if self.chance(0.5):
+                parts.append(go_literal(self.pick(WORDS), self.r)[1:-1].replace("%", "%%"))
+            t = self.any_type()
+            if not self.printable(t):
+                t = self.a_int()
+            verb = self.verb_for(t)
+            if "*" in verb:
+                args.append(str(self.r.randint(-15, 15)))
+            args.append(self.print_args(1, d, t)[0])
+            parts.append(verb)
+            if self.chance(0.2):
+                parts.append(self.pick([" ", "|", ", ", "%%"]))
+        k = self.r.random()
+        if k < 0.04 and args:
+            args.pop()  # %!v(MISSING)
+        elif k < 0.08:
+            args.append(self.print_args(1, d)[0])  # %!(EXTRA type=value)
+        elif k < 0.14 and len(args) >= 2 and "*" not in "".join(parts):
+            # explicit operand indexes
+            n = len(args)
+            parts = [p if not p.startswith("%") or p == "%%" else
+                     "%%[%d]%s" % (self.r.randint(1, n), p[1:]) for p in parts]
+        if self.chance(0.6):
+            parts.append("\\n")
+        return '"%s"' % "".join(parts), args
 
     def bool_expr(self, d):
         r = self.r.random()
@@ -1035,16 +1096,18 @@ class Gen:
             e = E("new(%s)" % t.elem.name, t)
         self.emit(depth, "%s = %s" % (text, e.text))
 
-    def print_args(self, n):
+    def print_args(self, n, d=2, t=None):
         args = []
         for _ in range(n):
-            t = self.any_type()
+            if t is None:
+                t = self.any_type()
             if not self.printable(t):
                 t = self.a_int()
-            e = self.value(t, 2)
+            e = self.value(t, d)
             if isinstance(t, IntT) and e.untyped:
                 e = E("%s(%s)" % (t.spell(self.r), e.text), t, e.const)
             args.append(e.text)
+            t = None
         return args
 
     def print_stmt(self, depth):
@@ -1056,6 +1119,10 @@ class Gen:
                 if c is not None:
                     self.emit(depth, "fmt.Println(%s)" % c.text)
                     return
+        if self.printf and k < 0.45:
+            f, args = self.format(2)
+            self.emit(depth, "fmt.Printf(%s)" % ", ".join([f] + args))
+            return
         args = self.print_args(self.r.randint(0, 4))
         if k < 0.75:
             self.emit(depth, "fmt.Println(%s)" % ", ".join(args))
