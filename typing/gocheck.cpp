@@ -196,6 +196,16 @@ void checker::resolve(object* o) {
   if (it == pending_.end()) return;
   pending& p = it->second;
   if (p.st == pending::state::done) return;
+  if (p.st == pending::state::named && behind_pointer_) return;
+  if (p.st == pending::state::unresolved && p.w == pending::what::type && behind_pointer_ && type_depth_ > 0 &&
+      !p.type->alias) {
+    // *T needs only T's name: T's fields may in turn hold the type being
+    // resolved as a value (type A struct{ b *B }; type B struct{ a A })
+    o->type = types_.new_named(p.type->name.name);
+    p.st = pending::state::named;
+    deferred_types_.push_back(o);
+    return;
+  }
   if (p.st == pending::state::resolving) {
     if (p.w == pending::what::func) return;  // a function may refer to itself
     if (p.w == pending::what::type) return;  // a type through a pointer: resolved enough
@@ -203,15 +213,29 @@ void checker::resolve(object* o) {
   }
   p.st = pending::state::resolving;
   int64_t saved_iota = iota_;
+  bool saved_behind = behind_pointer_;
   iota_ = -1;
+  behind_pointer_ = false;
   switch (p.w) {
-    case pending::what::type: resolve_type_decl(o, p); break;
+    case pending::what::type:
+      type_depth_++;
+      resolve_type_decl(o, p);
+      type_depth_--;
+      break;
     case pending::what::const_: resolve_const(o, p); break;
     case pending::what::var: resolve_var(o, p); break;
     case pending::what::func: resolve_func(o, p); break;
   }
   iota_ = saved_iota;
   pending_[o].st = pending::state::done;
+  if (type_depth_ == 0) {
+    while (!deferred_types_.empty()) {
+      object* d = deferred_types_.back();
+      deferred_types_.pop_back();
+      resolve(d);
+    }
+  }
+  behind_pointer_ = saved_behind;
 }
 
 void checker::resolve_type_decl(object* o, const pending& p) {
@@ -220,7 +244,7 @@ void checker::resolve_type_decl(object* o, const pending& p) {
     o->type = type_of(*s.type);
     return;
   }
-  o->type = types_.new_named(s.name.name);
+  if (o->type == Gotypes::invalid_type) o->type = types_.new_named(s.name.name);  // else named behind a pointer
   type_id u = type_of(*s.type);
   if (types_.underlying(u) == Gotypes::invalid_type) fail(s.name.loc, "invalid recursive type " + std::string(s.name.name));
   types_.set_underlying(o->type, u);
@@ -318,10 +342,18 @@ type_id checker::type_of(const type_expr& t) {
             if (k >= kind::float32 && k <= kind::complex128) not_yet(n.name.loc, "floating-point and complex numbers");
             return id;
           },
-          [&](const Tpointer& p) -> type_id { return types_.pointer_to(type_of(*p.elem)); },
+          [&](const Tpointer& p) -> type_id {
+            bool saved = behind_pointer_;
+            behind_pointer_ = true;
+            type_id elem = type_of(*p.elem);
+            behind_pointer_ = saved;
+            return types_.pointer_to(elem);
+          },
           [&](const Tstruct& s) -> type_id {
             std::vector<Gotypes::field> fields;
             std::set<std::string_view> names;
+            bool saved = behind_pointer_;
+            behind_pointer_ = false;  // a field's value type is needed whole
             for (const field_decl& f : s.fields) {
               type_id ft = type_of(*f.type);
               if (types_.underlying(ft) == Gotypes::invalid_type) fail(f.loc, "invalid recursive type");
@@ -332,6 +364,7 @@ type_id checker::type_of(const type_expr& t) {
                 fields.push_back(Gotypes::field{n.name, ft, false, 0});
               }
             }
+            behind_pointer_ = saved;
             return types_.struct_of(std::move(fields));
           },
           [&](const Tslice&) -> type_id { not_yet(t.loc, "slices"); },

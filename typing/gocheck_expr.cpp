@@ -928,10 +928,7 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
     fail(x.index->loc, "invalid argument: index " + expr_text(*x.index) + " out of bounds [0:" +
                            std::to_string(s.value->s.size()) + "]");
   default_of(s);
-  if (s.m == mode::constant && ii.value) {
-    return operand{mode::constant, Gotypes::uint8_type,
-                   new_constant(int_constant(uint8_t(s.value->s[size_t(ii.value->i)])))};
-  }
+  // a byte of a constant string is no constant, even at a constant index
   return operand{mode::value, Gotypes::uint8_type};
 }
 

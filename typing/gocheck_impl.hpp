@@ -70,11 +70,16 @@ class checker {
     const Goast::value_entry* const_source = nullptr;  // const: the entry giving the type and values
     size_t index = 0;                          // const, var: the name's index in its entry
     const Goast::func_decl* func = nullptr;
-    enum class state : uint8_t { unresolved, resolving, done } st = state::unresolved;
+    // named: a type met behind a pointer, its name made but not yet its
+    // underlying type (resolved once the type being resolved is done)
+    enum class state : uint8_t { unresolved, named, resolving, done } st = state::unresolved;
   };
   std::unordered_map<const object*, pending> pending_;
   std::vector<object*> package_order_;  // package-level objects in source order
   int64_t iota_ = -1;                   // the iota of the const entry being checked, or -1
+  bool behind_pointer_ = false;         // a type written as a pointer's element
+  int type_depth_ = 0;                  // type declarations being resolved
+  std::vector<object*> deferred_types_;  // in the named state
 
   // ---- the function being checked ----
   function_info* fn_ = nullptr;

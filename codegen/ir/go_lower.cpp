@@ -1029,6 +1029,7 @@ class go_lowering {
   // Whether a `*` operand is out of fmt's range (beyond a million either way,
   // or an unsigned value beyond int), as 0 or 1 in a register.
   int star_out_of_range(int v, bool is_unsigned) {
+    // the bounds in registers: an immediate takes 16 bits only
     int bad = new_vreg(), t = new_vreg();
     int big = reg(konst(1000000));
     if (is_unsigned) {
@@ -1054,8 +1055,8 @@ class go_lowering {
     opi(ANDI, flags, flags, 0xffff & ~uint32_t(go_runtime::flag_zero));
     place_label(lpos);
     int small = new_vreg(), lsmall = new_label();
-    op(SLTU, small, width, reg(konst(go_runtime::size_width_mask + 1)));
-    branch(NE, small, ZERO, lsmall);
+    opi(SRL, small, width, 16);  // within the mask's 16 bits (no immediate holds 65536)
+    branch(EQ, small, ZERO, lsmall);
     opi(LI, width, -1, go_runtime::size_width_mask);
     place_label(lsmall);
     op(OR, size, size, width);
@@ -1077,8 +1078,8 @@ class go_lowering {
     branch(LT, v, ZERO, lbad);
     int prec = new_vreg(), small = new_vreg(), lsmall = new_label();
     opi(ADDIU, prec, v, 1);
-    op(SLTU, small, prec, reg(konst(go_runtime::size_width_mask + 1)));
-    branch(NE, small, ZERO, lsmall);
+    opi(SRL, small, prec, 16);  // within the mask's 16 bits (no immediate holds 65536)
+    branch(EQ, small, ZERO, lsmall);
     opi(LI, prec, -1, go_runtime::size_width_mask);
     place_label(lsmall);
     opi(SLL, prec, prec, go_runtime::size_precision_shift);
@@ -1133,7 +1134,7 @@ class go_lowering {
     op(SLTU, bad, len, hi);
     panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(hi), in(len)});
     op(SLTU, bad, hi, lo);
-    panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(lo), in(hi)});
+    panic_unless(NE, bad, ZERO, go_runtime::panic_slice_order, {in(lo), in(hi)});
     int p = new_vreg(), n = new_vreg();
     op(ADDU, p, reg(s[0]), lo);
     op(SUBU, n, hi, lo);

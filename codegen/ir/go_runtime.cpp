@@ -361,6 +361,14 @@ const std::map<std::string_view, routine>& routines() {
                                           "  li $a0, 2\n  lw $a1, 4($sp)\n  jal _rt.print_int\n" + exit_2;
     t[panic_slice] = {slice_text.c_str(), {print_int, panic_string, panic_index},
                       "_rt.s_slice:\n  .ascii \"panic: runtime error: slice bounds out of range [:\"\n"};
+    // a low bound past the high one: Go writes both, "[lo:hi]"
+    static const std::string order_text =
+        "_rt.panic_slice_order:\n  addi $sp, $sp, -8\n  sw $a0, 0($sp)\n  sw $a1, 4($sp)\n" +
+        error_text("_rt.s_slice", 49) + "  li $a0, 2\n  lw $a1, 0($sp)\n  jal _rt.print_int\n" +
+        error_text("_rt.s_colon", 1) + "  li $a0, 2\n  lw $a1, 4($sp)\n  jal _rt.print_int\n" +
+        error_text("_rt.s_close", 1) + exit_2;
+    t[panic_slice_order] = {order_text.c_str(), {print_int, panic_string, panic_slice},
+                            "_rt.s_colon:\n  .ascii \":\"\n_rt.s_close:\n  .ascii \"]\"\n"};
     add_format_routines(t);
     return t;
   }();

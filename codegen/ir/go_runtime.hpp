@@ -33,6 +33,7 @@ inline constexpr std::string_view panic_nil = "_rt.panic_nil";
 inline constexpr std::string_view panic_shift = "_rt.panic_shift";
 inline constexpr std::string_view panic_index = "_rt.panic_index";  // (index, length)
 inline constexpr std::string_view panic_slice = "_rt.panic_slice";  // (high, length)
+inline constexpr std::string_view panic_slice_order = "_rt.panic_slice_order";  // (low, high)
 
 // fmt's output: one buffer that grows as needed. A print formats into it,
 // then writes it out (out_flush) or copies it into a new string (out_string);

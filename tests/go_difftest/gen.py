@@ -1,0 +1,1731 @@
+#!/usr/bin/env python3
+"""Random valid, terminating Go programs in what `kivc --go` takes, for
+differential testing against Go (GOARCH=386).
+
+Every program is package main importing fmt, is accepted by go build, and
+its output is fixed by Go's rules alone:
+- integers of every width wrap as Go makes them wrap; constant expressions
+  are evaluated here exactly (as Go's compiler does) so that none overflows
+  its type, no constant divisor is zero and no constant shift count is
+  negative; a variable divisor is made odd (`| 1`) and a signed variable
+  shift count non-negative (`& 31`);
+- loops are bounded and their counters read-only in the body; the call
+  graph is acyclic but for one recursion on a decreasing counter; a cost
+  estimate keeps every run short; strings that could grow in loops are cut
+  with clip();
+- functions are "pure" (no writes to globals or through pointers, no
+  output) unless called as a statement of their own, so that no expression
+  holds a call with side effects beside reads Go may order either way;
+- pointers are non-nil where they are dereferenced (a pointer field only
+  inside a test that it is not nil, since no field is set back to nil);
+  structures holding pointers are never printed (Go prints addresses);
+- a panic happens only where it is planned: some programs end with a
+  division by zero, an index or slice out of range, a nil dereference, a
+  negative shift or panic("...") (Go's first line of standard error and
+  exit code 2 are then what is compared).
+
+Usage: gen.py SEED [--no-printf]  -- writes the program to standard output."""
+import random
+import re
+import sys
+
+ASSIGN = re.compile(r"^[A-Za-z_]\w*(, [A-Za-z_]\w*)*\s*(=|:=|[-+*/%&|^]=|&\^=|<<=|>>=)(?!=)")
+STEP = re.compile(r"^[A-Za-z_]\w*(\+\+|--)$")
+
+
+class IntT:
+    def __init__(self, name, bits, signed, base=None):
+        self.name, self.bits, self.signed = name, bits, signed
+        self.base = base  # the underlying basic type of a named type
+        if signed:
+            self.lo, self.hi = -(1 << (bits - 1)), (1 << (bits - 1)) - 1
+        else:
+            self.lo, self.hi = 0, (1 << bits) - 1
+
+    def spell(self, r):
+        if self.name == "uint8" and r.random() < 0.4:
+            return "byte"
+        if self.name == "int32" and r.random() < 0.4:
+            return "rune"
+        return self.name
+
+    def fits(self, v):
+        return self.lo <= v <= self.hi
+
+    def wrap(self, v):
+        v &= (1 << self.bits) - 1
+        if self.signed and v >= 1 << (self.bits - 1):
+            v -= 1 << self.bits
+        return v
+
+
+class Simple:
+    def __init__(self, name):
+        self.name = name
+
+    def spell(self, r):
+        return self.name
+
+
+class StructT:
+    def __init__(self, name):
+        self.name = name
+        self.fields = []  # (name, type)
+
+    def spell(self, r):
+        return self.name
+
+
+class PtrT:
+    def __init__(self, elem):
+        self.elem = elem
+        self.name = "*" + elem.name
+
+    def spell(self, r):
+        return "*" + self.elem.spell(r)
+
+
+BOOL, STRING = Simple("bool"), Simple("string")
+BASE_INTS = [IntT("int", 32, True), IntT("uint", 32, False), IntT("int8", 8, True),
+             IntT("int16", 16, True), IntT("int32", 32, True), IntT("uint8", 8, False),
+             IntT("uint16", 16, False), IntT("uint32", 32, False)]
+INT = BASE_INTS[0]
+UINT = BASE_INTS[1]
+RUNE = BASE_INTS[4]
+BYTE = BASE_INTS[5]
+
+# Strings as bytes; their literals are written with escapes of every kind.
+WORDS = [b"a", b"hello", b" ", b"-", b"x y", b"go", b"|", b"end", b"AB", b"z",
+         "caf\u00e9".encode(), "\u4e16\u754c".encode(), "\U0001F600".encode(),
+         b"\xff", b"\xe4\xb8", b"\x80a", b"\t", b"\\", b"\"q\"", b"%d", b"\x00"]
+PANIC_KINDS = ["divide", "index", "slice", "nil", "shift", "custom", "custom_int"]
+
+
+def go_literal(bs, r):
+    """A Go interpreted string literal of the bytes bs, escapes chosen at random."""
+    out = []
+    text = bs.decode("utf-8", errors="surrogateescape")
+    for ch in text:
+        o = ord(ch)
+        if 0xDC80 <= o <= 0xDCFF:  # an invalid byte
+            out.append("\\x%02x" % (o - 0xDC00))
+        elif ch == '"':
+            out.append('\\"')
+        elif ch == "\\":
+            out.append("\\\\")
+        elif ch == "\t":
+            out.append("\\t" if r.random() < 0.7 else "\\x09")
+        elif ch == "\n":
+            out.append("\\n")
+        elif o < 32 or o == 127:
+            out.append("\\x%02x" % o)
+        elif o < 128:
+            if r.random() < 0.05:
+                out.append("\\%03o" % o)
+            else:
+                out.append(ch)
+        else:
+            k = r.random()
+            if k < 0.3 and o < 0x10000:
+                out.append("\\u%04x" % o)
+            elif k < 0.45:
+                out.append("\\U%08x" % o)
+            elif k < 0.6:
+                out.append("".join("\\x%02x" % b for b in ch.encode()))
+            else:
+                out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+class E:
+    """An expression: its text, type, constant value (None if not constant),
+    whether it is an untyped constant, and its precedence (6: operand)."""
+
+    def __init__(self, text, typ, const=None, untyped=False, prec=6, pure_leaf=False):
+        self.text, self.typ, self.const, self.untyped, self.prec = text, typ, const, untyped, prec
+        self.simple = pure_leaf  # a variable or field path: may be repeated
+
+
+class Var:
+    def __init__(self, name, typ, readonly=False, isnil=False, glob=False):
+        self.name, self.typ, self.readonly, self.isnil = name, typ, readonly, isnil
+        self.used, self.glob = False, glob
+
+
+class Func:
+    def __init__(self, name, params, results, pure, recv=None, ptr_recv=False):
+        self.name, self.params, self.results, self.pure = name, params, results, pure
+        self.recv, self.ptr_recv = recv, ptr_recv
+        self.cost = 1
+        self.reads = set()  # the globals read, transitively
+        self.rec = False
+
+
+class Retry(Exception):
+    pass
+
+
+class Gen:
+    def __init__(self, seed, printf=True):
+        self.r = random.Random(seed)
+        self.printf = printf
+        self.out = []
+        self.nid = 0
+        self.ints = list(BASE_INTS)
+        self.named_ints = []
+        self.structs = []
+        self.consts = []  # (name, E)
+        self.globals = []
+        self.funcs = []
+        self.methods = {}  # type name -> [Func]
+        self.scopes = []
+        self.fn = None
+        self.loops = []  # [label or None, label used, kind]
+        self.mult = 1
+        self.header = False
+        self.labels = 0
+
+    # ---- helpers ---------------------------------------------------------
+    def chance(self, p):
+        return self.r.random() < p
+
+    def pick(self, xs):
+        return self.r.choice(xs)
+
+    def fresh(self, prefix="v"):
+        self.nid += 1
+        return "%s%d" % (prefix, self.nid)
+
+    def emit(self, depth, line):
+        self.out.append("\t" * depth + line)
+
+    def visible(self):
+        seen = {}
+        for v in self.globals:
+            seen[v.name] = v
+        for scope in self.scopes:
+            for v in scope:
+                seen[v.name] = v
+        return list(seen.values())
+
+    def declare(self, v):
+        self.scopes[-1].append(v)
+        v.at = len(self.out)
+        return v
+
+    def read_since(self, v):
+        """Whether v is read in the lines since its declaration (an
+        assignment's bare targets are no reads; a field's are)."""
+        word = re.compile(r"\b%s\b" % v.name)
+        for line in self.out[v.at:]:
+            line = line.strip()
+            m = ASSIGN.match(line)
+            if m:
+                line = line[m.end():]
+            elif STEP.match(line):
+                continue
+            if word.search(line):
+                return True
+        return False
+
+    def pure_ctx(self):
+        return self.fn is not None and self.fn.pure
+
+    def note_read(self, v):
+        v.used = True
+        if v.glob and self.fn is not None:
+            self.fn.reads.add(v.name)
+
+    def a_int(self):
+        if self.named_ints and self.chance(0.2):
+            return self.pick(self.named_ints)
+        return self.pick(self.ints)
+
+    def printable(self, t, seen=()):
+        if isinstance(t, StructT):  # a pointer inside: Go prints its address
+            return all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.fields)
+        if isinstance(t, PtrT):
+            return isinstance(t.elem, StructT) and t.elem not in seen and \
+                all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.elem.fields)
+        return True
+
+    def any_type(self, ptrs=True):
+        k = self.r.random()
+        if k < 0.5:
+            return self.a_int()
+        if k < 0.62:
+            return STRING
+        if k < 0.7:
+            return BOOL
+        if k < 0.88 or not ptrs:
+            return self.pick(self.structs)
+        return PtrT(self.pick(self.structs))
+
+    # ---- constants -------------------------------------------------------
+    def fold(self, op, a, b, t):
+        """The exact value of a op b (Go's constant arithmetic), or None when
+        Go refuses it; t is the result's type (None: untyped)."""
+        if op in ("/", "%") and b == 0:
+            return None
+        if op == "+":
+            v = a + b
+        elif op == "-":
+            v = a - b
+        elif op == "*":
+            v = a * b
+        elif op == "/":
+            v = abs(a) // abs(b) * (1 if (a >= 0) == (b >= 0) else -1)
+        elif op == "%":
+            v = a - b * (abs(a) // abs(b) * (1 if (a >= 0) == (b >= 0) else -1))
+        elif op == "&":
+            v = a & b
+        elif op == "|":
+            v = a | b
+        elif op == "^":
+            v = a ^ b
+        elif op == "&^":
+            v = a & ~b
+        elif op == "<<":
+            if b < 0 or b > 64:
+                return None
+            v = a << b
+        elif op == ">>":
+            if b < 0:
+                return None
+            v = a >> b
+        else:
+            raise ValueError(op)
+        if t is not None and not t.fits(v):
+            return None
+        if t is None and abs(v) >= 1 << 62:
+            return None
+        return v
+
+    # ---- expressions -----------------------------------------------------
+    def paren(self, e, prec):
+        if e.prec < prec:
+            return "(" + e.text + ")"
+        return e.text
+
+    def typed(self, e, t):
+        """e as an operand of type t: an untyped constant gets t's name
+        where its own default type would differ."""
+        if not e.untyped:
+            return e
+        if t is INT and "'" not in e.text and self.chance(0.7):
+            return E(e.text, t, e.const, False, e.prec)
+        return E("%s(%s)" % (t.spell(self.r), e.text), t, e.const, False)
+
+    def int_lit(self, t, untyped=True):
+        k = self.r.random()
+        if k < 0.5:
+            v = self.r.randint(0, 10)
+        elif k < 0.7:
+            v = self.pick([t.lo, t.hi, t.lo + 1, t.hi - 1, 0, 1, -1 if t.signed else 1])
+        else:
+            v = self.r.randint(max(t.lo, -100000), min(t.hi, 100000))
+        if v < 0:
+            text = "-" + self.num_text(-v)
+            return E(text, t, v, True, 6)
+        return E(self.num_text(v), t, v, True)
+
+    def num_text(self, v):
+        k = self.r.random()
+        if k < 0.1:
+            return hex(v) if self.chance(0.5) else "0X%X" % v
+        if k < 0.14:
+            return "0o%o" % v
+        if k < 0.17 and v > 0:
+            return "0%o" % v
+        if k < 0.2:
+            return "0b" + bin(v)[2:]
+        if k < 0.23 and v >= 1000:
+            s = str(v)
+            return s[:-3] + "_" + s[-3:]
+        if k < 0.27 and 32 <= v < 127 and chr(v) not in "'\\":
+            return "'%s'" % chr(v)
+        return str(v)
+
+    def leaf_vars(self, t):
+        return [v for v in self.visible() if v.typ is t and not v.isnil]
+
+    def int_expr(self, t, d):
+        r = self.r.random()
+        if d <= 0 or r < 0.25:
+            return self.int_leaf(t)
+        if r < 0.55:
+            return self.int_binary(t, d)
+        if r < 0.63:
+            return self.int_unary(t, d)
+        if r < 0.73:
+            return self.int_conv(t, d)
+        if r < 0.83:
+            return self.int_shift(t, d)
+        if r < 0.9:
+            e = self.call_expr(t, d)
+            if e:
+                return e
+        if r < 0.95 and t is INT:
+            s = self.str_expr(d - 1)
+            if s.const is not None:
+                return E("len(%s)" % s.text, t, len(s.const), False)
+            return E("len(%s)" % s.text, t)
+        if t is BYTE:
+            s = self.str_var_or_lit()
+            if s is not None:
+                return self.str_index(s, d)
+        return self.int_leaf(t)
+
+    def int_leaf(self, t):
+        vs = self.leaf_vars(t)
+        consts = [e for n, e in self.consts if (e.typ is t and not e.untyped) or
+                  (e.untyped and isinstance(e.const, int) and t.fits(e.const))]
+        fields = self.field_paths(t)
+        k = self.r.random()
+        if vs and k < 0.5:
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, t, pure_leaf=True)
+        if fields and k < 0.7:
+            return self.pick(fields)
+        if consts and k < 0.8:
+            return self.pick(consts)
+        return self.int_lit(t)
+
+    def field_paths(self, t):
+        """Field selectors of type t reachable from visible variables (through
+        non-nil pointers only)."""
+        out = []
+        for v in self.visible():
+            if v.isnil:
+                continue
+            base = v.typ.elem if isinstance(v.typ, PtrT) else v.typ
+            if not isinstance(base, StructT):
+                continue
+            for path, ft in self.paths(base, v.name, 2):
+                if ft is t:
+                    out.append((v, path))
+        if not out:
+            return []
+        v, path = self.pick(out)
+        self.note_read(v)
+        return [E(path, t, pure_leaf=True)]
+
+    def paths(self, st, prefix, depth):
+        for fname, ft in st.fields:
+            p = prefix + "." + fname
+            yield p, ft
+            if isinstance(ft, StructT) and depth > 0:
+                yield from self.paths(ft, p, depth - 1)
+
+    def int_binary(self, t, d):
+        op = self.pick(["+", "-", "*", "/", "%", "&", "|", "^", "&^", "+", "-", "*"])
+        a = self.int_expr(t, d - 1)
+        b = self.int_expr(t, d - 1)
+        if op in ("/", "%") and b.const is None:
+            b = E("(%s | 1)" % self.paren(b, 4), t) if self.chance(0.6) else \
+                E("(%s&7 + 1)" % self.paren(b, 5), t)
+        elif op in ("/", "%") and b.const == 0:
+            b = self.int_lit(t)
+            if b.const == 0:
+                b = E("1", t, 1, True)
+        if a.const is not None and b.const is not None:
+            ty = None if (a.untyped and b.untyped) else t
+            v = self.fold(op, a.const, b.const, ty)
+            if v is None:
+                if ty is None:
+                    raise Retry()
+                return self.int_leaf(t)
+            if ty is None and op in ("^", "&^", "&", "|") and v < 0 and not t.signed:
+                raise Retry()
+            untyped = ty is None
+            if untyped and not t.fits(v):
+                if op in ("+", "-", "*", "<<"):
+                    return self.int_leaf(t)
+        else:
+            untyped, v = False, None
+            for side in (a, b):
+                if side.untyped and not t.fits(side.const):
+                    return self.int_leaf(t)
+        prec = 5 if op in ("*", "/", "%", "&", "&^") else 4
+        text = "%s %s %s" % (self.paren(a, prec), op, self.paren(b, prec + 1))
+        return E(text, t, v, untyped, prec)
+
+    def int_unary(self, t, d):
+        op = self.pick(["-", "^", "+"])
+        a = self.int_expr(t, d - 1)
+        inner = self.paren(a, 6)
+        if inner.startswith(("-", "+", "^")) or (op == "-" and inner.startswith("-")):
+            inner = "(" + a.text + ")"
+        text = op + inner
+        if a.const is not None:
+            if op == "-":
+                v = -a.const
+            elif op == "+":
+                v = a.const
+            elif a.untyped or t.signed:
+                v = -a.const - 1
+            else:
+                v = a.const ^ ((1 << t.bits) - 1)
+            if not t.fits(v):
+                return self.int_leaf(t)
+            return E(text, t, v, a.untyped, 6)
+        return E(text, t, None, False, 6)
+
+    def int_conv(self, t, d):
+        u = self.a_int()
+        a = self.int_expr(u, d - 1)
+        if a.const is not None and not t.fits(a.const):
+            if a.untyped:
+                return self.int_leaf(t)
+            return self.int_leaf(t)
+        return E("%s(%s)" % (t.spell(self.r), a.text), t, a.const, False)
+
+    def shift_count(self, d):
+        u = self.a_int()
+        if self.chance(0.4):
+            n = self.pick([0, 1, 2, 3, 5, 7, 8, 15, 16, 17, 31, 32, 33, 40])
+            return E(str(n), u, n, True)
+        c = self.int_expr(u, d - 1)
+        if c.const is not None:
+            if c.const < 0 or c.const > 40:
+                return E("3", u, 3, True)
+            return c
+        if u.signed:
+            return E("(%s & %d)" % (self.paren(c, 5), self.pick([7, 15, 31, 63])), u)
+        return c
+
+    def int_shift(self, t, d):
+        op = self.pick(["<<", ">>"])
+        a = self.int_expr(t, d - 1)
+        c = self.shift_count(d)
+        if a.const is not None and c.const is not None:
+            ty = None if a.untyped else t
+            v = self.fold(op, a.const, c.const, ty)
+            if v is None or not t.fits(v):
+                return self.int_leaf(t)
+            return E("%s %s %s" % (self.paren(a, 5), op, self.paren(c, 6)), t, v, a.untyped, 5)
+        if a.untyped:
+            if not t.fits(a.const):
+                return self.int_leaf(t)
+            a = E("%s(%s)" % (t.spell(self.r), a.text), t, a.const)
+        return E("%s %s %s" % (self.paren(a, 5), op, self.paren(c, 6)), t, None, False, 5)
+
+    def str_var_or_lit(self):
+        vs = self.leaf_vars(STRING)
+        if vs and self.chance(0.7):
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, STRING, pure_leaf=True)
+        bs = b"".join(self.pick(WORDS) for _ in range(self.r.randint(1, 3)))
+        return E(go_literal(bs, self.r), STRING, bs, True)
+
+    def str_index(self, s, d):
+        """s[i] with i inside s: a constant index into a constant string, or
+        an index into s + "#" taken modulo its length."""
+        if s.const is not None and s.const:
+            return E("%s[%d]" % (s.text, self.r.randrange(len(s.const))), BYTE)
+        i = self.int_expr(self.pick([INT, UINT, BYTE, self.a_int()]), d - 1)
+        it = i.text if i.const is None else str(abs(i.const))
+        return E('(%s + "#")[uint(%s) %% uint(len(%s)+1)]' % (s.text, it, s.text), BYTE)
+
+    def nonempty(self, s):
+        return s.const is not None and len(s.const) > 0
+
+    def str_expr(self, d, store=False):
+        r = self.r.random()
+        if d <= 0 or r < 0.35:
+            return self.str_leaf()
+        if r < 0.6:
+            a = self.str_expr(d - 1)
+            b = self.str_expr(d - 1)
+            text = "%s + %s" % (self.paren(a, 4), self.paren(b, 5))
+            if a.const is not None and b.const is not None:
+                return E(text, STRING, a.const + b.const, True, 4)
+            if store:
+                return E("clip(%s)" % text, STRING)
+            return E(text, STRING, None, False, 4)
+        if r < 0.72:
+            return self.str_slice(d)
+        if r < 0.8:
+            t = self.pick([RUNE, RUNE, BYTE, INT] + self.named_ints[:1])
+            a = self.int_expr(t, d - 1)
+            if a.const is not None:
+                if a.untyped:
+                    a = E("%s(%s)" % (t.spell(self.r), a.text), t, a.const)
+                c = a.const
+                ok = 0 <= c <= 0x10FFFF and not 0xD800 <= c <= 0xDFFF
+                return E("string(%s)" % a.text, STRING,
+                         chr(c).encode() if ok else "\ufffd".encode(), True)
+            return E("string(%s)" % a.text, STRING)
+        if r < 0.9:
+            e = self.call_expr(STRING, d)
+            if e:
+                return e
+        if self.printf and r < 0.95:
+            return self.sprintf_expr(d)
+        return self.str_leaf()
+
+    def str_leaf(self):
+        k = self.r.random()
+        vs = self.leaf_vars(STRING)
+        if vs and k < 0.45:
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, STRING, pure_leaf=True)
+        fields = self.field_paths(STRING)
+        if fields and k < 0.6:
+            return self.pick(fields)
+        consts = [e for n, e in self.consts if e.typ is STRING]
+        if consts and k < 0.7:
+            return self.pick(consts)
+        bs = b"" if self.chance(0.05) else b"".join(
+            self.pick(WORDS) for _ in range(self.r.randint(1, 2)))
+        return E(go_literal(bs, self.r), STRING, bs, True)
+
+    def str_slice(self, d):
+        s = self.str_var_or_lit()
+        ln = "len(%s)" % s.text
+        if s.const is not None:
+            n = len(s.const)
+            a = self.r.randint(0, n)
+            b = self.r.randint(a, n)
+            form = self.pick(["%s[%d:%d]" % (s.text, a, b), "%s[%d:]" % (s.text, a),
+                              "%s[:%d]" % (s.text, b)])
+            return E(form, STRING)
+        i = self.int_expr(self.pick([INT, UINT, self.a_int()]), d - 1)
+        lo = "uint(%s) %% uint(%s+1)" % (i.text if i.const is None else str(abs(i.const)), ln)
+        k = self.r.random()
+        if k < 0.35:
+            return E("%s[%s:]" % (s.text, lo), STRING)
+        if k < 0.7:
+            return E("%s[:%s]" % (s.text, lo), STRING)
+        j = self.int_expr(UINT, d - 1)
+        jt = j.text if j.const is None else str(abs(j.const))
+        return E("%s[%s:][:uint(%s) %% uint(len(%s[%s:])+1)]" % (s.text, lo, jt, s.text, lo),
+                 STRING)
+
+    def sprintf_expr(self, d):
+        k = self.r.random()
+        if k < 0.6:
+            f, args = self.format(d)
+            return E("fmt.Sprintf(%s)" % ", ".join([f] + args), STRING)
+        args = self.print_args(self.r.randint(0, 3), d)
+        return E("fmt.%s(%s)" % ("Sprint" if k < 0.8 else "Sprintln", ", ".join(args)), STRING)
+
+    def verb_for(self, t):
+        """A verb with flags, width and precision that fits t, or (rarely)
+        one that does not (fmt then writes %!verb(type=value))."""
+        if self.chance(0.04):
+            verb = self.pick("dsqtxcvUbozT")
+        elif isinstance(t, IntT):
+            verb = self.pick("vdddxXobcqU")
+        elif t is STRING:
+            verb = self.pick("vsssqxX")
+        elif t is BOOL:
+            verb = self.pick("vtt")
+        else:
+            verb = self.pick(["v", "v", "+v", "d", "s"])
+        if self.chance(0.05):
+            verb = "T"
+        flags = "".join(f for f in "-+# 0" if self.chance(0.12))
+        if isinstance(t, (StructT, PtrT)):
+            flags = flags.replace("#", "")  # %#v of a structure: not in kivc yet
+        width = ""
+        if self.chance(0.3):
+            width = "*" if self.chance(0.15) else str(self.r.randint(1, 12))
+        prec = ""
+        if self.chance(0.15) and verb not in ("T",):
+            prec = "." + (str(self.r.randint(0, 6)) if self.chance(0.9) else "")
+        return "%" + flags + width + prec + verb
+
+    def format(self, d):
+        """A Printf format (a Go literal) and its operands."""
+        parts, args = [], []
+        for _ in range(self.r.randint(1, 4)):
+            if self.chance(0.5):
+                parts.append(go_literal(self.pick(WORDS), self.r)[1:-1].replace("%", "%%"))
+            t = self.any_type()
+            if not self.printable(t):
+                t = self.a_int()
+            verb = self.verb_for(t)
+            if "*" in verb:
+                args.append(str(self.r.randint(-15, 15)))
+            args.append(self.print_args(1, d, t)[0])
+            parts.append(verb)
+            if self.chance(0.2):
+                parts.append(self.pick([" ", "|", ", ", "%%"]))
+        k = self.r.random()
+        if k < 0.04 and args:
+            args.pop()  # %!v(MISSING)
+        elif k < 0.08:
+            args.append(self.print_args(1, d)[0])  # %!(EXTRA type=value)
+        elif k < 0.14 and len(args) >= 2 and "*" not in "".join(parts):
+            # explicit operand indexes
+            n = len(args)
+            parts = [p if not p.startswith("%") or p == "%%" else
+                     "%%[%d]%s" % (self.r.randint(1, n), p[1:]) for p in parts]
+        if self.chance(0.6):
+            parts.append("\\n")
+        return '"%s"' % "".join(parts), args
+
+    def bool_expr(self, d):
+        r = self.r.random()
+        if d <= 0 or r < 0.2:
+            vs = self.leaf_vars(BOOL)
+            fields = self.field_paths(BOOL)
+            if vs and self.chance(0.5):
+                v = self.pick(vs)
+                self.note_read(v)
+                return E(v.name, BOOL, pure_leaf=True)
+            if fields and self.chance(0.5):
+                return self.pick(fields)
+            if self.chance(0.2):
+                return E(self.pick(["true", "false"]), BOOL, None, False)
+            d = max(d, 1)
+        if r < 0.5:
+            return self.compare(d)
+        if r < 0.7:
+            op = self.pick(["&&", "||"])
+            prec = 2 if op == "&&" else 1
+            a, b = self.bool_expr(d - 1), self.bool_expr(d - 1)
+            return E("%s %s %s" % (self.paren(a, prec), op, self.paren(b, prec + 1)), BOOL,
+                     None, False, prec)
+        if r < 0.8:
+            a = self.bool_expr(d - 1)
+            return E("!" + self.paren(a, 6), BOOL)
+        if r < 0.88:
+            e = self.call_expr(BOOL, d)
+            if e:
+                return e
+        if r < 0.94:
+            return self.ptr_compare()
+        return self.compare(d)
+
+    def compare(self, d):
+        k = self.r.random()
+        if k < 0.6:
+            t = self.a_int()
+            a, b = self.int_expr(t, d - 1), self.int_expr(t, d - 1)
+            if a.untyped and b.untyped and self.chance(0.5):
+                a = self.typed(a, t)
+            if (a.untyped and not t.fits(a.const)) or (b.untyped and not t.fits(b.const)):
+                a, b = self.int_leaf(t), self.int_leaf(t)
+                if a.untyped and b.untyped:
+                    a = self.typed(a, t)
+            ops = ["==", "!=", "<", "<=", ">", ">="]
+        elif k < 0.85:
+            a, b = self.str_expr(d - 1), self.str_expr(d - 1)
+            ops = ["==", "!=", "<", "<=", ">", ">="]
+        else:
+            st = self.pick(self.structs)
+            a, b = self.struct_expr(st, d - 1), self.struct_expr(st, d - 1)
+            ops = ["==", "!="]
+        op = self.pick(ops)
+        return E("%s %s %s" % (self.paren(a, 4), op, self.paren(b, 4)), BOOL, None, False, 3)
+
+    def ptr_compare(self):
+        ptrs = [v for v in self.visible() if isinstance(v.typ, PtrT)]
+        if not ptrs:
+            return E("true", BOOL)
+        v = self.pick(ptrs)
+        self.note_read(v)
+        same = [w for w in ptrs if w.typ.elem is v.typ.elem]
+        k = self.r.random()
+        op = self.pick(["==", "!="])
+        if k < 0.4:
+            return E("%s %s nil" % (v.name, op), BOOL, None, False, 3)
+        if k < 0.7 and isinstance(v.typ.elem, StructT) and not v.isnil:
+            pf = [(f, ft) for f, ft in v.typ.elem.fields if isinstance(ft, PtrT)]
+            if pf:
+                f, ft = self.pick(pf)
+                return E("%s.%s %s nil" % (v.name, f, op), BOOL, None, False, 3)
+        w = self.pick(same)
+        self.note_read(w)
+        return E("%s %s %s" % (v.name, op, w.name), BOOL, None, False, 3)
+
+    def struct_expr(self, st, d):
+        k = self.r.random()
+        vs = self.leaf_vars(st)
+        if vs and k < 0.4:
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, st, pure_leaf=True)
+        if k < 0.5:
+            fields = self.field_paths(st)
+            if fields:
+                return self.pick(fields)
+        if k < 0.6:
+            ps = [v for v in self.visible() if isinstance(v.typ, PtrT) and v.typ.elem is st
+                  and not v.isnil]
+            if ps:
+                v = self.pick(ps)
+                self.note_read(v)
+                return E("*" + v.name, st, None, False, 6)
+        if k < 0.7 and d > 0:
+            e = self.call_expr(st, d)
+            if e:
+                return e
+        return self.struct_lit(st, d)
+
+    def struct_lit(self, st, d):
+        parts = []
+        if self.chance(0.5) and st.fields:
+            for fname, ft in st.fields:
+                parts.append(self.value(ft, d - 1).text)
+        else:
+            for fname, ft in st.fields:
+                if self.chance(0.5):
+                    parts.append("%s: %s" % (fname, self.value(ft, d - 1).text))
+            self.r.shuffle(parts)
+        text = "%s{%s}" % (st.name, ", ".join(parts))
+        if self.header:
+            text = "(" + text + ")"
+        return E(text, st)
+
+    def ptr_expr(self, pt, d, store=True):
+        st = pt.elem
+        k = self.r.random()
+        vs = [v for v in self.visible() if v.typ is pt or (isinstance(v.typ, PtrT) and
+                                                            v.typ.elem is st)]
+        vs = [v for v in vs if not v.isnil]
+        if vs and k < 0.4:
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, pt, pure_leaf=True)
+        if k < 0.5 and not self.pure_ctx():
+            addr = [v for v in self.visible() if v.typ is st and not v.glob or
+                    (v.typ is st and v.glob)]
+            if addr:
+                v = self.pick(addr)
+                self.note_read(v)
+                return E("&" + v.name, pt)
+        if k < 0.6 and d > 0:
+            e = self.call_expr(pt, d)
+            if e:
+                return e
+        if k < 0.75:
+            return E("new(%s)" % st.name, pt)
+        saved, self.header = self.header, False
+        lit = self.struct_lit(st, d)
+        self.header = saved
+        text = "&" + lit.text
+        if self.header:
+            text = "(" + text + ")"
+        return E(text, pt)
+
+    def value(self, t, d, store=False):
+        """Any expression of type t (untyped constants given their type where
+        the default one would differ)."""
+        for _ in range(20):
+            try:
+                if isinstance(t, IntT):
+                    e = self.int_expr(t, d)
+                    if e.untyped and not t.fits(e.const):
+                        continue
+                    return e
+                if t is STRING:
+                    return self.str_expr(d, store)
+                if t is BOOL:
+                    return self.bool_expr(d)
+                if isinstance(t, StructT):
+                    return self.struct_expr(t, d)
+                if isinstance(t, PtrT):
+                    return self.ptr_expr(t, d)
+            except Retry:
+                continue
+        if isinstance(t, IntT):
+            return E("0", t, 0, True)
+        raise RuntimeError("no value of %s" % t.name)
+
+    def call_expr(self, t, d):
+        """A call of a pure function or method whose (single) result is t."""
+        cands = [f for f in self.callable() if f.pure and len(f.results) == 1
+                 and self.same(f.results[0], t)]
+        if not cands:
+            return None
+        f = self.pick(cands)
+        return self.call_text(f, d)
+
+    def same(self, a, b):
+        if isinstance(a, PtrT) and isinstance(b, PtrT):
+            return a.elem is b.elem
+        return a is b
+
+    def callable(self):
+        out = []
+        for f in self.funcs:
+            if self.fn is not None and f is self.fn and not f.rec:
+                continue
+            if self.fn is not None and f is self.fn:
+                continue
+            if f.cost * self.mult > 4000:
+                continue
+            if self.fn is not None and f.rec and self.fn.rec:
+                continue
+            out.append(f)
+        return out
+
+    def call_text(self, f, d):
+        self.fn_cost(f)
+        args = [self.value(pt, d - 1).text for _, pt in f.params]
+        if f.rec:
+            args[0] = str(self.r.randint(0, 6))
+        if f.recv is None:
+            text = "%s(%s)" % (f.name, ", ".join(args))
+        else:
+            recv = self.receiver(f, d)
+            if recv is None:
+                return None
+            text = "%s.%s(%s)" % (recv, f.name, ", ".join(args))
+        return E(text, f.results[0] if len(f.results) == 1 else None)
+
+    def fn_cost(self, f):
+        if self.fn is not None:
+            self.fn.cost += f.cost * self.mult
+            self.fn.reads |= f.reads
+        self.main_cost += f.cost * self.mult
+
+    def receiver(self, f, d):
+        st = f.recv
+        if f.ptr_recv:
+            cands = []
+            for v in self.visible():
+                if v.isnil:
+                    continue
+                if isinstance(v.typ, PtrT) and v.typ.elem is st:
+                    cands.append(v.name)
+                elif v.typ is st and not v.readonly:
+                    cands.append(v.name)
+            for v in self.visible():
+                if isinstance(v.typ, PtrT) and isinstance(v.typ.elem, StructT) and not v.isnil:
+                    for fname, ft in v.typ.elem.fields:
+                        if ft is st:
+                            cands.append("%s.%s" % (v.name, fname))
+            if not cands:
+                if isinstance(st, StructT):
+                    return "(&%s{})" % st.name if self.chance(0.5) else "new(%s)" % st.name
+                return None
+            name = self.pick(cands)
+            for v in self.visible():
+                if v.name == name.split(".")[0]:
+                    self.note_read(v)
+            return name
+        if isinstance(st, StructT):
+            e = self.struct_expr(st, d - 1) if self.chance(0.7) else \
+                self.ptr_expr(PtrT(st), d - 1)
+            text = e.text
+            if e.prec < 6 or text.startswith(("&", "*")):
+                text = "(" + text + ")"
+            return text
+        e = self.int_expr(st, d - 1)
+        if e.untyped or e.const is not None:
+            return "%s(%s)" % (st.name, e.text)
+        return e.text if e.simple else "(%s)" % e.text
+
+    # ---- statements ------------------------------------------------------
+    def assignable(self):
+        out = []
+        for v in self.visible():
+            if v.readonly or v.isnil:
+                continue
+            if v.glob and self.pure_ctx():
+                continue
+            out.append(v)
+        return out
+
+    def lvalues(self):
+        """(text, type, root var) of what may be assigned here."""
+        out = []
+        for v in self.visible():
+            if v.isnil or (v.glob and self.pure_ctx()):
+                continue
+            if not v.readonly:
+                out.append((v.name, v.typ, v))
+            base = v.typ
+            if isinstance(base, PtrT):
+                if self.pure_ctx():
+                    continue
+                base = base.elem
+            elif v.readonly:
+                continue
+            if isinstance(base, StructT):
+                for path, ft in self.paths(base, v.name, 1):
+                    out.append((path, ft, v))
+        return out
+
+    def stmt(self, depth, budget):
+        """One statement; budget bounds the nesting of blocks."""
+        if self.fn is not None:
+            self.fn.cost += self.mult
+        k = self.r.random()
+        if k < 0.17:
+            return self.decl_stmt(depth)
+        if k < 0.38:
+            return self.assign_stmt(depth)
+        if k < 0.5 and not self.pure_ctx():
+            return self.print_stmt(depth)
+        if k < 0.6 and budget > 0:
+            return self.if_stmt(depth, budget)
+        if k < 0.7 and budget > 0 and self.mult < 60:
+            return self.for_stmt(depth, budget)
+        if k < 0.77 and budget > 0:
+            return self.switch_stmt(depth, budget)
+        if k < 0.84:
+            return self.call_stmt(depth)
+        if k < 0.88 and self.loops:
+            return self.jump_stmt(depth)
+        if k < 0.92 and not self.pure_ctx():
+            return self.ptr_field_stmt(depth, budget)
+        if k < 0.95 and budget > 0:
+            self.emit(depth, "{")
+            self.block(depth + 1, budget - 1, self.r.randint(1, 3))
+            self.emit(depth, "}")
+            return
+        return self.assign_stmt(depth)
+
+    def block(self, depth, budget, n, pre=None):
+        self.scopes.append([])
+        for v in pre or []:
+            self.declare(v)
+        for _ in range(n):
+            self.stmt(depth, budget)
+        self.close_scope(depth)
+
+    def close_scope(self, depth):
+        for v in self.scopes.pop():
+            if not v.glob and not self.read_since(v):
+                self.emit(depth, "_ = %s" % v.name)
+
+    def decl_stmt(self, depth):
+        t = self.any_type()
+        k = self.r.random()
+        name = self.fresh()
+        if k < 0.15 and not isinstance(t, PtrT):
+            self.emit(depth, "var %s %s" % (name, t.spell(self.r)))
+        elif k < 0.4:
+            e = self.value(t, 2, store=True)
+            self.emit(depth, "var %s %s = %s" % (name, t.spell(self.r), e.text))
+        elif k < 0.55 and self.pick_multi():
+            return self.multi_decl(depth)
+        elif k < 0.65:
+            t2 = self.any_type()
+            e1, e2 = self.value(t, 2, True), self.value(t2, 2, True)
+            name2 = self.fresh()
+            self.emit(depth, "%s, %s := %s, %s" % (name, name2, self.as_default(e1, t),
+                                                  self.as_default(e2, t2)))
+            self.declare(Var(name, t))
+            self.declare(Var(name2, t2))
+            return
+        else:
+            e = self.value(t, 2, store=True)
+            self.emit(depth, "%s := %s" % (name, self.as_default(e, t)))
+        self.declare(Var(name, t))
+
+    def as_default(self, e, t):
+        """The text of e such that := gives the variable type t."""
+        if isinstance(t, IntT) and e.untyped:
+            if t is INT and "'" not in e.text:
+                return e.text
+            return "%s(%s)" % (t.spell(self.r), e.text)
+        return e.text
+
+    def pick_multi(self):
+        return [f for f in self.callable() if len(f.results) >= 2 and
+                (f.pure or not self.pure_ctx())]
+
+    def multi_decl(self, depth):
+        f = self.pick(self.pick_multi())
+        call = self.call_text(f, 2)
+        if call is None:
+            return self.assign_stmt(depth)
+        names = [self.fresh() for _ in f.results]
+        self.emit(depth, "%s := %s" % (", ".join(names), call.text))
+        for n, t in zip(names, f.results):
+            self.declare(Var(n, t))
+
+    def assign_stmt(self, depth):
+        lvs = self.lvalues()
+        if not lvs:
+            return self.decl_stmt(depth)
+        text, t, root = self.pick(lvs)
+        k = self.r.random()
+        if isinstance(t, IntT) and k < 0.35:
+            op = self.pick(["+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "&^=", "<<=",
+                            ">>=", "++", "--"])
+            if op in ("++", "--"):
+                self.emit(depth, text + op)
+                return
+            if op in ("<<=", ">>="):
+                c = self.shift_count(2)
+                self.emit(depth, "%s %s %s" % (text, op, c.text))
+                return
+            e = self.value(t, 2)
+            if op in ("/=", "%="):
+                if e.const is None:
+                    e = E("%s | 1" % self.paren(e, 4), t)
+                elif e.const == 0:
+                    e = E("3", t, 3, True)
+            self.emit(depth, "%s %s %s" % (text, op, e.text))
+            return
+        if t is STRING and k < 0.3:
+            e = self.str_leaf() if self.chance(0.5) else E(
+                "string(%s)" % self.int_expr(RUNE, 1).text, STRING)
+            if self.mult > 1 and not (e.const is not None or e.text.startswith("string(")):
+                e = E("clip(%s)" % e.text, STRING)
+            self.emit(depth, "%s += %s" % (text, e.text))
+            return
+        if k < 0.45:
+            # a swap or a pair
+            same = [lv for lv in lvs if self.same(lv[1], t) and lv[0] != text]
+            if same:
+                other = self.pick(same)
+                self.emit(depth, "%s, %s = %s, %s" % (text, other[0], other[0], text))
+                return
+        if k < 0.52 and isinstance(t, PtrT) is False and isinstance(t, StructT) and \
+                not self.pure_ctx():
+            ps = [v for v in self.visible() if isinstance(v.typ, PtrT) and v.typ.elem is t
+                  and not v.isnil and not v.readonly]
+            if ps:
+                v = self.pick(ps)
+                self.note_read(v)
+                self.emit(depth, "*%s = %s" % (v.name, self.value(t, 2).text))
+                return
+        e = self.value(t, 2, store=True)
+        if isinstance(t, PtrT) and self.pure_ctx():
+            e = E("new(%s)" % t.elem.name, t)
+        self.emit(depth, "%s = %s" % (text, e.text))
+
+    def print_args(self, n, d=2, t=None):
+        args = []
+        for _ in range(n):
+            if t is None:
+                t = self.any_type()
+            if not self.printable(t):
+                t = self.a_int()
+            e = self.value(t, d)
+            if isinstance(t, IntT) and e.untyped:
+                e = E("%s(%s)" % (t.spell(self.r), e.text), t, e.const)
+            args.append(e.text)
+            t = None
+        return args
+
+    def print_stmt(self, depth):
+        k = self.r.random()
+        if k < 0.1:
+            multi = [f for f in self.pick_multi() if all(self.printable(t) for t in f.results)]
+            if multi:
+                c = self.call_text(self.pick(multi), 2)
+                if c is not None:
+                    self.emit(depth, "fmt.Println(%s)" % c.text)
+                    return
+        if self.printf and k < 0.45:
+            f, args = self.format(2)
+            self.emit(depth, "fmt.Printf(%s)" % ", ".join([f] + args))
+            return
+        args = self.print_args(self.r.randint(0, 4))
+        if k < 0.75:
+            self.emit(depth, "fmt.Println(%s)" % ", ".join(args))
+        else:
+            args.append(self.pick(['"\\n"', '" "', '"|"', "0", '""']))
+            self.emit(depth, "fmt.Print(%s)" % ", ".join(args))
+
+    def cond(self):
+        self.header = True
+        try:
+            return self.bool_expr(3)
+        finally:
+            self.header = False
+
+    def if_stmt(self, depth, budget):
+        init = ""
+        pre = []
+        if self.chance(0.3):
+            t = self.a_int()
+            n = self.fresh()
+            self.header = True
+            e = self.value(t, 2)
+            self.header = False
+            init = "%s := %s; " % (n, self.as_default(e, t))
+            v = Var(n, t)
+            self.scopes.append([v])
+            c = self.cond()
+            lo = self.int_lit(t)
+            op = self.pick(["<", ">", "==", "!=", "<=", ">="])
+            cond_text = "%s %s %s || %s" % (n, op, lo.text, self.paren(c, 2))
+            v.used = True
+            pre = [v]
+            self.scopes.pop()
+        else:
+            cond_text = self.cond().text
+        self.emit(depth, "if %s%s {" % (init, cond_text))
+        self.block(depth + 1, budget - 1, self.r.randint(1, 3), pre)
+        k = self.r.random()
+        if k < 0.3:
+            self.scopes.append(list(pre))
+            c = self.cond()
+            self.emit(depth, "} else if %s {" % c.text)
+            self.block(depth + 1, budget - 1, self.r.randint(1, 2))
+            self.scopes.pop()
+            if self.chance(0.5):
+                self.emit(depth, "} else {")
+                self.block(depth + 1, budget - 1, self.r.randint(1, 2))
+        elif k < 0.6:
+            self.scopes.append(list(pre))
+            self.emit(depth, "} else {")
+            self.block(depth + 1, budget - 1, self.r.randint(1, 2))
+            self.scopes.pop()
+        self.emit(depth, "}")
+
+    def loop_body(self, depth, budget, pre, n, count, kind):
+        label = None
+        at = len(self.out)
+        if self.chance(0.3):
+            self.labels += 1
+            label = "L%d" % self.labels
+        self.loops.append([label, False, kind])
+        self.mult *= count
+        return label, at
+
+    def end_loop(self, label, at, depth):
+        _, used, _ = self.loops.pop()
+        if label and used:
+            self.out.insert(at, "\t" * depth + label + ":")
+
+    def for_stmt(self, depth, budget):
+        k = self.r.random()
+        count = self.r.randint(0, 6)
+        t = self.pick([INT, INT, self.a_int()])
+        saved = self.mult
+        if k < 0.4:
+            i = self.fresh("i")
+            start = self.r.randint(0, 3)
+            if self.chance(0.7):
+                hdr = "for %s := %s; %s < %s; %s++ {" % (i, self.conv_lit(t, start), i,
+                                                          start + count, i)
+            else:
+                hdr = "for %s := %s; %s > %s; %s-- {" % (i, self.conv_lit(t, start + count), i,
+                                                          start, i)
+            label, at = self.loop_body(depth, budget, None, 0, max(count, 1), "for")
+            self.emit(depth, hdr)
+            v = Var(i, t, readonly=True)
+            self.block(depth + 1, budget - 1, self.r.randint(1, 4), [v])
+            self.emit(depth, "}")
+        elif k < 0.6:
+            i = self.fresh("k")
+            self.emit(depth, "%s := %s" % (i, self.conv_lit(t, 0)))
+            v = self.declare(Var(i, t, readonly=True))
+            label, at = self.loop_body(depth, budget, None, 0, max(count, 1), "while")
+            if self.chance(0.5):
+                self.emit(depth, "for %s < %d {" % (i, count))
+                self.emit(depth + 1, "%s++" % i)
+            else:
+                self.emit(depth, "for {")
+                self.emit(depth + 1, "if %s >= %d {" % (i, count))
+                self.emit(depth + 2, "break")
+                self.emit(depth + 1, "}")
+                self.emit(depth + 1, "%s += 1" % i)
+            v.used = True
+            self.block(depth + 1, budget - 1, self.r.randint(1, 4))
+            self.emit(depth, "}")
+        else:
+            s = self.str_var_or_lit()
+            if s.const is None:
+                s = E("clip(%s)" % s.text, STRING)
+            label, at = self.loop_body(depth, budget, None, 0, 64 if s.const is None else
+                                       max(1, len(s.const)), "range")
+            i, r_ = self.fresh("i"), self.fresh("r")
+            form = self.r.randint(0, 3)
+            pre = []
+            if form == 0:
+                self.emit(depth, "for %s, %s := range %s {" % (i, r_, s.text))
+                pre = [Var(i, INT, True), Var(r_, RUNE, True)]
+            elif form == 1:
+                self.emit(depth, "for _, %s := range %s {" % (r_, s.text))
+                pre = [Var(r_, RUNE, True)]
+            elif form == 2:
+                self.emit(depth, "for %s := range %s {" % (i, s.text))
+                pre = [Var(i, INT, True)]
+            else:
+                self.emit(depth, "for range %s {" % s.text)
+            self.block(depth + 1, budget - 1, self.r.randint(1, 3), pre)
+            self.emit(depth, "}")
+        self.mult = saved
+        self.end_loop(label, at, depth)
+
+    def conv_lit(self, t, v):
+        if t is INT:
+            return str(v)
+        return "%s(%d)" % (t.spell(self.r), v)
+
+    def jump_stmt(self, depth):
+        inner = self.loops[-1]
+        k = self.r.random()
+        labelled = [l for l in self.loops if l[0]]
+        if labelled and k < 0.5:
+            l = self.pick(labelled)
+            l[1] = True
+            word = self.pick(["break", "continue"])
+            stmt = "%s %s" % (word, l[0])
+        else:
+            stmt = self.pick(["break", "continue"])
+        c = self.cond()
+        self.emit(depth, "if %s {" % c.text)
+        self.emit(depth + 1, stmt)
+        self.emit(depth, "}")
+        del inner
+
+    def switch_stmt(self, depth, budget):
+        init, pre = "", None
+        if self.chance(0.25):
+            t = self.a_int()
+            n = self.fresh()
+            self.header = True
+            e = self.value(t, 2)
+            self.header = False
+            init = "%s := %s; " % (n, self.as_default(e, t))
+            pre = Var(n, t)
+        self.scopes.append([pre] if pre else [])
+        cases = []
+        if self.chance(0.6):
+            t = self.pick([self.a_int(), self.a_int(), STRING])
+            self.header = True
+            if pre:
+                t = pre.typ
+                tag = E(pre.name, t)
+                pre.used = True
+            else:
+                tag = self.value(t, 2)
+                if isinstance(t, IntT):
+                    tag = self.typed(tag, t)
+            self.header = False
+            self.emit(depth, "switch %s%s {" % (init, tag.text))
+            seen = set()
+            for _ in range(self.r.randint(1, 4)):
+                vals = []
+                for _ in range(self.r.randint(1, 3)):
+                    if isinstance(t, IntT):
+                        e = self.int_lit(t) if self.chance(0.7) else self.value(t, 1)
+                    else:
+                        e = self.str_leaf() if self.chance(0.5) else self.str_expr(1)
+                    if e.const is not None:
+                        key = e.const
+                        if key in seen:
+                            continue
+                        seen.add(key)
+                    vals.append(e.text)
+                if vals:
+                    cases.append("case %s:" % ", ".join(vals))
+        else:
+            self.emit(depth, "switch %s{" % init)
+            if pre:
+                cases.append("case %s %s %s:" % (pre.name, self.pick(["<", ">", "=="]),
+                                                 self.int_lit(pre.typ).text))
+                pre.used = True
+            for _ in range(self.r.randint(1, 4)):
+                cases.append("case %s:" % self.bool_expr(2).text)
+        if self.chance(0.5):
+            cases.insert(self.r.randint(0, len(cases)), "default:")
+        for i, c in enumerate(cases):
+            self.emit(depth, c)
+            self.scopes.append([])
+            for _ in range(self.r.randint(0, 2)):
+                self.stmt(depth + 1, budget - 1)
+            self.close_scope(depth + 1)
+            if i < len(cases) - 1 and self.chance(0.25):
+                self.emit(depth + 1, "fallthrough")
+        self.emit(depth, "}")
+        self.scopes.pop()
+
+    def call_stmt(self, depth):
+        fs = [f for f in self.callable() if not (f.recv is not None and f.ptr_recv and
+                                                 self.pure_ctx() and False)]
+        if self.pure_ctx():
+            fs = [f for f in fs if f.pure]
+        if not fs:
+            return self.assign_stmt(depth)
+        f = self.pick(fs)
+        c = self.call_text(f, 2)
+        if c is None:
+            return self.assign_stmt(depth)
+        if f.results and self.chance(0.5):
+            names = [self.fresh() for _ in f.results]
+            self.emit(depth, "%s := %s" % (", ".join(names), c.text))
+            for n, t in zip(names, f.results):
+                self.declare(Var(n, t))
+            return
+        if f.results and self.chance(0.5):
+            lvs = self.lvalues()
+            targets = []
+            for t in f.results:
+                opts = [lv[0] for lv in lvs if lv[2] is not None and self.same(lv[1], t)
+                        and "." not in lv[0] and lv[0] not in targets]
+                targets.append(self.pick(opts) if opts else "_")
+            self.emit(depth, "%s = %s" % (", ".join(targets), c.text))
+            return
+        self.emit(depth, c.text)
+
+    def ptr_field_stmt(self, depth, budget):
+        """A pointer field: set to a new value, or used under a test that it
+        is not nil."""
+        cands = []
+        for v in self.visible():
+            if v.isnil:
+                continue
+            base = v.typ.elem if isinstance(v.typ, PtrT) else v.typ
+            if isinstance(base, StructT):
+                for f, ft in base.fields:
+                    if isinstance(ft, PtrT):
+                        cands.append((v, f, ft))
+        if not cands:
+            return self.assign_stmt(depth)
+        v, f, ft = self.pick(cands)
+        self.note_read(v)
+        path = "%s.%s" % (v.name, f)
+        if self.chance(0.4) and not v.readonly:
+            self.emit(depth, "%s = %s" % (path, self.ptr_expr(ft, 1).text))
+            return
+        self.emit(depth, "if %s != nil {" % path)
+        st = ft.elem
+        fs = [(g, gt) for g, gt in st.fields if isinstance(gt, (IntT, Simple))]
+        for _ in range(self.r.randint(1, 2)):
+            if not fs:
+                break
+            g, gt = self.pick(fs)
+            if isinstance(gt, IntT) and self.chance(0.5):
+                e = self.value(gt, 1)
+                self.emit(depth + 1, "%s.%s %s %s" % (path, g, self.pick(["+=", "-=", "=", "^="]),
+                                                      e.text))
+            else:
+                self.emit(depth + 1, "fmt.Println(%s.%s)" % (path, g))
+        if self.printable(st):
+            self.emit(depth + 1, "fmt.Println(*%s, %s)" % (path, path))
+        self.emit(depth, "}")
+
+    # ---- declarations ----------------------------------------------------
+    def gen_types(self):
+        for _ in range(self.r.randint(0, 2)):
+            base = self.pick(BASE_INTS)
+            nt = IntT("K%d" % (len(self.named_ints) + 1), base.bits, base.signed, base)
+            self.named_ints.append(nt)
+            self.emit(0, "type %s %s" % (nt.name, base.spell(self.r)))
+            self.emit(0, "")
+        names = ["S%d" % i for i in range(self.r.randint(2, 4))]
+        sts = [StructT(n) for n in names]
+        self.structs = sts
+        for i, st in enumerate(sts):
+            nf = self.r.randint(1, 4)
+            for j in range(nf):
+                k = self.r.random()
+                if k < 0.5:
+                    ft = self.a_int()
+                elif k < 0.65:
+                    ft = STRING
+                elif k < 0.75:
+                    ft = BOOL
+                elif k < 0.88 and i > 0:
+                    ft = self.pick(sts[:i])
+                else:
+                    ft = PtrT(self.pick(sts))
+                st.fields.append(("f%d" % j if self.chance(0.8) else "g%d" % j, ft))
+            groups = self.group_fields(st.fields)
+            self.emit(0, "type %s struct {" % st.name)
+            for names_, ft in groups:
+                self.emit(1, "%s %s" % (", ".join(names_), ft.spell(self.r)))
+            self.emit(0, "}")
+            self.emit(0, "")
+
+    def group_fields(self, fields):
+        out = []
+        for f, t in fields:
+            if out and out[-1][1] is t and self.chance(0.5):
+                out[-1][0].append(f)
+            else:
+                out.append(([f], t))
+        return out
+
+    def gen_consts(self):
+        # a group with iota
+        for _ in range(self.r.randint(1, 2)):
+            t = self.a_int() if self.chance(0.7) else None
+            forms = [("iota", lambda i: i), ("iota * %d", lambda i, c: i * c),
+                     ("1 << iota", lambda i: 1 << i), ("%d - iota", lambda i, c: c - i),
+                     ("iota*iota + %d", lambda i, c: i * i + c)]
+            n = self.r.randint(2, 5)
+            for _ in range(10):
+                form, fn = self.pick(forms)
+                c = self.r.randint(1, 9)
+                vals = [fn(i) if form.count("%") == 0 else fn(i, c) for i in range(n)]
+                rng = t if t is not None else INT
+                if all(rng.fits(v) for v in vals):
+                    break
+            else:
+                form, fn, c = "iota", None, 0
+                vals = list(range(n))
+            text = form % c if "%" in form else form
+            self.emit(0, "const (")
+            names = []
+            for i in range(n):
+                name = self.fresh("C")
+                names.append(name)
+                if i == 0:
+                    self.emit(1, "%s %s= %s" % (name, t.spell(self.r) + " " if t else "", text))
+                else:
+                    self.emit(1, name)
+                self.consts.append((name, E(name, t or INT, vals[i], t is None)))
+            self.emit(0, ")")
+            self.emit(0, "")
+        # single constants: typed, untyped, string
+        for _ in range(self.r.randint(0, 3)):
+            name = self.fresh("C")
+            k = self.r.random()
+            if k < 0.3:
+                bs = self.pick(WORDS) + self.pick(WORDS)
+                self.emit(0, "const %s = %s" % (name, go_literal(bs, self.r)))
+                self.consts.append((name, E(name, STRING, bs, True)))
+                continue
+            t = self.a_int()
+            try:
+                e = self.int_expr(t, 2)
+            except Retry:
+                continue
+            if e.const is None or not t.fits(e.const):
+                continue
+            if k < 0.6 and e.untyped and abs(e.const) < (1 << 31):
+                self.emit(0, "const %s = %s" % (name, e.text))
+                self.consts.append((name, E(name, INT, e.const, True)))
+            else:
+                self.emit(0, "const %s %s = %s" % (name, t.spell(self.r), e.text))
+                self.consts.append((name, E(name, t, e.const, False)))
+        if self.chance(0.3):
+            name = self.fresh("C")
+            self.emit(0, "const %s = 1 << 40" % name)
+            self.emit(0, "const %s = %s >> 35" % (name + "s", name))
+            self.consts.append((name + "s", E(name + "s", INT, 32, True)))
+        self.emit(0, "")
+
+    def gen_methods(self):
+        for st in self.structs + self.named_ints:
+            for _ in range(self.r.randint(0, 2)):
+                ptr = self.chance(0.5)
+                res = [self.any_type(ptrs=False)] if self.chance(0.8) else []
+                pure = not ptr or self.chance(0.3)
+                f = Func(self.fresh("m"), self.params(), res, pure and bool(res), st, ptr)
+                self.gen_func(f)
+
+    def params(self):
+        return [(self.fresh("p"), self.any_type()) for _ in range(self.r.randint(0, 3))]
+
+    def gen_func(self, f):
+        lines_before = len(self.out)
+        self.fn = f
+        self.scopes = [[]]
+        recv = ""
+        if f.recv is not None:
+            rn = self.fresh("r")
+            rt = PtrT(f.recv) if f.ptr_recv else f.recv
+            recv = "(%s %s) " % (rn, rt.spell(self.r))
+            self.declare(Var(rn, rt, readonly=f.ptr_recv))
+        for n, t in f.params:
+            self.declare(Var(n, t, readonly=f.rec and n == f.params[0][0])).used = True
+        named = f.results and self.chance(0.3)
+        rnames = []
+        if named:
+            rnames = [self.fresh("res") for _ in f.results]
+            rs = "(%s) " % ", ".join("%s %s" % (n, t.spell(self.r)) for n, t in
+                                     zip(rnames, f.results))
+        elif len(f.results) == 1:
+            rs = f.results[0].spell(self.r) + " "
+        elif f.results:
+            rs = "(%s) " % ", ".join(t.spell(self.r) for t in f.results)
+        else:
+            rs = ""
+        ps = ", ".join("%s %s" % (n, t.spell(self.r)) for n, t in f.params)
+        self.emit(0, "func %s%s(%s) %s{" % (recv, f.name, ps, rs))
+        for n, t in zip(rnames, f.results):
+            self.declare(Var(n, t)).used = True
+        if f.recv is not None and f.ptr_recv and not f.pure:
+            st = f.recv
+            if isinstance(st, StructT):
+                ints = [(g, gt) for g, gt in st.fields if isinstance(gt, IntT)]
+                if ints:
+                    g, gt = self.pick(ints)
+                    self.emit(1, "%s.%s += %s" % (self.scopes[0][0].name, g,
+                                                  self.value(gt, 1).text))
+            else:
+                self.emit(1, "*%s += %s" % (self.scopes[0][0].name, self.value(st, 1).text))
+            self.scopes[0][0].used = True
+        if f.rec:
+            n0 = f.params[0][0]
+            self.emit(1, "if %s <= 0 {" % n0)
+            self.emit(2, "return %s" % ", ".join(self.value(t, 1).text for t in f.results))
+            self.emit(1, "}")
+        for _ in range(self.r.randint(1, 5)):
+            self.stmt(1, 2)
+        if f.rec:
+            rv = self.fresh()
+            args = [f.params[0][0] + " - 1"] + [self.value(t, 1).text for _, t in f.params[1:]]
+            self.emit(1, "%s := %s(%s)" % (rv, f.name, ", ".join(args)))
+            self.declare(Var(rv, f.results[0])).used = True
+            t = f.results[0]
+            ret = "return %s %s %s" % (rv, self.pick(["+", "-", "^", "*"]),
+                                       self.paren(self.value(t, 1), 5))
+        self.close_scope(1)
+        if f.rec:
+            self.emit(1, ret)
+        elif f.results:
+            if named and self.chance(0.5):
+                self.emit(1, "return")
+            else:
+                self.emit(1, "return %s" % ", ".join(self.value(t, 2, store=True).text
+                                                      for t in f.results))
+        self.emit(0, "}")
+        self.emit(0, "")
+        self.fn = None
+        if f.rec:
+            f.cost *= 8
+        self.funcs.append(f)
+        self.methods.setdefault(getattr(f.recv, "name", None), []).append(f)
+        return lines_before
+
+    def gen_funcs(self):
+        for _ in range(self.r.randint(2, 6)):
+            res = [self.any_type() for _ in range(self.pick([0, 1, 1, 1, 2, 2, 3]))]
+            pure = self.chance(0.6) and bool(res)
+            self.gen_func(Func(self.fresh("f"), self.params(), res, pure))
+        if self.chance(0.4):
+            t = self.a_int()
+            f = Func(self.fresh("rec"), [(self.fresh("n"), INT)] + self.params()[:1], [t], True)
+            f.rec = True
+            self.gen_func(f)
+
+    def gen_globals(self):
+        """Package variables; an initialiser reads variables of lower rank
+        (declared before or after it) and calls functions reading none."""
+        n = self.r.randint(1, 5)
+        gs = []
+        for _ in range(n):
+            t = self.any_type()
+            gs.append(Var(self.fresh("g"), t, glob=True))
+        return gs
+
+    def init_globals(self, gs):
+        order = list(range(len(gs)))
+        self.r.shuffle(order)
+        rank = {gs[i].name: k for k, i in enumerate(order)}
+        lines = []
+        for g in gs:
+            lower = [h for h in gs if rank[h.name] < rank[g.name]]
+            saved_globals, saved_funcs = self.globals, self.funcs
+            self.globals = lower
+            allowed = {h.name for h in lower}
+            self.funcs = [f for f in saved_funcs if f.pure and f.reads <= allowed]
+            self.scopes = []
+            self.fn = None
+            if isinstance(g.typ, PtrT) or self.chance(0.8):
+                e = self.value(g.typ, 2, store=True)
+                if isinstance(g.typ, IntT) and e.untyped:
+                    lines.append("var %s %s = %s" % (g.name, g.typ.spell(self.r), e.text))
+                else:
+                    lines.append("var %s = %s" % (g.name, e.text) if self.chance(0.6) else
+                                 "var %s %s = %s" % (g.name, g.typ.spell(self.r), e.text))
+            else:
+                lines.append("var %s %s" % (g.name, g.typ.spell(self.r)))
+            self.globals, self.funcs = saved_globals, saved_funcs
+        return lines
+
+    def gen_panic(self, depth):
+        kind = self.pick(PANIC_KINDS)
+        z = self.fresh("z")
+        if kind == "divide":
+            t = self.a_int()
+            self.emit(depth, "%s := %s(len(%s) - len(%s))" % (z, t.spell(self.r), '"ab"[1:]',
+                                                           '"b"'))
+            self.emit(depth, "fmt.Println(%s %s %s)" % (self.value(t, 1).text
+                                                        if False else self.conv_lit(t, 7),
+                                                        self.pick(["/", "%"]), z))
+        elif kind == "index":
+            s = self.str_var_or_lit()
+            self.emit(depth, "%s := len(%s) + %d" % (z, s.text, self.r.randint(0, 3)))
+            self.emit(depth, "fmt.Println(%s[%s])" % (s.text, z))
+        elif kind == "slice":
+            s = self.str_var_or_lit()
+            self.emit(depth, "%s := len(%s) + %d" % (z, s.text, self.r.randint(1, 3)))
+            self.emit(depth, "fmt.Println(%s)" % self.pick(["%s[%s:]", "%s[:%s]", "%s[1:%s]"])
+                      .replace("%s", s.text, 1).replace("%s", z))
+        elif kind == "nil":
+            st = self.pick(self.structs)
+            self.emit(depth, "var %s *%s" % (z, st.name))
+            f, ft = self.pick(st.fields)
+            if self.printable(ft):
+                self.emit(depth, "fmt.Println(%s.%s)" % (z, f))
+            else:
+                self.emit(depth, "%s.%s = %s" % (z, f, "nil" if isinstance(ft, PtrT) else
+                                                  self.value(ft, 1).text))
+        elif kind == "shift":
+            t = self.pick([INT, self.a_int()])
+            if not t.signed:
+                t = INT
+            self.emit(depth, "%s := %s(%d)" % (z, t.spell(self.r), -self.r.randint(1, 40)))
+            self.emit(depth, "fmt.Println(%s << %s)" % (self.conv_lit(INT, 1) if self.chance(0.5)
+                                                         else "uint8(1)", z))
+        elif kind == "custom":
+            s = self.str_var_or_lit()
+            self.emit(depth, "%s := %s" % (z, s.text))
+            self.emit(depth, "panic(%s + \"!\")" % z)
+        else:
+            t = INT
+            self.emit(depth, "%s := %s" % (z, self.value(t, 2).text))
+            self.emit(depth, "panic(%s)" % z)
+
+    def generate(self):
+        self.main_cost = 0
+        self.emit(0, "package main")
+        self.emit(0, "")
+        self.emit(0, 'import "fmt"')
+        self.emit(0, "")
+        self.gen_types()
+        self.gen_consts()
+        gs = self.gen_globals()
+        self.globals = gs
+        head = len(self.out)
+        self.emit(0, "func clip(s string) string {")
+        self.emit(1, "if len(s) > 48 {")
+        self.emit(2, "return s[len(s)-48:]")
+        self.emit(1, "}")
+        self.emit(1, "return s")
+        self.emit(0, "}")
+        self.emit(0, "")
+        self.gen_methods()
+        self.gen_funcs()
+        ginit = self.init_globals(gs)
+        self.out[head:head] = ginit + [""]
+        self.fn = None
+        self.scopes = [[]]
+        self.mult = 1
+        self.emit(0, "func main() {")
+        for _ in range(self.r.randint(4, 14)):
+            self.stmt(1, 3)
+        if self.chance(0.12):
+            self.gen_panic(1)
+        # every visible variable printed at the end (where printable)
+        tail = [v for v in self.visible() if self.printable(v.typ) and not v.isnil]
+        for v in tail[:8]:
+            v.used = True
+        self.emit(1, "fmt.Println(%s)" % ", ".join(v.name for v in tail[:8]))
+        self.close_scope(1)
+        self.emit(0, "}")
+        return "\n".join(self.out) + "\n"
+
+
+def generate(seed, printf=True):
+    for attempt in range(50):
+        try:
+            return Gen(seed * 1000 + attempt, printf).generate()
+        except (Retry, RecursionError):
+            continue
+    raise RuntimeError("no program for seed %d" % seed)
+
+
+if __name__ == "__main__":
+    sys.stdout.write(generate(int(sys.argv[1]), "--no-printf" not in sys.argv[2:]))
