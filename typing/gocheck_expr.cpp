@@ -243,8 +243,10 @@ void checker::default_of(operand& x) {
 
 // ---- operands ----
 
-operand checker::value(const Goast::expr& e, type_id hint) {
-  operand x = expr(e, hint);
+operand checker::value(const Goast::expr& e, type_id hint) { return single(expr(e, hint)); }
+
+operand checker::single(const operand& x) {
+  const Goast::expr& e = *x.e;
   switch (x.m) {
     case mode::type:
       fail(e.loc, expr_text(e) + " (type) is not an expression");
@@ -371,7 +373,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     operand x = expr(*u.x);
     if (x.m == mode::type) return operand{mode::type, types_.pointer_to(x.type)};
     if (x.m == mode::nil) fail(e.loc, "invalid operation: cannot indirect nil");
-    x = value(*u.x);
+    x = single(x);
     if (types_.kind_of(x.type) != kind::pointer) fail(u.x->loc, "invalid operation: cannot indirect " + describe(x));
     return operand{mode::variable, types_[types_.underlying(x.type)].elem};
   }
@@ -609,7 +611,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
   std::vector<operand> args;
   bool from_call = false;
   if (c.args.size() == 1) {
-    operand x = expr(*c.args[0]);
+    operand x = expr(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]);
     if (x.m == mode::multi) {
       from_call = true;
       for (type_id t : types_[x.type].results) {
@@ -618,7 +620,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
         args.push_back(r);
       }
     } else {
-      args.push_back(value(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]));
+      args.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < c.args.size(); k++)
@@ -794,16 +796,18 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       if (format && c.args.empty())
         fail(e.loc, "not enough arguments in call to " + expr_text(*c.fun) + "\n\thave ()\n\twant (string, ...any)");
       if (c.ellipsis) not_yet(e.loc, "calls with ...");
+      operand first;
       if (!format && c.args.size() == 1) {
         // fmt.Println(f()) of a function of several results
-        operand x = expr(*c.args[0]);
-        if (x.m == mode::multi) {
+        first = expr(*c.args[0]);
+        if (first.m == mode::multi) {
           bool to_string = b == builtin::fmt_sprint || b == builtin::fmt_sprintln;
           return to_string ? operand{mode::value, Gotypes::string_type} : operand{mode::novalue};
         }
+        first = single(first);
       }
       for (size_t k = 0; k < c.args.size(); k++) {
-        operand x = value(*c.args[k]);
+        operand x = k == 0 && first.e ? first : value(*c.args[k]);
         if (format && k == 0) {
           assign_to(x, Gotypes::string_type, "argument to " + expr_text(*c.fun));
           continue;
@@ -856,7 +860,7 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
   }
   operand x = expr(*s.x);
   if (x.m == mode::type) not_yet(e.loc, "method expressions");
-  x = value(*s.x);
+  x = single(x);
   selection& sel = out_->selections.emplace_back();
   type_id t = x.type;
   // methods of a named type, or of the named type a pointer points to

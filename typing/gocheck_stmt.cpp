@@ -247,12 +247,14 @@ type_id checker::target(const Goast::expr& e) {
   return x.type;
 }
 
-std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call) {
+std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call,
+                                     const std::vector<type_id>& hints) {
   std::vector<operand> out;
   from_call = false;
   auto plural = [](size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  auto hint = [&](size_t k) { return k < hints.size() ? hints[k] : Gotypes::invalid_type; };
   if (l.size() == 1) {
-    operand x = expr(*l[0]);
+    operand x = expr(*l[0], want == 1 ? hint(0) : Gotypes::invalid_type);
     if (x.m == mode::multi) {
       size_t n = types_[x.type].results.size();
       const auto* c = std::get_if<Ecall>(&l[0]->desc);
@@ -268,10 +270,12 @@ std::vector<operand> checker::values(const expr_list& l, size_t want, const loca
       }
       return out;
     }
+    if (want == 1) return {single(x)};
   }
   if (l.size() != want)
     fail(l.empty() ? loc : l[0]->loc,
          "assignment mismatch: " + plural(want, "variable") + " but " + plural(l.size(), "value"));
+  for (size_t k = 0; k < l.size(); k++) out.push_back(value(*l[k], hint(k)));
   return out;
 }
 
@@ -327,7 +331,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
   std::vector<type_id> ts;
   for (auto l : a.lhs) ts.push_back(target(*l));
   bool from_call = false;
-  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
+  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call, ts);
   if (from_call) {
     for (size_t k = 0; k < ts.size(); k++)
       if (ts[k] && !assignable(vs[k], ts[k]))
@@ -336,7 +340,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
     return;
   }
   for (size_t k = 0; k < ts.size(); k++) {
-    operand v = value(*a.rhs[k], ts[k]);
+    operand& v = vs[k];
     if (ts[k])
       assign_to(v, ts[k], "assignment");
     else {
@@ -356,11 +360,6 @@ void checker::define_stmt(const Goast::stmt& s, const Sassign& a) {
   }
   bool from_call = false;
   std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
-  if (!from_call)
-    for (auto r : a.rhs) {
-      operand v = value(*r);
-      vs.push_back(v);
-    }
   // which names are new in this scope
   std::vector<object*> existing(names.size(), nullptr);
   bool any_new = false;
@@ -460,15 +459,16 @@ void checker::local_decl(const gen_decl& g) {
         std::vector<type_id> ts(s.names.size(), declared);
         if (!s.values.empty()) {
           bool from_call = false;
-          std::vector<operand> vs = values(s.values, s.names.size(), s.loc, from_call);
+          std::vector<operand> vs =
+              values(s.values, s.names.size(), s.loc, from_call, std::vector<type_id>(s.names.size(), declared));
           for (size_t k = 0; k < s.names.size(); k++) {
-            operand v = from_call ? vs[k] : value(*s.values[k], declared);
+            operand& v = vs[k];
             if (declared) {
               if (from_call) {
                 if (!assignable(v, declared))
                   fail(s.values[0]->loc, "cannot use " + expr_text(*s.values[0]) + " (value of type " +
                                              types_.to_string(v.type) + ") as type " + types_.to_string(declared) +
-                                             " in variable declaration");
+                                             " in assignment");  // Go's word for a call's results
               } else {
                 assign_to(v, declared, "variable declaration");
               }
@@ -520,7 +520,7 @@ void checker::return_stmt(const Goast::stmt& s, const Sreturn& r) {
         vs.push_back(v);
       }
     } else {
-      vs.push_back(value(*r.results[0]));
+      vs.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < r.results.size(); k++)
