@@ -34,8 +34,8 @@ checker::checker(const file& f, std::string_view source) : file_(f), source_(sou
   };
   const named_type basics[] = {
       {"bool", Gotypes::bool_type},     {"int", Gotypes::int_type},       {"int8", Gotypes::int8_type},
-      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::int32_type},
-      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::uint8_type},
+      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::rune_type},
+      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::byte_type},
       {"uint16", Gotypes::uint16_type}, {"uint32", Gotypes::uint32_type}, {"string", Gotypes::string_type},
       {"int64", Gotypes::predeclared(kind::int64)}, {"uint64", Gotypes::predeclared(kind::uint64)},
       {"uintptr", Gotypes::predeclared(kind::uintptr)}, {"float32", Gotypes::predeclared(kind::float32)},

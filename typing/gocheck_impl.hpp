@@ -145,6 +145,10 @@ class checker {
   std::string expr_text(const Goast::expr& e);
   bool assignable(const operand& x, type_id t);
   void convert_untyped(operand& x, type_id target);
+  // An untyped integer constant operand taking the type t of the other
+  // operand (of x op y, x op= y, a switch case): Go's "c overflows T" when
+  // t cannot hold it.
+  void check_fits(const operand& x, type_id t);
 
  private:
   operand ident_expr(const Goast::expr& e, const Goast::Eident& x);

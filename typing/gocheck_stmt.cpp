@@ -153,7 +153,7 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
-            type_id kt = Gotypes::int_type, vt = Gotypes::int32_type;
+            type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};
@@ -307,9 +307,10 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
                         std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                         " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
                         types_.to_string(y.type) + ")");
+      check_fits(y, t);
       assign_to(y, t, "assignment");
     }
-    if (y.type != t)
+    if (!types_.identical(y.type, t))
       fail(s.loc, "invalid operation: " + expr_text(*a.lhs[0]) + " " +
                       std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                       " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
@@ -593,21 +594,18 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
       operand x = value(*e, has_tag ? tag.type : Gotypes::invalid_type);
       if (has_tag) {
         if (x.m == mode::nil) {
-          if (!assignable(x, tag.type))
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types untyped nil and " + types_.to_string(tag.type) + ")");
+          if (!assignable(x, tag.type)) fail(e->loc, "cannot convert nil to " + types_.to_string(tag.type));
           convert_untyped(x, tag.type);
           continue;
         }
         if (types_.is_untyped(x.type)) {
           if (!assignable(x, tag.type)) {
-            if (x.m == mode::constant && types_.is_integer(x.type) && types_.is_numeric(tag.type))
-              fail(e->loc, "cannot use " + describe(x) + " as " + types_.to_string(tag.type) + " value in switch case (overflows)");
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
-                             types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
+            check_fits(x, tag.type);
+            fail(e->loc, "cannot convert " + describe(x) + " to " + types_.to_string(tag.type));
           }
           convert_untyped(x, tag.type);
         }
-        if (x.type != tag.type)
+        if (!types_.identical(x.type, tag.type))
           fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
                            types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
         if (x.m == mode::constant) {
@@ -622,8 +620,10 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
           }
         }
       } else {
+        if (types_.is_untyped(x.type) && !types_.is_boolean(x.type))
+          fail(e->loc, "cannot convert " + describe(x) + " to bool");
         if (!types_.is_boolean(x.type))
-          fail(e->loc, "invalid case " + expr_text(*e) + " in switch (mismatched types " + types_.to_string(x.type) +
+          fail(e->loc, "invalid case " + expr_text(*e) + " in switch on true (mismatched types " + types_.to_string(x.type) +
                            " and bool)");
         default_of(x);
       }
