@@ -34,8 +34,8 @@ checker::checker(const file& f, std::string_view source) : file_(f), source_(sou
   };
   const named_type basics[] = {
       {"bool", Gotypes::bool_type},     {"int", Gotypes::int_type},       {"int8", Gotypes::int8_type},
-      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::int32_type},
-      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::uint8_type},
+      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::rune_type},
+      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::byte_type},
       {"uint16", Gotypes::uint16_type}, {"uint32", Gotypes::uint32_type}, {"string", Gotypes::string_type},
       {"int64", Gotypes::predeclared(kind::int64)}, {"uint64", Gotypes::predeclared(kind::uint64)},
       {"uintptr", Gotypes::predeclared(kind::uintptr)}, {"float32", Gotypes::predeclared(kind::float32)},
@@ -275,12 +275,20 @@ void checker::resolve_var(object* o, const pending& p) {
   }
   if (s.values.size() == 1 && s.names.size() > 1) {
     // var a, b = f()
-    operand x = expr(*s.values[0]);
-    if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
-      fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
-                      std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
-                                                     : "1 value"));
-    type_id t = types_[x.type].results[p.index];
+    auto it = multi_results_.find(&s);
+    if (it == multi_results_.end()) {
+      operand x = expr(*s.values[0]);
+      if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
+        fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
+                        std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
+                                                       : "1 value"));
+      for (type_id r : types_[x.type].results)
+        if (declared && !assignable(operand{mode::value, r}, declared))
+          fail(s.values[0]->loc, "cannot use " + expr_text(*s.values[0]) + " (value of type " + types_.to_string(r) +
+                                     ") as type " + types_.to_string(declared) + " in assignment");
+      it = multi_results_.emplace(&s, x.type).first;
+    }
+    type_id t = types_[it->second].results[p.index];
     o->type = declared ? declared : t;
     if (p.index == 0) out_->global_inits.emplace_back(o, s.values[0]);
     return;

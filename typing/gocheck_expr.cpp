@@ -116,7 +116,7 @@ std::string checker::expr_text(const Goast::expr& e) {
           },
           [&](const Ecomposite& c) {
             std::string t(source_.substr(size_t(e.loc.loc_start), size_t(c.lbrace.loc_start - e.loc.loc_start)));
-            return t + "{…}";
+            return t + (c.elements.empty() ? "{}" : "{…}");
           },
           [&](const auto&) {
             return std::string(source_.substr(size_t(e.loc.loc_start), size_t(e.loc.loc_end - e.loc.loc_start)));
@@ -149,6 +149,7 @@ std::string checker::describe(const operand& x) {
     case mode::type:
       return text + " (type)";
     default:
+      if (types_.is_untyped(x.type)) return text + " (" + t + " value)";  // a comparison's, an untyped shift's
       return text + " (value of type " + t + ")";
   }
 }
@@ -185,7 +186,7 @@ void checker::convert_untyped(operand& x, type_id target) {
 }
 
 bool checker::assignable(const operand& x, type_id t) {
-  if (x.type == t) return true;
+  if (types_.identical(x.type, t)) return true;
   if (x.m == mode::nil) {
     kind k = types_.kind_of(t);
     return k == kind::pointer || k == kind::slice || k == kind::map || k == kind::func || k == kind::interface ||
@@ -204,7 +205,13 @@ bool checker::assignable(const operand& x, type_id t) {
   }
   // identical underlying types, one of them not a defined type
   auto defined = [this](type_id u) { return types_[u].k == kind::named || types_[u].k <= kind::string_; };
-  return types_.underlying(x.type) == types_.underlying(t) && (!defined(x.type) || !defined(t));
+  return types_.identical(types_.underlying(x.type), types_.underlying(t)) && (!defined(x.type) || !defined(t));
+}
+
+void checker::check_fits(const operand& x, type_id t) {
+  if (x.m != mode::constant || !types_.is_untyped(x.type) || types_.is_untyped(t)) return;
+  if (!types_.is_integer(x.type) || !types_.is_numeric(t)) return;
+  if (!constants::representable(types_, *x.value, t)) fail(x.e->loc, describe(x) + " overflows " + types_.to_string(t));
 }
 
 void checker::assign_to(operand& x, type_id t, std::string_view context) {
@@ -218,10 +225,10 @@ void checker::assign_to(operand& x, type_id t, std::string_view context) {
     return;
   }
   std::string target = types_.to_string(t);
-  if (x.m == mode::constant && types_.is_untyped(x.type)) {
-    bool kind_fits = (types_.is_integer(x.type) && types_.is_numeric(t)) ||
-                     (types_.is_boolean(x.type) && types_.is_boolean(t)) ||
-                     (types_.is_string(x.type) && types_.is_string(t));
+  if ((x.m == mode::constant || x.m == mode::value) && types_.is_untyped(x.type)) {
+    bool kind_fits = x.m == mode::constant && ((types_.is_integer(x.type) && types_.is_numeric(t)) ||
+                                               (types_.is_boolean(x.type) && types_.is_boolean(t)) ||
+                                               (types_.is_string(x.type) && types_.is_string(t)));
     fail(x.e->loc, "cannot use " + describe(x) + " as " + target + " value in " + std::string(context) +
                        (kind_fits ? " (overflows)" : (types_.is_numeric(t) && types_[x.type].k == kind::untyped_float
                                                           ? " (truncated)"
@@ -243,9 +250,9 @@ void checker::default_of(operand& x) {
 
 // ---- operands ----
 
-operand checker::value(const Goast::expr& e, type_id hint) { return as_value(expr(e, hint)); }
+operand checker::value(const Goast::expr& e, type_id hint) { return single(expr(e, hint)); }
 
-operand checker::as_value(operand x) {
+operand checker::single(const operand& x) {
   const Goast::expr& e = *x.e;
   switch (x.m) {
     case mode::type:
@@ -373,7 +380,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     operand x = expr(*u.x);
     if (x.m == mode::type) return operand{mode::type, types_.pointer_to(x.type)};
     if (x.m == mode::nil) fail(e.loc, "invalid operation: cannot indirect nil");
-    x = value(*u.x);
+    x = single(x);
     if (types_.kind_of(x.type) != kind::pointer) fail(u.x->loc, "invalid operation: cannot indirect " + describe(x));
     return operand{mode::variable, types_[types_.underlying(x.type)].elem};
   }
@@ -529,7 +536,11 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
     convert_untyped(x, y.type);
     convert_untyped(y, x.type);
   }
-  if (x.type != y.type)
+  if (!types_.identical(x.type, y.type)) {
+    check_fits(x, y.type);
+    check_fits(y, x.type);
+  }
+  if (!types_.identical(x.type, y.type))
     fail(y.e->loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
                        types_.to_string(y.type) + ")");
   bool ordering = b.op != binary_op::eq && b.op != binary_op::ne;
@@ -564,15 +575,9 @@ operand checker::binary_expr(const Goast::expr& e, const Ebinary& b, type_id hin
     convert_untyped(x, y.type);
     convert_untyped(y, x.type);
   }
-  if (x.type != y.type) {
-    if (types_.is_untyped(x.type) && x.m == mode::constant && !types_.is_untyped(y.type) &&
-        ((types_.is_integer(x.type) && types_.is_numeric(y.type)) || (types_.is_string(x.type) && types_.is_string(y.type))))
-      fail(x.e->loc, "cannot use " + describe(x) + " as " + types_.to_string(y.type) + " value in " +
-                         "expression (overflows)");
-    if (types_.is_untyped(y.type) && y.m == mode::constant && !types_.is_untyped(x.type) &&
-        ((types_.is_integer(y.type) && types_.is_numeric(x.type)) || (types_.is_string(y.type) && types_.is_string(x.type))))
-      fail(y.e->loc, "cannot use " + describe(y) + " as " + types_.to_string(x.type) + " value in " +
-                         "expression (overflows)");
+  if (!types_.identical(x.type, y.type)) {
+    check_fits(x, y.type);
+    check_fits(y, x.type);
     fail(e.loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
                     types_.to_string(y.type) + ")");
   }
@@ -611,7 +616,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
   std::vector<operand> args;
   bool from_call = false;
   if (c.args.size() == 1) {
-    operand x = expr(*c.args[0]);
+    operand x = expr(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]);
     if (x.m == mode::multi) {
       from_call = true;
       for (type_id t : types_[x.type].results) {
@@ -620,7 +625,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
         args.push_back(r);
       }
     } else {
-      args.push_back(value(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]));
+      args.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < c.args.size(); k++)
@@ -728,11 +733,11 @@ operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
     }
   }
   type_id ux = types_.underlying(x.type), ut = types_.underlying(t);
-  if (ux == ut) ok = true;
+  if (types_.identical(ux, ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_integer(ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_string(ut)) ok = true;
   else if (types_[ux].k == kind::pointer && types_[ut].k == kind::pointer &&
-           types_.underlying(types_[ux].elem) == types_.underlying(types_[ut].elem))
+           types_.identical(types_.underlying(types_[ux].elem), types_.underlying(types_[ut].elem)))
     ok = true;
   if (!ok) fail(x.e->loc, "cannot convert " + describe(x) + " to type " + types_.to_string(t));
   return operand{mode::value, t};
@@ -802,7 +807,7 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
         operand x = expr(*c.args[k]);
         // fmt.Println(f()) of a function of several results
         if (!format && c.args.size() == 1 && x.m == mode::multi) return result;
-        x = as_value(x);
+        x = single(x);
         if (format && k == 0) {
           assign_to(x, Gotypes::string_type, "argument to " + expr_text(*c.fun));
           continue;
@@ -853,7 +858,7 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
   }
   operand x = expr(*s.x);
   if (x.m == mode::type) not_yet(e.loc, "method expressions");
-  x = value(*s.x);
+  x = single(x);
   selection& sel = out_->selections.emplace_back();
   type_id t = x.type;
   // methods of a named type, or of the named type a pointer points to
@@ -929,7 +934,7 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
                            std::to_string(s.value->s.size()) + "]");
   default_of(s);
   // a byte of a constant string is no constant, even at a constant index
-  return operand{mode::value, Gotypes::uint8_type};
+  return operand{mode::value, Gotypes::byte_type};
 }
 
 operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {

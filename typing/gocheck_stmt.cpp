@@ -153,7 +153,7 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
-            type_id kt = Gotypes::int_type, vt = Gotypes::int32_type;
+            type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};
@@ -247,12 +247,14 @@ type_id checker::target(const Goast::expr& e) {
   return x.type;
 }
 
-std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call) {
+std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call,
+                                     const std::vector<type_id>& hints) {
   std::vector<operand> out;
   from_call = false;
   auto plural = [](size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  auto hint = [&](size_t k) { return k < hints.size() ? hints[k] : Gotypes::invalid_type; };
   if (l.size() == 1) {
-    operand x = expr(*l[0]);
+    operand x = expr(*l[0], want == 1 ? hint(0) : Gotypes::invalid_type);
     if (x.m == mode::multi) {
       size_t n = types_[x.type].results.size();
       const auto* c = std::get_if<Ecall>(&l[0]->desc);
@@ -268,10 +270,12 @@ std::vector<operand> checker::values(const expr_list& l, size_t want, const loca
       }
       return out;
     }
+    if (want == 1) return {single(x)};
   }
   if (l.size() != want)
     fail(l.empty() ? loc : l[0]->loc,
          "assignment mismatch: " + plural(want, "variable") + " but " + plural(l.size(), "value"));
+  for (size_t k = 0; k < l.size(); k++) out.push_back(value(*l[k], hint(k)));
   return out;
 }
 
@@ -303,9 +307,10 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
                         std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                         " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
                         types_.to_string(y.type) + ")");
+      check_fits(y, t);
       assign_to(y, t, "assignment");
     }
-    if (y.type != t)
+    if (!types_.identical(y.type, t))
       fail(s.loc, "invalid operation: " + expr_text(*a.lhs[0]) + " " +
                       std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                       " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
@@ -327,7 +332,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
   std::vector<type_id> ts;
   for (auto l : a.lhs) ts.push_back(target(*l));
   bool from_call = false;
-  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
+  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call, ts);
   if (from_call) {
     for (size_t k = 0; k < ts.size(); k++)
       if (ts[k] && !assignable(vs[k], ts[k]))
@@ -336,7 +341,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
     return;
   }
   for (size_t k = 0; k < ts.size(); k++) {
-    operand v = value(*a.rhs[k], ts[k]);
+    operand& v = vs[k];
     if (ts[k])
       assign_to(v, ts[k], "assignment");
     else {
@@ -356,11 +361,6 @@ void checker::define_stmt(const Goast::stmt& s, const Sassign& a) {
   }
   bool from_call = false;
   std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
-  if (!from_call)
-    for (auto r : a.rhs) {
-      operand v = value(*r);
-      vs.push_back(v);
-    }
   // which names are new in this scope
   std::vector<object*> existing(names.size(), nullptr);
   bool any_new = false;
@@ -460,15 +460,16 @@ void checker::local_decl(const gen_decl& g) {
         std::vector<type_id> ts(s.names.size(), declared);
         if (!s.values.empty()) {
           bool from_call = false;
-          std::vector<operand> vs = values(s.values, s.names.size(), s.loc, from_call);
+          std::vector<operand> vs =
+              values(s.values, s.names.size(), s.loc, from_call, std::vector<type_id>(s.names.size(), declared));
           for (size_t k = 0; k < s.names.size(); k++) {
-            operand v = from_call ? vs[k] : value(*s.values[k], declared);
+            operand& v = vs[k];
             if (declared) {
               if (from_call) {
                 if (!assignable(v, declared))
                   fail(s.values[0]->loc, "cannot use " + expr_text(*s.values[0]) + " (value of type " +
                                              types_.to_string(v.type) + ") as type " + types_.to_string(declared) +
-                                             " in variable declaration");
+                                             " in assignment");  // Go's word for a call's results
               } else {
                 assign_to(v, declared, "variable declaration");
               }
@@ -520,7 +521,7 @@ void checker::return_stmt(const Goast::stmt& s, const Sreturn& r) {
         vs.push_back(v);
       }
     } else {
-      vs.push_back(value(*r.results[0]));
+      vs.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < r.results.size(); k++)
@@ -593,21 +594,18 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
       operand x = value(*e, has_tag ? tag.type : Gotypes::invalid_type);
       if (has_tag) {
         if (x.m == mode::nil) {
-          if (!assignable(x, tag.type))
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types untyped nil and " + types_.to_string(tag.type) + ")");
+          if (!assignable(x, tag.type)) fail(e->loc, "cannot convert nil to " + types_.to_string(tag.type));
           convert_untyped(x, tag.type);
           continue;
         }
         if (types_.is_untyped(x.type)) {
           if (!assignable(x, tag.type)) {
-            if (x.m == mode::constant && types_.is_integer(x.type) && types_.is_numeric(tag.type))
-              fail(e->loc, "cannot use " + describe(x) + " as " + types_.to_string(tag.type) + " value in switch case (overflows)");
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
-                             types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
+            check_fits(x, tag.type);
+            fail(e->loc, "cannot convert " + describe(x) + " to " + types_.to_string(tag.type));
           }
           convert_untyped(x, tag.type);
         }
-        if (x.type != tag.type)
+        if (!types_.identical(x.type, tag.type))
           fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
                            types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
         if (x.m == mode::constant) {
@@ -622,8 +620,10 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
           }
         }
       } else {
+        if (types_.is_untyped(x.type) && !types_.is_boolean(x.type))
+          fail(e->loc, "cannot convert " + describe(x) + " to bool");
         if (!types_.is_boolean(x.type))
-          fail(e->loc, "invalid case " + expr_text(*e) + " in switch (mismatched types " + types_.to_string(x.type) +
+          fail(e->loc, "invalid case " + expr_text(*e) + " in switch on true (mismatched types " + types_.to_string(x.type) +
                            " and bool)");
         default_of(x);
       }

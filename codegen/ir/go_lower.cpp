@@ -57,9 +57,12 @@ class go_lowering {
               const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard)
       : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard) {}
 
-  void function(const Gocheck::function_info& fi, bool is_main) {
+  // `label`: the function's own (an init function's, which no call names),
+  // or empty for function_label's; `inits`: main's, the init functions' labels
+  void function(const Gocheck::function_info& fi, bool is_main, const std::string& label,
+                const std::vector<std::string>& inits) {
     const func_decl& f = *fi.decl;
-    fn_.label = is_main ? "main" : function_label(f);
+    fn_.label = is_main ? "main" : !label.empty() ? label : function_label(f);
     // the parameters' words (the receiver first)
     const Gotypes::type_data& sig = T_[fi.signature];
     size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
@@ -81,7 +84,10 @@ class go_lowering {
       named_results_.push_back(fi.vars[k]);
       declare(fi.vars[k], zero(fi.vars[k]->type));
     }
-    if (is_main) init_globals();
+    if (is_main) {
+      init_globals();
+      for (const std::string& l : inits) call(l, {}, 0);  // in the source's order
+    }
     const auto& body = std::get<Sblock>(f.body->desc);
     for (const stmt* s : body.stmts) statement(*s);
     if (fn_.code.empty() || fn_.code.back().op != RET) {
@@ -1458,12 +1464,19 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   std::vector<std::string> bodies(in.functions.size());
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
+  // the init functions (any number, none called by name): main calls each
+  std::vector<std::string> labels(in.functions.size()), inits;
+  for (size_t k = 0; k < in.functions.size(); k++) {
+    const func_decl& d = *in.functions[k].decl;
+    if (d.name.name != "init" || d.recv) continue;
+    labels[k] = "_go.init." + std::to_string(inits.size());
+    inits.push_back(labels[k]);
+  }
   for (size_t k = 0; k < in.functions.size(); k++) {
     const Gocheck::function_info& fi = in.functions[k];
-    if (fi.decl->name.name == "init" && !fi.decl->recv) not_lowered(fi.decl->name.loc, "init functions");
     Function& fn = funcs[k];
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main);
+    go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main, labels[k], inits);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
