@@ -446,6 +446,13 @@ class go_lowering {
   // x op y of integers, wrapped to the type.
   Val arithmetic(const location& loc, binary_op o, Val a, Val b, type_id t) {
     bool u = T_.is_unsigned(t);
+    if (a.is_const && !b.is_const &&
+        (o == binary_op::add || o == binary_op::mul || o == binary_op::and_ || o == binary_op::or_ ||
+         o == binary_op::xor_))
+      std::swap(a, b);
+    if (b.is_const && !a.is_const) {
+      if (Val v; constant_operand(o, a.reg, b.value, u, v)) return wrap(v, t);
+    }
     int r = new_vreg();
     int ra = reg(a), rb = reg(b);
     switch (o) {
@@ -487,6 +494,75 @@ class go_lowering {
         not_lowered(loc, "this operator");
     }
     return wrap(in(r), t);
+  }
+
+  // x op k for a register x and a constant k, in one instruction (or a few
+  // without the checks a constant divisor does not need); false when the
+  // general form is needed. Wrapping to a narrow type is the caller's.
+  bool constant_operand(binary_op o, int x, int64_t k, bool u, Val& out) {
+    int r = new_vreg();
+    uint32_t uk = uint32_t(k);
+    bool power2 = uk != 0 && (uk & (uk - 1)) == 0;
+    int log2 = 0;
+    while (power2 && (uint32_t(1) << log2) != uk) log2++;
+    switch (o) {
+      case binary_op::add:
+        if (!fits16(k)) return false;
+        opi(ADDIU, r, x, k);
+        break;
+      case binary_op::sub:
+        if (!fits16(-k)) return false;
+        opi(ADDIU, r, x, -k);
+        break;
+      case binary_op::and_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(ANDI, r, x, int64_t(uk));
+        break;
+      case binary_op::xor_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(XORI, r, x, int64_t(uk));
+        break;
+      case binary_op::mul:
+        if (!power2) return false;
+        if (log2 == 0) {
+          out = in(x);
+          return true;
+        }
+        opi(SLL, r, x, log2);
+        break;
+      case binary_op::div:
+      case binary_op::rem: {
+        bool div = o == binary_op::div;
+        if (uk == 0) return false;  // the panic
+        if (u && power2) {
+          if (div && log2 == 0) {
+            out = in(x);
+            return true;
+          }
+          if (div)
+            opi(SRL, r, x, log2);
+          else if (fitsu16(int64_t(uk - 1)))
+            opi(ANDI, r, x, int64_t(uk - 1));
+          else
+            op(AND, r, x, reg(konst(int64_t(uk - 1))));
+          break;
+        }
+        if (!u && int32_t(uk) == -1) {  // x / -1 wraps; x % -1 is 0
+          if (!div) {
+            out = konst(0);
+            return true;
+          }
+          op(SUBU, r, ZERO, x);
+          break;
+        }
+        op(u ? (div ? DIVU : MODU) : (div ? DIV : MOD), r, x, reg(konst(k)));
+        break;
+      }
+      default:
+        return false;
+    }
+    out = in(r);
+    return true;
   }
 
   Val shift(const Ebinary& b, type_id t) { return shift_values(value1(*b.x), *b.y, b.op, t); }
