@@ -1339,6 +1339,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     Function& fn = funcs[k];
     fn.index = k;
     go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main);
+    go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);

@@ -15,6 +15,11 @@ struct Allocation;
 // unused labels dropped, consecutive constant prints merged.
 void cleanup(Function& f);
 
+// go_peephole.cpp (Go mode only, right after lowering): a value computed
+// into a temporary only to be moved into a variable is computed into the
+// variable.
+void go_peephole(Function& f);
+
 // loops.cpp: loop-invariant code motion.
 void move_loop_invariants(Function& f);
 
