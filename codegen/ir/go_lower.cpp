@@ -174,6 +174,7 @@ class go_lowering {
     int ok = new_label();
     branch(invert(cc), a, b, ok);
     runtime_call(routine, args, 0);
+    fn_.call_records.back().returns = false;
     place_label(ok);
   }
   void nil_check(int p) { panic_unless(EQ, p, ZERO, go_runtime::panic_nil); }
@@ -849,6 +850,7 @@ class go_lowering {
           not_lowered(e.loc, "panic with a boolean");
         else
           runtime_call(go_runtime::panic_int, {v[0]}, 0);
+        fn_.call_records.back().returns = false;
         return {};
       }
       case builtin::print:
