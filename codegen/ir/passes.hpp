@@ -17,7 +17,7 @@ void cleanup(Function& f);
 
 // go_peephole.cpp (Go mode only, right after lowering): a value computed
 // into a temporary only to be moved into a variable is computed into the
-// variable.
+// variable; definitions nobody reads are dropped.
 void go_peephole(Function& f);
 
 // loops.cpp: loop-invariant code motion.
