@@ -1,4 +1,5 @@
 // Go mode's clean-up of its lowered code (see passes.hpp).
+#include <cstdint>
 #include <vector>
 
 #include "passes.hpp"
@@ -30,9 +31,100 @@ bool straight(Op op) {
   }
 }
 
+// Past this much work (instructions times words of the sets, per round) or
+// this many rounds, the nil checks all stay.
+constexpr size_t max_nil_work = 4000000;
+constexpr int max_nil_rounds = 12;
+
+// Nil checks of a pointer known not to be nil dropped: the registers that
+// some branch compares with zero are followed through the code (a forward
+// analysis to a fixed point over the labels); a register is known not nil
+// after a branch on it being nil falls through, at the target of one
+// taken when it is not, after NEW or LA, and after a copy of one known.
+// A branch taken when such a register is not nil becomes a jump; one taken
+// when it is nil goes.
+void drop_nil_checks(Function& f) {
+  std::vector<Instr>& c = f.code;
+  std::vector<int> bit(size_t(f.vreg_count), -1);
+  int nbits = 0;
+  for (const Instr& i : c)
+    if (i.op == BR && i.b == ZERO && (i.cc == EQ || i.cc == NE) && i.a >= 0 && bit[size_t(i.a)] < 0)
+      bit[size_t(i.a)] = nbits++;
+  if (nbits == 0) return;
+  size_t words = (size_t(nbits) + 63) / 64;
+  if (c.size() * words > max_nil_work) return;
+  using set = std::vector<uint64_t>;
+  const set top(words, ~uint64_t(0));
+  std::vector<set> in(size_t(f.label_count), top);
+  auto meet = [](set& into, const set& s) {
+    bool changed = false;
+    for (size_t w = 0; w < into.size(); w++) {
+      uint64_t v = into[w] & s[w];
+      changed |= v != into[w];
+      into[w] = v;
+    }
+    return changed;
+  };
+  auto put = [&](set& s, int r, bool on) {
+    if (r < 0 || bit[size_t(r)] < 0) return;
+    uint64_t m = uint64_t(1) << (bit[size_t(r)] % 64);
+    if (on)
+      s[size_t(bit[size_t(r)] / 64)] |= m;
+    else
+      s[size_t(bit[size_t(r)] / 64)] &= ~m;
+  };
+  auto has = [&](const set& s, int r) {
+    return r >= 0 && bit[size_t(r)] >= 0 && (s[size_t(bit[size_t(r)] / 64)] >> (bit[size_t(r)] % 64) & 1);
+  };
+  // one walk: the state before each instruction; false when a label's set shrank
+  auto walk = [&](bool rewrite) {
+    bool changed = false;
+    set cur(words, 0);
+    for (Instr& i : c) {
+      if (i.op == LABEL) {
+        meet(cur, in[size_t(i.x)]);
+        continue;
+      }
+      if (i.op == BR || i.op == JMP) {
+        set edge = cur;
+        if (i.op == BR && i.b == ZERO && i.cc == NE) put(edge, i.a, true);
+        changed |= meet(in[size_t(i.x)], edge);
+        if (i.op == JMP) {
+          cur = top;
+          continue;
+        }
+        if (i.b == ZERO && (i.cc == EQ || i.cc == NE) && has(cur, i.a) && rewrite) {
+          if (i.cc == NE)
+            i = Instr{JMP, 0, -1, -1, -1, 0, i.x};
+          else
+            i = Instr{NOP};
+          if (i.op == JMP) cur = top;
+          continue;
+        }
+        if (i.b == ZERO && i.cc == EQ) put(cur, i.a, true);
+        continue;
+      }
+      if (i.op == RET || (i.op == CALL && !f.call_records[size_t(i.x)].returns)) {
+        cur = top;
+        continue;
+      }
+      bool copy_known = i.op == MOV && has(cur, i.a);
+      each_def(f, i, [&](int r) { put(cur, r, false); });
+      if (i.op == NEW || i.op == LA || copy_known) put(cur, i.d, true);
+    }
+    return changed;
+  };
+  for (int round = 0;; round++) {
+    if (round == max_nil_rounds) return;
+    if (!walk(false)) break;
+  }
+  walk(true);
+}
+
 }  // namespace
 
 void go_peephole(Function& f) {
+  drop_nil_checks(f);
   std::vector<int> defs(size_t(f.vreg_count), 0), uses(size_t(f.vreg_count), 0);
   for (const Instr& i : f.code) {
     each_def(f, i, [&](int r) { defs[size_t(r)]++; });
