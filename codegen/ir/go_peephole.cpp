@@ -1,5 +1,6 @@
 // Go mode's clean-up of its lowered code (see passes.hpp).
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "passes.hpp"
@@ -121,6 +122,43 @@ void drop_nil_checks(Function& f) {
   walk(true);
 }
 
+// The constants loaded once: each register that one LI alone defines is
+// replaced by the function's register for its value, which is loaded after
+// the parameters and which the register allocator treats as a constant
+// (Function::constants: a register of its own where it is used in loops,
+// loaded at each use otherwise), as the default mode's lowering does.
+void share_constants(Function& f) {
+  std::vector<int> defs(size_t(f.vreg_count), 0);
+  for (const Instr& i : f.code) each_def(f, i, [&](int r) { defs[size_t(r)]++; });
+  std::vector<int> to(size_t(f.vreg_count), -1);
+  std::unordered_map<int64_t, int> of_value;
+  for (Instr& i : f.code) {
+    if (i.op != LI || i.d < 0 || defs[size_t(i.d)] != 1) continue;
+    auto [it, fresh] = of_value.try_emplace(i.imm, -1);
+    if (fresh) {
+      it->second = f.vreg_count++;
+      f.constants.emplace_back(it->second, i.imm);
+    }
+    to[size_t(i.d)] = it->second;
+    i = Instr{NOP};
+  }
+  if (of_value.empty()) return;
+  auto rename = [&](int& r) {
+    if (r >= 0 && size_t(r) < to.size() && to[size_t(r)] >= 0) r = to[size_t(r)];
+  };
+  for (Instr& i : f.code) {
+    rename(i.a);
+    rename(i.b);
+  }
+  for (CallRecord& rec : f.call_records)
+    for (Val& v : rec.args) rename(v.reg);
+  size_t at = 0;
+  while (at < f.code.size() && f.code[at].op == ARG) at++;
+  std::vector<Instr> loads;
+  for (const auto& [r, k] : f.constants) loads.push_back(Instr{LI, 0, r, -1, -1, k, -1});
+  f.code.insert(f.code.begin() + int64_t(at), loads.begin(), loads.end());
+}
+
 }  // namespace
 
 void go_peephole(Function& f) {
@@ -163,6 +201,7 @@ void go_peephole(Function& f) {
       changed = true;
     }
   }
+  share_constants(f);
 }
 
 }  // namespace Optimizer

@@ -17,7 +17,9 @@ void cleanup(Function& f);
 
 // go_peephole.cpp (Go mode only, right after lowering): a value computed
 // into a temporary only to be moved into a variable is computed into the
-// variable; definitions nobody reads are dropped.
+// variable; definitions nobody reads are dropped; nil checks of pointers
+// known not to be nil are dropped; constants get the function's constant
+// registers (Function::constants).
 void go_peephole(Function& f);
 
 // loops.cpp: loop-invariant code motion.
