@@ -180,6 +180,7 @@ class go_lowering {
     int ok = new_label();
     branch(invert(cc), a, b, ok);
     runtime_call(routine, args, 0);
+    fn_.call_records.back().returns = false;
     place_label(ok);
   }
   void nil_check(int p) { panic_unless(EQ, p, ZERO, go_runtime::panic_nil); }
@@ -452,6 +453,13 @@ class go_lowering {
   // x op y of integers, wrapped to the type.
   Val arithmetic(const location& loc, binary_op o, Val a, Val b, type_id t) {
     bool u = T_.is_unsigned(t);
+    if (a.is_const && !b.is_const &&
+        (o == binary_op::add || o == binary_op::mul || o == binary_op::and_ || o == binary_op::or_ ||
+         o == binary_op::xor_))
+      std::swap(a, b);
+    if (b.is_const && !a.is_const) {
+      if (Val v; constant_operand(o, a.reg, b.value, u, v)) return wrap(v, t);
+    }
     int r = new_vreg();
     int ra = reg(a), rb = reg(b);
     switch (o) {
@@ -471,8 +479,10 @@ class go_lowering {
       case binary_op::rem: {
         bool div = o == binary_op::div;
         panic_unless(EQ, rb, ZERO, go_runtime::panic_divide);
-        if (u) {
-          op(div ? DIVU : MODU, r, ra, rb);
+        // SPIM leaves 0 in hi for the most negative value by -1: the
+        // remainder Go wants, as for every other value by -1
+        if (u || !div) {
+          op(u ? (div ? DIVU : MODU) : MOD, r, ra, rb);
           break;
         }
         // the most negative value divided by -1 is itself (remainder 0)
@@ -493,6 +503,75 @@ class go_lowering {
         not_lowered(loc, "this operator");
     }
     return wrap(in(r), t);
+  }
+
+  // x op k for a register x and a constant k, in one instruction (or a few
+  // without the checks a constant divisor does not need); false when the
+  // general form is needed. Wrapping to a narrow type is the caller's.
+  bool constant_operand(binary_op o, int x, int64_t k, bool u, Val& out) {
+    int r = new_vreg();
+    uint32_t uk = uint32_t(k);
+    bool power2 = uk != 0 && (uk & (uk - 1)) == 0;
+    int log2 = 0;
+    while (power2 && (uint32_t(1) << log2) != uk) log2++;
+    switch (o) {
+      case binary_op::add:
+        if (!fits16(k)) return false;
+        opi(ADDIU, r, x, k);
+        break;
+      case binary_op::sub:
+        if (!fits16(-k)) return false;
+        opi(ADDIU, r, x, -k);
+        break;
+      case binary_op::and_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(ANDI, r, x, int64_t(uk));
+        break;
+      case binary_op::xor_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(XORI, r, x, int64_t(uk));
+        break;
+      case binary_op::mul:
+        if (!power2) return false;
+        if (log2 == 0) {
+          out = in(x);
+          return true;
+        }
+        opi(SLL, r, x, log2);
+        break;
+      case binary_op::div:
+      case binary_op::rem: {
+        bool div = o == binary_op::div;
+        if (uk == 0) return false;  // the panic
+        if (u && power2) {
+          if (div && log2 == 0) {
+            out = in(x);
+            return true;
+          }
+          if (div)
+            opi(SRL, r, x, log2);
+          else if (fitsu16(int64_t(uk - 1)))
+            opi(ANDI, r, x, int64_t(uk - 1));
+          else
+            op(AND, r, x, reg(konst(int64_t(uk - 1))));
+          break;
+        }
+        if (!u && int32_t(uk) == -1) {  // x / -1 wraps; x % -1 is 0
+          if (!div) {
+            out = konst(0);
+            return true;
+          }
+          op(SUBU, r, ZERO, x);
+          break;
+        }
+        op(u ? (div ? DIVU : MODU) : (div ? DIV : MOD), r, x, reg(konst(k)));
+        break;
+      }
+      default:
+        return false;
+    }
+    out = in(r);
+    return true;
   }
 
   Val shift(const Ebinary& b, type_id t) { return shift_values(value1(*b.x), *b.y, b.op, t); }
@@ -579,6 +658,127 @@ class go_lowering {
     return {arithmetic(e.loc, b.op, x[0], y[0], t)};
   }
 
+  // ---- conditions ----
+  // Jumps to `target` when e (a boolean) is `when`, falling through
+  // otherwise: && and || as jumps, a comparison fused with its branch.
+  void cond(const expr& e, bool when, int target) {
+    guard_.check();
+    const expr_info& x = info(e);
+    if (x.m != Gocheck::mode::constant) {
+      if (const auto* p = std::get_if<Eparen>(&e.desc)) return cond(*p->x, when, target);
+      if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::not_)
+        return cond(*u->x, !when, target);
+      if (const auto* b = std::get_if<Ebinary>(&e.desc)) {
+        if (b->op == binary_op::land || b->op == binary_op::lor) {
+          // jump when both are `land` (when all hold), or when one is: the
+          // first operand decides alone when it is !land
+          bool land = b->op == binary_op::land;
+          if (when == land) {
+            int skip = new_label();
+            cond(*b->x, !when, skip);
+            cond(*b->y, when, target);
+            place_label(skip);
+          } else {
+            cond(*b->x, when, target);
+            cond(*b->y, when, target);
+          }
+          return;
+        }
+        if (b->op >= binary_op::eq && b->op <= binary_op::ge && compare_branch(*b, when, target)) return;
+      }
+    }
+    Val v = value1(e);
+    if (v.is_const) {
+      if ((v.value != 0) == when) jump(target);
+      return;
+    }
+    branch(when ? NE : EQ, v.reg, ZERO, target);
+  }
+
+  // A comparison's branch; false (nothing emitted) for operands other than
+  // one-word integers, booleans and pointers, or strings.
+  bool compare_branch(const Ebinary& b, bool when, int target) {
+    type_id t = info(*b.x).type;
+    kind k = kind_of(t);
+    bool is_str = T_.is_string(t);
+    if (!is_str && (words_of(t) != 1 || k == kind::struct_)) return false;
+    binary_op o = b.op;
+    if (is_str) {
+      if (o != binary_op::eq && o != binary_op::ne) return false;
+      words x = value(*b.x), y = value(*b.y);
+      equal_branch(x, y, t, (o == binary_op::eq) == when, target);
+      return true;
+    }
+    Val x = value1(*b.x), y = value1(*b.y);
+    if (x.is_const && !y.is_const) {  // the constant on the right: k < y is y > k
+      std::swap(x, y);
+      o = o == binary_op::lt ? binary_op::gt
+          : o == binary_op::gt ? binary_op::lt
+          : o == binary_op::le ? binary_op::ge
+          : o == binary_op::ge ? binary_op::le
+                               : o;
+    }
+    if (o == binary_op::eq || o == binary_op::ne) {
+      branch((o == binary_op::eq) == when ? EQ : NE, reg(x), reg(y), target);
+      return true;
+    }
+    bool u = T_.is_unsigned(t);
+    // lt/ge as x < y; gt/le as y < x; with a constant y, x <= k is x < k+1
+    int r = new_vreg();
+    bool less_holds;  // the comparison holds when the slt gives 1
+    int rx = reg(x);
+    if (y.is_const && (o == binary_op::le || o == binary_op::gt) && y.value < (u ? 0xffffffffLL : INT32_MAX) &&
+        fits16(y.value + 1) && (!u || y.value + 1 >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, y.value + 1);
+      less_holds = o == binary_op::le;
+    } else if (y.is_const && (o == binary_op::lt || o == binary_op::ge) && fits16(y.value) && (!u || y.value >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, y.value);
+      less_holds = o == binary_op::lt;
+    } else {
+      int ry = reg(y);
+      bool swapped = o == binary_op::gt || o == binary_op::le;
+      op(u ? SLTU : SLT, r, swapped ? ry : rx, swapped ? rx : ry);
+      less_holds = o == binary_op::lt || o == binary_op::gt;
+    }
+    branch(less_holds == when ? NE : EQ, r, ZERO, target);
+    return true;
+  }
+
+  // Jumps to target when the values a and b of type t are equal (`when`) or
+  // differ (!when). Strings: lengths first, the bytes only when they match.
+  void equal_branch(const words& a, const words& b, type_id t, bool when, int target) {
+    if (T_.is_string(t)) {
+      int differ = when ? new_label() : target;
+      if (!(a[1].is_const && b[1].is_const)) {
+        branch(NE, reg(a[1]), reg(b[1]), differ);
+      } else if (a[1].value != b[1].value) {
+        jump(differ);
+        if (when) place_label(differ);
+        return;
+      }
+      if (a[1].is_const && a[1].value == 0) {
+        if (when) jump(target);
+      } else if (b[1].is_const && b[1].value == 0) {
+        if (when) jump(target);
+      } else {
+        words r = runtime_call(go_runtime::compare, {a[0], a[1], b[0], b[1]}, 1);
+        branch(when ? EQ : NE, r[0].reg, ZERO, target);
+      }
+      if (when) place_label(differ);
+      return;
+    }
+    if (words_of(t) == 1 && kind_of(t) != kind::struct_) {
+      Val x = a[0], y = b[0];
+      if (x.is_const && y.is_const) {
+        if ((x.value == y.value) == when) jump(target);
+        return;
+      }
+      branch(when ? EQ : NE, reg(x), reg(y), target);
+      return;
+    }
+    branch(when ? NE : EQ, reg(equal(a, b, t)), ZERO, target);
+  }
+
   // ---- calls ----
   words args_of(const Ecall& c) {
     words out;
@@ -658,6 +858,7 @@ class go_lowering {
           not_lowered(e.loc, "panic with a boolean");
         else
           runtime_call(go_runtime::panic_int, {v[0]}, 0);
+        fn_.call_records.back().returns = false;
         return {};
       }
       case builtin::print:
@@ -1188,7 +1389,7 @@ class go_lowering {
             [&](const Sif& i) {
               if (i.init) statement(*i.init);
               int lelse = new_label();
-              branch(EQ, reg(value1(*i.cond)), ZERO, lelse);
+              cond(*i.cond, false, lelse);
               statement(*i.then);
               if (!i.else_) {
                 place_label(lelse);
@@ -1212,7 +1413,7 @@ class go_lowering {
               if (f.post) statement(*f.post);
               place_label(lcond);
               if (f.cond)
-                branch(NE, reg(value1(*f.cond)), ZERO, lbody);
+                cond(*f.cond, true, lbody);
               else
                 jump(lbody);
               place_label(lend);
@@ -1420,12 +1621,10 @@ class go_lowering {
       const case_clause& c = w.clauses[k];
       if (c.is_default) default_body = bodies[k];
       for (const expr* e : c.exprs) {
-        Val hit;
         if (w.tag)
-          hit = equal(tag, value(*e), tag_type);
+          equal_branch(tag, value(*e), tag_type, true, bodies[k]);
         else
-          hit = value1(*e);
-        branch(NE, reg(hit), ZERO, bodies[k]);
+          cond(*e, true, bodies[k]);
       }
     }
     jump(default_body >= 0 ? default_body : end);
@@ -1477,6 +1676,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     Function& fn = funcs[k];
     fn.index = k;
     go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main, labels[k], inits);
+    go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);

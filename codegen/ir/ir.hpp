@@ -158,6 +158,9 @@ struct CallRecord {
   std::string label;      // the callee (CALL only)
   std::vector<Val> args;  // the arguments, in order (RET: the returned values)
   std::vector<int> results;  // the registers the results go to (CALL only)
+  // false for a call that never comes back (Go mode's panics): it needs no
+  // saved $ra, and values live across it need no callee-saved register
+  bool returns = true;
 };
 
 struct Function {

@@ -94,7 +94,7 @@ class Allocator {
         end_[size_t(v)] = std::max(end_[size_t(v)], p + 1);
       });
       if (c[i].op == LABEL) label_pos_[size_t(c[i].x)] = p;
-      if (c[i].op == CALL) calls_.push_back(p);
+      if (c[i].op == CALL && f_.call_records[size_t(c[i].x)].returns) calls_.push_back(p);
       if (c[i].op == MOV && c[i].a >= 0 && start_[size_t(c[i].d)] == p + 1) hint_[size_t(c[i].d)] = c[i].a;
     }
   }
