@@ -128,6 +128,8 @@ void checker::collect_gen(const gen_decl& g) {
     case decl_kind::type:
       for (const type_entry& s : g.types) {
         object* o = new_object(object_kind::type, s.name.name, Gotypes::invalid_type, s.name.loc);
+        // a defined type exists before it is resolved: a pointer to it needs no more
+        if (!s.alias) o->type = types_.new_named(s.name.name);
         pending p{pending::what::type};
         p.type = &s;
         pending_[o] = p;
@@ -216,14 +218,32 @@ void checker::resolve(object* o) {
 
 void checker::resolve_type_decl(object* o, const pending& p) {
   const type_entry& s = *p.type;
+  type_path_.push_back({o, indirect_, s.alias});
   if (s.alias) {
     o->type = type_of(*s.type);
-    return;
+  } else {
+    type_id u = type_of(*s.type);
+    need_complete(u, nullptr, s.type->loc);
+    types_.set_underlying(o->type, u);
   }
-  o->type = types_.new_named(s.name.name);
-  type_id u = type_of(*s.type);
-  if (types_.underlying(u) == Gotypes::invalid_type) fail(s.name.loc, "invalid recursive type " + std::string(s.name.name));
-  types_.set_underlying(o->type, u);
+  type_path_.pop_back();
+}
+
+void checker::need_complete(type_id t, const object* o, const location& loc) {
+  if (t != Gotypes::invalid_type && types_.underlying(t) != Gotypes::invalid_type) return;
+  size_t i = type_path_.size();
+  while (i > 0 && type_path_[i - 1].o != o && (o || type_path_[i - 1].o->type != t)) i--;
+  if (i == 0) fail(loc, "invalid recursive type");  // not reached: an incomplete type is being resolved
+  i--;
+  // a cycle through a pointer and a defined type is valid Go; only an alias
+  // can make one here (a pointer to a defined type does not resolve it)
+  bool defined = false;
+  for (size_t k = i; k < type_path_.size(); k++) defined |= !type_path_[k].alias;
+  if (defined && indirect_ > type_path_[i].indirect) not_yet(loc, "a recursive type through an alias");
+  const object* first = type_path_[i].o;
+  for (size_t k = i; k < type_path_.size(); k++)
+    if (type_path_[k].o->decl.loc_start < first->decl.loc_start) first = type_path_[k].o;
+  fail(first->decl, "invalid recursive type " + std::string(first->name));
 }
 
 void checker::resolve_const(object* o, const pending& p) {
@@ -312,19 +332,35 @@ type_id checker::type_of(const type_expr& t) {
             }
             out_->defs[&n.name] = o;
             type_id id = o->type;
-            if (id == Gotypes::invalid_type) fail(n.name.loc, "invalid recursive type " + std::string(n.name.name));
+            if (id == Gotypes::invalid_type) need_complete(id, o, n.name.loc);  // an alias being resolved
             kind k = types_[id].k;
             if (k == kind::int64 || k == kind::uint64 || k == kind::uintptr) not_yet(n.name.loc, "the type " + std::string(n.name.name));
             if (k >= kind::float32 && k <= kind::complex128) not_yet(n.name.loc, "floating-point and complex numbers");
             return id;
           },
-          [&](const Tpointer& p) -> type_id { return types_.pointer_to(type_of(*p.elem)); },
+          [&](const Tpointer& p) -> type_id {
+            // *T of a package-level defined type T: T need not be resolved
+            // yet (so that a type may point to one that contains it)
+            if (const auto* n = std::get_if<Tname>(&p.elem->desc); n && n->pkg.name.empty()) {
+              const auto* l = locals_.find(n->name.name);
+              auto it = package_scope_.find(n->name.name);
+              if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
+                  it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
+                out_->defs[&n->name] = it->second;
+                return types_.pointer_to(it->second->type);
+              }
+            }
+            indirect_++;
+            type_id elem = type_of(*p.elem);
+            indirect_--;
+            return types_.pointer_to(elem);
+          },
           [&](const Tstruct& s) -> type_id {
             std::vector<Gotypes::field> fields;
             std::set<std::string_view> names;
             for (const field_decl& f : s.fields) {
               type_id ft = type_of(*f.type);
-              if (types_.underlying(ft) == Gotypes::invalid_type) fail(f.loc, "invalid recursive type");
+              need_complete(ft, nullptr, f.loc);
               if (f.names.empty()) not_yet(f.loc, "embedded fields");
               for (const ident& n : f.names) {
                 if (n.name != "_" && !names.insert(n.name).second)

@@ -75,6 +75,16 @@ class checker {
   std::unordered_map<const object*, pending> pending_;
   std::vector<object*> package_order_;  // package-level objects in source order
   int64_t iota_ = -1;                   // the iota of the const entry being checked, or -1
+  // the type declarations being resolved, innermost last, each with the
+  // number of pointers around it (a cycle through a pointer and a defined
+  // type is no error)
+  struct type_in_progress {
+    const object* o;
+    int indirect;
+    bool alias;
+  };
+  std::vector<type_in_progress> type_path_;
+  int indirect_ = 0;  // pointers around the type being resolved
 
   // ---- the function being checked ----
   function_info* fn_ = nullptr;
@@ -114,6 +124,10 @@ class checker {
   void resolve_var(object* o, const pending& p);
   void resolve_func(object* o, const pending& p);
   type_id signature_of(const Goast::signature& s, const location& loc);
+  // Fails when t (a named type or an alias being resolved, `o`) is not
+  // complete yet: a type that contains itself. Go's message names the type
+  // of the cycle declared first, at its declaration.
+  void need_complete(type_id t, const object* o, const location& loc);
   void attach_methods();
   void order_globals();
   void check_bodies();

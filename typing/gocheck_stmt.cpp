@@ -426,7 +426,11 @@ void checker::local_decl(const gen_decl& g) {
         } else {
           o->type = types_.new_named(s.name.name);
           declare_local(s.name, o);
-          types_.set_underlying(o->type, type_of(*s.type));
+          type_path_.push_back({o, indirect_, false});
+          type_id u = type_of(*s.type);
+          need_complete(u, nullptr, s.type->loc);
+          type_path_.pop_back();
+          types_.set_underlying(o->type, u);
           continue;
         }
         declare_local(s.name, o);
