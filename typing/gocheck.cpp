@@ -200,10 +200,26 @@ void checker::resolve(object* o) {
   if (p.st == pending::state::done) return;
   if (p.st == pending::state::resolving) {
     if (p.w == pending::what::func) return;  // a function may refer to itself
-    if (p.w == pending::what::type) return;  // a type through a pointer: resolved enough
-    fail(o->decl, "initialization cycle or invalid recursive reference to " + std::string(o->name));
+    // the cycle: the declarations being resolved from o on. Go's rules: one
+    // of values alone is an initialisation loop; one of types alone is valid
+    // when it has a defined type (and no type contains itself: need_complete);
+    // any other is an error at the cycle's declaration first in the source
+    auto at = std::find(resolve_path_.begin(), resolve_path_.end(), o);
+    size_t values = 0, defined = 0, n = size_t(resolve_path_.end() - at);
+    const object* first = o;
+    for (auto i = at; i != resolve_path_.end(); ++i) {
+      const pending& q = pending_.at(*i);
+      if (q.w == pending::what::const_ || q.w == pending::what::var) values++;
+      if (q.w == pending::what::type && !q.type->alias) defined++;
+      if ((*i)->decl.loc_start < first->decl.loc_start) first = *i;
+    }
+    if (values == n) fail(o->decl, "initialization loop for " + std::string(o->name));
+    if (values == 0 && defined > 0) return;
+    fail(first->decl, (first->k == object_kind::type ? "invalid recursive type " : "illegal cycle in declaration of ") +
+                          std::string(first->name));
   }
   p.st = pending::state::resolving;
+  resolve_path_.push_back(o);
   int64_t saved_iota = iota_;
   iota_ = -1;
   switch (p.w) {
@@ -213,6 +229,7 @@ void checker::resolve(object* o) {
     case pending::what::func: resolve_func(o, p); break;
   }
   iota_ = saved_iota;
+  resolve_path_.pop_back();
   pending_[o].st = pending::state::done;
 }
 
@@ -567,7 +584,7 @@ void checker::order_globals() {
   std::unordered_map<const object*, std::set<const object*>> deps;
   for (const object* v : all_vars) {
     deps[v] = deps_of(v);
-    if (deps[v].count(v)) fail(v->decl, "initialization cycle or invalid recursive reference to " + std::string(v->name));
+    if (deps[v].count(v)) fail(v->decl, "initialization loop for " + std::string(v->name));
   }
   while (done.size() < all_vars.size()) {
     bool progress = false;
@@ -590,7 +607,7 @@ void checker::order_globals() {
       progress = true;
       break;
     }
-    if (!progress) fail(all_vars.front()->decl, "initialization cycle");
+    if (!progress) fail(all_vars.front()->decl, "initialization loop for " + std::string(all_vars.front()->name));
   }
   for (size_t k = 0; k < out_->globals.size(); k++) const_cast<object*>(out_->globals[k])->index = int32_t(k);
   out_->global_inits = std::move(ordered);

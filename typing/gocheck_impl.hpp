@@ -84,6 +84,7 @@ class checker {
     bool alias;
   };
   std::vector<type_in_progress> type_path_;
+  std::vector<object*> resolve_path_;  // the package-level declarations being resolved, innermost last
   int indirect_ = 0;  // pointers around the type being resolved
 
   // ---- the function being checked ----
@@ -193,8 +194,9 @@ class checker {
   void branch_stmt(const Goast::stmt& s, const Goast::Sbranch& b, const stmt_context& c);
   bool terminating(const Goast::stmt& s);
   bool terminating_list(const Goast::stmt_list& l);
-  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for `_`.
-  type_id target(const Goast::expr& e);
+  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for
+  // `_`. An assignment is no use of a variable; x op= y and x++ are (`use`).
+  type_id target(const Goast::expr& e, bool use = false);
   // the values of `v1, v2 := e` or `= e`: the types of a multi-value call, or of each value
   std::vector<operand> values(const Goast::expr_list& l, size_t want, const location& loc, bool& from_call);
 };
