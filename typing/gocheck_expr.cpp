@@ -148,8 +148,10 @@ std::string checker::describe(const operand& x) {
       return text + " (no value)";
     case mode::type:
       return text + " (type)";
+    case mode::builtin:
+      return text + " (built-in)";
     default:
-      if (types_.is_untyped(x.type)) return text + " (" + t + " value)";  // a comparison's, an untyped shift's
+      if (types_.is_untyped(x.type)) return text + " (" + t + " value)";  // x == y
       return text + " (value of type " + t + ")";
   }
 }
@@ -258,9 +260,11 @@ operand checker::single(const operand& x) {
     case mode::type:
       fail(e.loc, expr_text(e) + " (type) is not an expression");
     case mode::builtin:
+      // fmt.Println and the others are functions, values in Go
+      if (x.obj && x.obj->fn >= builtin::fmt_print) not_yet(e.loc, "function values");
       fail(e.loc, expr_text(e) + " (built-in function) must be called");
     case mode::package:
-      fail(e.loc, "use of package fmt without selector");
+      fail(e.loc, "use of package fmt not in selector");
     case mode::multi:
       fail(e.loc, "multiple-value " + expr_text(e) + " (value of type " + types_.to_string(x.type) +
                       ") in single-value context");
@@ -462,12 +466,15 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
   c.k = constant::kind::integer;
   __int128 p = a.i, q = b.i;
   auto too_big = [&](__int128 v) { return v > untyped_limit || v < -untyped_limit; };
+  // Go's constants hold 512 bits, kivc's 126: a value between is refused as
+  // not supported; only a shift can pass 512 bits from operands of 126
+  const char* wide = "integer constants of more than 126 bits";
   switch (op) {
     case binary_op::add: c.i = p + q; break;
     case binary_op::sub: c.i = p - q; break;
     case binary_op::mul:
       if (p != 0 && q != 0 && (too_big(p) || too_big(q) || (p > 0 ? p : -p) > untyped_limit / (q > 0 ? q : -q)))
-        fail(e.loc, "constant multiplication overflow");
+        not_yet(e.loc, wide);
       c.i = p * q;
       break;
     case binary_op::div:
@@ -480,13 +487,21 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
     case binary_op::xor_: c.i = p ^ q; break;
     case binary_op::and_not: c.i = p & ~q; break;
     case binary_op::shl:
-      if (q >= 126 || (p != 0 && too_big(p << q))) fail(e.loc, "constant shift overflow");
-      c.i = p << q;
+      if (p != 0) {
+        int bits = 0;
+        for (unsigned __int128 m = p < 0 ? -(unsigned __int128)p : (unsigned __int128)p; m; m >>= 1) bits++;
+        if (bits + q > 512) {
+          const auto* bin = std::get_if<Ebinary>(&e.desc);
+          fail(bin ? bin->op_loc : e.loc, "constant shift overflow");  // at the operator, as Go
+        }
+        if (q >= 126 || too_big(p << q)) not_yet(e.loc, wide);
+      }
+      c.i = p == 0 ? 0 : p << q;
       break;
     case binary_op::shr: c.i = q >= 127 ? (p < 0 ? -1 : 0) : p >> q; break;
     default: break;
   }
-  if (too_big(c.i)) fail(e.loc, "constant overflow");
+  if (too_big(c.i)) not_yet(e.loc, wide);
   operand r{mode::constant, t, new_constant(c)};
   r.e = &e;
   if (!types_.is_untyped(t) && !constants::representable(types_, c, t))
@@ -497,6 +512,11 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
 operand checker::shift_expr(const Goast::expr& e, const Ebinary& b, operand& x, operand& y) {
   if (!types_.is_integer(y.type)) fail(y.e->loc, "invalid operation: shift count " + describe(y) + " must be integer");
   if (y.m == mode::constant && y.value->i < 0) fail(y.e->loc, "invalid operation: negative shift count " + describe(y));
+  if (y.m == mode::constant && types_.is_untyped(y.type) && !constants::representable(types_, *y.value, Gotypes::uint_type))
+    fail(y.e->loc, describe(y) + " overflows uint");
+  // Go's bound for the count of a constant shift
+  if (x.m == mode::constant && y.m == mode::constant && y.value->i > 1074)
+    fail(y.e->loc, "invalid operation: invalid shift count " + describe(y));
   if (types_.is_untyped(y.type)) {
     if (y.m == mode::constant)
       y.type = Gotypes::uint_type, set_type(*y.e, Gotypes::uint_type);
@@ -850,9 +870,12 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
           f->fn = m.b;
           return operand{mode::builtin, Gotypes::invalid_type, nullptr, f};
         }
-      if (s.sel.name == "Errorf" || s.sel.name == "Fprintf" || s.sel.name == "Fprintln" || s.sel.name == "Sscanf" ||
-          s.sel.name == "Scan" || s.sel.name == "Scanln" || s.sel.name == "Stringer")
-        not_yet(e.loc, "fmt." + std::string(s.sel.name));
+      // the rest of fmt's exported names (Go 1.19)
+      static const std::set<std::string_view> others = {
+          "Append",   "Appendf", "Appendln", "Errorf", "Formatter", "Fprint", "Fprintf", "Fprintln",
+          "Fscan",    "Fscanf",  "Fscanln",  "GoStringer", "Scan",  "ScanState", "Scanf", "Scanln",
+          "Scanner",  "Sscan",   "Sscanf",   "Sscanln", "State",   "Stringer"};
+      if (others.count(s.sel.name)) not_yet(e.loc, "fmt." + std::string(s.sel.name));
       fail(s.sel.loc, "undefined: fmt." + std::string(s.sel.name));
     }
   }

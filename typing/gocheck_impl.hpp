@@ -79,9 +79,17 @@ class checker {
   std::unordered_map<const Goast::value_entry*, type_id> multi_results_;
   std::vector<object*> package_order_;  // package-level objects in source order
   int64_t iota_ = -1;                   // the iota of the const entry being checked, or -1
-  bool behind_pointer_ = false;         // a type written as a pointer's element
-  int type_depth_ = 0;                  // type declarations being resolved
-  std::vector<object*> deferred_types_;  // in the named state
+  // the type declarations being resolved, innermost last, each with the
+  // number of pointers around it (a cycle through a pointer and a defined
+  // type is no error)
+  struct type_in_progress {
+    const object* o;
+    int indirect;
+    bool alias;
+  };
+  std::vector<type_in_progress> type_path_;
+  std::vector<object*> resolve_path_;  // the package-level declarations being resolved, innermost last
+  int indirect_ = 0;  // pointers around the type being resolved
 
   // ---- the function being checked ----
   function_info* fn_ = nullptr;
@@ -121,6 +129,10 @@ class checker {
   void resolve_var(object* o, const pending& p);
   void resolve_func(object* o, const pending& p);
   type_id signature_of(const Goast::signature& s, const location& loc);
+  // Fails when t (a named type or an alias being resolved, `o`) is not
+  // complete yet: a type that contains itself. Go's message names the type
+  // of the cycle declared first, at its declaration.
+  void need_complete(type_id t, const object* o, const location& loc);
   void attach_methods();
   void order_globals();
   void check_bodies();
@@ -190,8 +202,9 @@ class checker {
   void branch_stmt(const Goast::stmt& s, const Goast::Sbranch& b, const stmt_context& c);
   bool terminating(const Goast::stmt& s);
   bool terminating_list(const Goast::stmt_list& l);
-  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for `_`.
-  type_id target(const Goast::expr& e);
+  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for
+  // `_`. An assignment is no use of a variable; x op= y and x++ are (`use`).
+  type_id target(const Goast::expr& e, bool use = false);
   // the values of `v1, v2 := e` or `= e`: the types of a multi-value call, or of each value
   // (each value checked once, with hints[k] for the k-th, as value() has it)
   std::vector<operand> values(const Goast::expr_list& l, size_t want, const location& loc, bool& from_call,

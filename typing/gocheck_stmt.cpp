@@ -37,10 +37,19 @@ void checker::check_function(const func_decl& f, function_info& fi) {
   named_results_.clear();
   const Gotypes::type_data& sig = types_[fi.signature];
   fn_results_ = types_.tuple(sig.results);
-  // the receiver, the parameters, the named results
+  // the receiver, the parameters, the named results; their types first,
+  // which the parameters' names do not hide
+  std::unordered_map<const param_decl*, type_id> types;
+  auto resolve_params = [&](const node_list<param_decl>& ps) {
+    for (const param_decl& p : ps) types[&p] = type_of(*p.type);
+  };
+  node_list<param_decl> recv(f.recv, f.recv ? 1 : 0);
+  resolve_params(recv);
+  resolve_params(f.sig.params);
+  resolve_params(f.sig.results);
   auto declare_params = [&](const node_list<param_decl>& ps, bool results) {
     for (const param_decl& p : ps) {
-      type_id t = type_of(*p.type);
+      type_id t = types.at(&p);
       if (p.ellipsis) not_yet(p.loc, "variadic functions");
       for (const ident& n : p.names) {
         object* o = new_object(object_kind::var, n.name, t, n.loc);
@@ -51,7 +60,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
           out_->defs[&n] = o;
         } else {
           if (locals_.find(n.name) && locals_.find(n.name)->bound)
-            fail(n.loc, "duplicate argument " + std::string(n.name));
+            fail(n.loc, std::string(n.name) + " redeclared in this block");
           declare_local(n, o);
         }
         if (results) named_results_.push_back(o);
@@ -66,8 +75,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
     }
   };
   if (f.recv) {
-    node_list<param_decl> r(f.recv, 1);
-    declare_params(r, false);
+    declare_params(recv, false);
     fi.receiver = fi.vars.empty() ? nullptr : fi.vars[0];
   }
   declare_params(f.sig.params, false);
@@ -104,22 +112,32 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
           [&](const Sempty&) {},
           [&](const Sexpr& x) {
             operand v = expr(*x.x);
+            v.e = x.x;
             const Goast::expr* inner_e = x.x;
             while (const auto* p = std::get_if<Eparen>(&inner_e->desc)) inner_e = p->x;
-            if (!std::holds_alternative<Ecall>(inner_e->desc) || v.m == mode::type)
-              fail(x.x->loc, expr_text(*x.x) + " (" + (v.m == mode::constant ? (types_.is_untyped(v.type) ? types_.to_string(v.type) + " constant" : "constant of type " + types_.to_string(v.type)) : v.m == mode::variable ? "variable of type " + types_.to_string(v.type) : "value of type " + types_.to_string(v.type)) + ") is not used");
+            // Go's words for what is not a statement
+            if (v.m == mode::package) fail(x.x->loc, "use of package fmt not in selector");
+            if (v.m == mode::type) fail(x.x->loc, describe(v) + " is not an expression");
+            if (v.m == mode::builtin && v.obj && v.obj->fn >= builtin::fmt_print) {
+              // fmt's functions are functions, values in Go
+              bool f = v.obj->fn == builtin::fmt_printf || v.obj->fn == builtin::fmt_sprintf;
+              bool s = v.obj->fn >= builtin::fmt_sprint;
+              fail(x.x->loc, expr_text(*x.x) + " (value of type func(" + (f ? "format string, " : "") + "a ...any) " +
+                                 (s ? "string" : "(n int, err error)") + ") is not used");
+            }
+            if (v.m == mode::builtin) fail(x.x->loc, describe(v) + " must be called");
+            if (!std::holds_alternative<Ecall>(inner_e->desc)) fail(x.x->loc, describe(v) + " is not used");
             const expr_info& ci = out_->of(*inner_e);
-            if (ci.conversion) fail(x.x->loc, expr_text(*x.x) + " (value of type " + types_.to_string(v.type) + ") is not used");
+            if (ci.conversion) fail(x.x->loc, describe(v) + " is not used");
             const auto& call = std::get<Ecall>(inner_e->desc);
             const expr_info& fi = out_->of(*call.fun);
-            if (fi.m == mode::builtin && fi.obj &&
-                (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_ || fi.obj->fn == builtin::fmt_sprint ||
-                 fi.obj->fn == builtin::fmt_sprintln || fi.obj->fn == builtin::fmt_sprintf))
-              fail(x.x->loc, expr_text(*x.x) + " (value of type " + types_.to_string(v.type) + ") is not used");
+            // (fmt's functions are functions: their results may be dropped)
+            if (fi.m == mode::builtin && fi.obj && (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_))
+              fail(x.x->loc, describe(v) + " is not used");
           },
           [&](const Ssend&) { not_yet(s.loc, "channels"); },
           [&](const Sincdec& x) {
-            type_id t = target(*x.x);
+            type_id t = target(*x.x, true);
             if (!types_.is_numeric(t)) {
               fail(s.loc, std::string("invalid operation: ") + expr_text(*x.x) + (x.inc ? "++" : "--") +
                               " (non-numeric type " + types_.to_string(t) + ")");
@@ -223,7 +241,7 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
 
 // ---- assignments ----
 
-type_id checker::target(const Goast::expr& e) {
+type_id checker::target(const Goast::expr& e, bool use) {
   if (const auto* id = std::get_if<Eident>(&e.desc); id && id->id.name == "_") {
     out_->exprs[&e].m = mode::variable;
     return Gotypes::invalid_type;
@@ -235,7 +253,7 @@ type_id checker::target(const Goast::expr& e) {
     if (o && o->k == object_kind::var) was_used = o->used;
   }
   operand x = expr(e);
-  if (o && o->k == object_kind::var) o->used = was_used;  // an assignment is no use
+  if (o && o->k == object_kind::var && !use) o->used = was_used;  // an assignment is no use
   if (x.m != mode::variable) {
     if (const auto* s = std::get_if<Eselector>(&e.desc); s && x.m == mode::value && out_->of(e).sel &&
                                                           out_->of(e).sel->k == selection::kind::field)
@@ -286,7 +304,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
       fail(a.op_loc, "assignment operation " + std::string(source_.substr(size_t(a.op_loc.loc_start),
                                                                            size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                          " requires single-valued expressions");
-    type_id t = target(*a.lhs[0]);
+    type_id t = target(*a.lhs[0], true);
     operand x{mode::variable, t};
     x.e = a.lhs[0];
     operand y = value(*a.rhs[0], t);
@@ -294,6 +312,8 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
     if (shift) {
       if (!types_.is_integer(y.type)) fail(y.e->loc, "invalid operation: shift count " + describe(y) + " must be integer");
       if (y.m == mode::constant && y.value->i < 0) fail(y.e->loc, "invalid operation: negative shift count " + describe(y));
+      if (y.m == mode::constant && types_.is_untyped(y.type) && !constants::representable(types_, *y.value, Gotypes::uint_type))
+        fail(y.e->loc, describe(y) + " overflows uint");
       if (types_.is_untyped(y.type)) {
         if (y.m == mode::constant) set_type(*y.e, Gotypes::uint_type);
         else default_of(y);
@@ -426,7 +446,11 @@ void checker::local_decl(const gen_decl& g) {
         } else {
           o->type = types_.new_named(s.name.name);
           declare_local(s.name, o);
-          types_.set_underlying(o->type, type_of(*s.type));
+          type_path_.push_back({o, indirect_, false});
+          type_id u = type_of(*s.type);
+          need_complete(u, nullptr, s.type->loc);
+          type_path_.pop_back();
+          types_.set_underlying(o->type, u);
           continue;
         }
         declare_local(s.name, o);
