@@ -940,11 +940,7 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
     fail(x.index->loc, "invalid argument: index " + expr_text(*x.index) + " out of bounds [0:" +
                            std::to_string(s.value->s.size()) + "]");
   default_of(s);
-  if (s.m == mode::constant && ii.value) {
-    return operand{mode::constant, Gotypes::byte_type,
-                   new_constant(int_constant(uint8_t(s.value->s[size_t(ii.value->i)])))};
-  }
-  return operand{mode::value, Gotypes::byte_type};
+  return operand{mode::value, Gotypes::byte_type};  // never a constant, even of a constant string
 }
 
 operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
