@@ -956,8 +956,7 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
     fail(x.index->loc, "invalid argument: index " + expr_text(*x.index) + " out of bounds [0:" +
                            std::to_string(s.value->s.size()) + "]");
   default_of(s);
-  // a byte of a constant string is no constant, even at a constant index
-  return operand{mode::value, Gotypes::byte_type};
+  return operand{mode::value, Gotypes::byte_type};  // never a constant, even of a constant string
 }
 
 operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {

@@ -53,9 +53,13 @@ std::string function_label(const func_decl& f) {
 
 class go_lowering {
  public:
+  // optimize: -O; without it each variable lives in its frame slot (read
+  // from it at each use, written at each assignment) and a loop's test
+  // comes first, as the source has it
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
-              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard)
-      : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard) {}
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize)
+      : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
+        optimize_(optimize) {}
 
   // `label`: the function's own (an init function's, which no call names),
   // or empty for function_label's; `inits`: main's, the init functions' labels
@@ -108,6 +112,7 @@ class go_lowering {
   std::set<std::string_view>& runtime_;
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
+  bool optimize_;
   struct storage {
     std::vector<int> regs;  // a variable in registers
     int cell = -1;          // or the register of its heap cell
@@ -143,7 +148,9 @@ class go_lowering {
   }
   int fresh(const Val& v) {
     int r = new_vreg();
-    if (v.is_const)
+    if (v.is_const && v.value == 0 && !optimize_)
+      op(MOV, r, ZERO, -1);  // a slot's zero stored from $zero
+    else if (v.is_const)
       opi(LI, r, -1, wrap32(v.value));
     else
       op(MOV, r, v.reg, -1);
@@ -216,13 +223,20 @@ class go_lowering {
   void bind(const object* o, const std::vector<int>& regs) {
     if (o->escapes) {
       int cell = new_vreg();
+      if (!optimize_) in_memory(cell);  // the address of the variable's heap cell
       int n = std::max(1, int(regs.size()));
       emit(Instr{NEW, 0, cell, -1, -1, 4 * n, -1});
       for (size_t w = 0; w < regs.size(); w++) emit(Instr{SW, 0, -1, cell, regs[w], int64_t(4 * w)});
       vars_[o] = storage{{}, cell};
       return;
     }
+    if (!optimize_)
+      for (int r : regs) in_memory(r);
     vars_[o] = storage{regs, -1};
+  }
+  void in_memory(int r) {
+    if (fn_.in_memory.size() <= size_t(r)) fn_.in_memory.resize(size_t(r) + 1, 0);
+    fn_.in_memory[size_t(r)] = 1;
   }
   // A new variable with its first value.
   void declare(const object* o, const words& value) {
@@ -274,7 +288,9 @@ class go_lowering {
     switch (p.k) {
       case place::kind::regs:
         for (size_t w = 0; w < p.regs.size(); w++) {
-          if (v[w].is_const)
+          if (v[w].is_const && v[w].value == 0 && !optimize_)
+            op(MOV, p.regs[w], ZERO, -1);
+          else if (v[w].is_const)
             opi(LI, p.regs[w], -1, wrap32(v[w].value));
           else if (v[w].reg != p.regs[w])
             op(MOV, p.regs[w], v[w].reg, -1);
@@ -1403,6 +1419,20 @@ class go_lowering {
             },
             [&](const Sfor& f) {
               if (f.init) statement(*f.init);
+              if (!optimize_) {
+                // the test first, as written: for init; cond; post { body }
+                int lcond = new_label(), lpost = new_label(), lend = new_label();
+                place_label(lcond);
+                if (f.cond) branch(EQ, reg(value1(*f.cond)), ZERO, lend);
+                targets_.push_back(jump_target{label, lend, lpost});
+                statement(*f.body);
+                targets_.pop_back();
+                place_label(lpost);
+                if (f.post) statement(*f.post);
+                jump(lcond);
+                place_label(lend);
+                return;
+              }
               int lbody = new_label(), lcond = new_label(), lpost = new_label(), lend = new_label();
               jump(lcond);
               place_label(lbody);
@@ -1584,7 +1614,20 @@ class go_lowering {
       return lvalue(*v);
     };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
-    jump(lcond);
+    auto test = [&](bool at_top) {  // more bytes to decode?
+      int more = new_vreg();
+      op(SLTU, more, i, reg(str[1]));
+      if (at_top)
+        branch(EQ, more, ZERO, lend);
+      else
+        branch(NE, more, ZERO, lbody);
+    };
+    if (optimize_) {
+      jump(lcond);
+    } else {
+      place_label(lcond);  // the test first, as written
+      test(true);
+    }
     place_label(lbody);
     words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
     int width = rune[1].reg;
@@ -1597,10 +1640,12 @@ class go_lowering {
     targets_.pop_back();
     place_label(lnext);
     op(ADDU, i, i, width);
-    place_label(lcond);
-    int more = new_vreg();
-    op(SLTU, more, i, reg(str[1]));
-    branch(NE, more, ZERO, lbody);
+    if (optimize_) {
+      place_label(lcond);
+      test(false);
+    } else {
+      jump(lcond);
+    }
     place_label(lend);
     (void)s;
   }
@@ -1675,7 +1720,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     const Gocheck::function_info& fi = in.functions[k];
     Function& fn = funcs[k];
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main, labels[k], inits);
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
     go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);

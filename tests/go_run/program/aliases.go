@@ -49,5 +49,6 @@ func main() {
 		fmt.Println("h first")
 	}
 	var r rune = -1
-	fmt.Println(uint8(r), rune(b)-300)
+	var w byte = "abc"[1] + 200 // not a constant: wraps at run time
+	fmt.Println(uint8(r), rune(b)-300, w)
 }
