@@ -246,27 +246,33 @@ _rt.out_number_done:
 
 // ($a0 = address, $a1 = length, $a3 = most runes, unsigned) -> ($v0 = the
 // bytes of the first runes up to that many, $v1 = their number), runes
-// decoded as `range` does (an invalid byte is one). Changes $a2, $t*.
+// decoded as `range` does (an invalid byte is one; ASCII without a call).
+// Changes $a2, $t*.
 const char* const rune_prefix_text = R"(_rt.rune_prefix:
   addiu $sp, $sp, -8
   sw $ra, 0($sp)
-  sw $zero, 4($sp)
   move $a2, $zero
+  move $t9, $zero
 _rt.rune_prefix_loop:
   sltu $t0, $a2, $a1
   beqz $t0, _rt.rune_prefix_done
-  lw $t0, 4($sp)
-  sltu $t0, $t0, $a3
+  sltu $t0, $t9, $a3
   beqz $t0, _rt.rune_prefix_done
+  addiu $t9, $t9, 1
+  addu $t0, $a0, $a2
+  lbu $t0, 0($t0)
+  addiu $a2, $a2, 1
+  sltiu $t0, $t0, 128
+  bnez $t0, _rt.rune_prefix_loop
+  addiu $a2, $a2, -1
+  sw $t9, 4($sp)
   jal _rt.decode_rune
+  lw $t9, 4($sp)
   addu $a2, $a2, $v1
-  lw $t0, 4($sp)
-  addiu $t0, $t0, 1
-  sw $t0, 4($sp)
   j _rt.rune_prefix_loop
 _rt.rune_prefix_done:
   move $v0, $a2
-  lw $v1, 4($sp)
+  move $v1, $t9
   lw $ra, 0($sp)
   addiu $sp, $sp, 8
   jr $ra
@@ -380,8 +386,8 @@ _rt.is_print_done:
 }
 
 // ($a0 = rune, valid; $a1 = quote byte; $a2 = ASCII only): appends the rune
-// as strconv's appendEscapedRune does inside that quote. Changes $a*, $t*,
-// $v*.
+// as strconv's appendEscapedRune does inside that quote (ASCII from space
+// to ~ is printable without the table's search). Changes $a*, $t*, $v*.
 const char* const quote_rune_text = R"(_rt.quote_rune:
   addiu $sp, $sp, -16
   sw $ra, 0($sp)
@@ -390,6 +396,14 @@ const char* const quote_rune_text = R"(_rt.quote_rune:
   beq $a0, $a1, _rt.quote_rune_backslash
   li $t0, 92
   beq $a0, $t0, _rt.quote_rune_backslash
+  addiu $t0, $a0, -32
+  sltiu $t0, $t0, 95
+  beqz $t0, _rt.quote_rune_table
+  move $a1, $a0
+  li $a0, 1
+  jal _rt.out_fill
+  j _rt.quote_rune_done
+_rt.quote_rune_table:
   jal _rt.is_print
   lw $a0, 4($sp)
   beqz $v0, _rt.quote_rune_escape
