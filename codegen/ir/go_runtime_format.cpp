@@ -385,6 +385,21 @@ _rt.is_print_done:
 )";
 }
 
+// %q or %#U when the program lacks fmt_quote (the word _rt.print_hook is 0
+// then): a panic, not a wrong text.
+const char* const print_missing_text = R"(_rt.print_missing:
+  li $a0, 2
+  la $a1, _rt.s_print_missing
+  li $a2, 62
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+)";
+const char* const print_missing_data =
+    "_rt.s_print_missing:\n  .ascii \"panic: %q or %#U without go_runtime::fmt_quote in the program\\n\"\n";
+
 // ($a0 = rune, valid; $a1 = quote byte; $a2 = ASCII only): appends the rune
 // as strconv's appendEscapedRune does inside that quote (ASCII from space
 // to ~ is printable without the table's search). Changes $a*, $t*, $v*.
@@ -404,7 +419,8 @@ const char* const quote_rune_text = R"(_rt.quote_rune:
   jal _rt.out_fill
   j _rt.quote_rune_done
 _rt.quote_rune_table:
-  jal _rt.is_print
+  lw $t0, _rt.print_hook
+  jalr $t0
   lw $a0, 4($sp)
   beqz $v0, _rt.quote_rune_escape
   lw $t0, 12($sp)
@@ -655,6 +671,8 @@ _rt.fmt_int_c:
   li $a3, 1
   j _rt.fmt_int_finish
 _rt.fmt_int_q:
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   li $t0, 1114112
   sltu $t0, $a0, $t0
   beqz $t0, _rt.fmt_int_q_bad
@@ -713,11 +731,14 @@ _rt.fmt_int_u_digits:
   lw $t0, 12($sp)
   andi $t0, $t0, 1024
   beqz $t0, _rt.fmt_int_end
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   lw $a0, 8($sp)
   li $t0, 1114112
   sltu $t0, $a0, $t0
   beqz $t0, _rt.fmt_int_end
-  jal _rt.is_print
+  lw $t0, _rt.print_hook
+  jalr $t0
   beqz $v0, _rt.fmt_int_end
   li $a0, 1
   li $a1, 32
@@ -773,6 +794,8 @@ _rt.fmt_string_end:
   addiu $sp, $sp, 32
   j _rt.fmt_finish
 _rt.fmt_string_q:
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   lw $t0, 16($sp)
   andi $t0, $t0, 1024
   beqz $t0, _rt.fmt_string_quote
@@ -892,15 +915,20 @@ void add_format_routines(std::map<std::string_view, routine>& t) {
   t["_rt.rune_prefix"] = {rune_prefix_text, {decode_rune}};
   t["_rt.fmt_finish"] = {fmt_finish_text, {"_rt.rune_prefix", "_rt.out_reserve", "_rt.out_fill"}};
   t["_rt.is_print"] = {is_print.c_str(), {"_rt.print_ranges"}};
-  t["_rt.quote_rune"] = {quote_rune_text, {"_rt.is_print", "_rt.out_rune", "_rt.out_fill", "_rt.out_number", "_rt.fmt_data"}};
+  // The word _rt.print_hook holds the address of _rt.is_print when the
+  // program has fmt_quote, else 0 (text() makes it).
+  t["_rt.print_hook"] = {"", {"_rt.print_missing"}};
+  t[fmt_quote] = {"", {"_rt.is_print"}};
+  t["_rt.print_missing"] = {print_missing_text, {}, print_missing_data};
+  t["_rt.quote_rune"] = {quote_rune_text, {"_rt.print_hook", "_rt.out_rune", "_rt.out_fill", "_rt.out_number", "_rt.fmt_data"}};
   t["_rt.can_backquote"] = {can_backquote_text, {decode_rune}};
   t[fmt_bool] = {fmt_bool_text, {"_rt.out_bytes", "_rt.fmt_finish", "_rt.fmt_data"}};
   t[fmt_int] = {fmt_int_text,
-                {"_rt.out_fill", "_rt.out_number", "_rt.digit_count", "_rt.out_rune", "_rt.quote_rune", "_rt.is_print",
+                {"_rt.out_fill", "_rt.out_number", "_rt.digit_count", "_rt.out_rune", "_rt.quote_rune", "_rt.print_hook",
                  "_rt.fmt_finish", "_rt.fmt_data"}};
   t[fmt_string] = {fmt_string_text,
                    {"_rt.out_bytes", "_rt.out_fill", "_rt.out_number", "_rt.rune_prefix", "_rt.decode_rune",
-                    "_rt.can_backquote", "_rt.quote_rune", "_rt.fmt_finish", "_rt.fmt_data"}};
+                    "_rt.can_backquote", "_rt.quote_rune", "_rt.print_hook", "_rt.fmt_finish", "_rt.fmt_data"}};
 }
 
 }  // namespace Optimizer::go_runtime

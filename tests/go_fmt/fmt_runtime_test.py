@@ -7,7 +7,8 @@ by _rt.out_string and written twice, for a `sprint` case); the output must
 be X.out byte for byte
 (gen_expected.py makes it with Go). The program also checks that the calls
 kept $s0-$s7, $fp, $gp and $sp. Then each public routine is assembled
-alone, to find a routine it calls but does not list.
+alone, to find a routine it calls but does not list; and %q and %#U run
+without fmt_quote (the tables) must end in a panic.
 
 Usage: fmt_runtime_test.py RUNTIME_TEXT DIR"""
 import os
@@ -21,6 +22,7 @@ from fmtcases import UNSIGNED, pieces, read_cases  # noqa: E402
 from run_runner import spim_output  # noqa: E402
 
 PUBLIC = ["_rt.fmt_int", "_rt.fmt_string", "_rt.fmt_bool", "_rt.out_bytes", "_rt.out_flush", "_rt.out_string"]
+QUOTE = "_rt.fmt_quote"  # the printable runes' tables, for %q and %#U
 KEPT = ["$s0", "$s1", "$s2", "$s3", "$s4", "$s5", "$s6", "$s7", "$fp"]
 KEPT_MESSAGE = b"registers kept\n"
 
@@ -121,7 +123,7 @@ def check_table(tool, here, name, work):
     cases = read_cases(os.path.join(here, name))
     with open(os.path.join(here, name[:-4] + ".out"), "rb") as f:
         expected = f.read() + KEPT_MESSAGE
-    s = spim(work, "cases.s", build(cases, runtime_text(tool, PUBLIC)))
+    s = spim(work, "cases.s", build(cases, runtime_text(tool, PUBLIC + [QUOTE])))
     out = spim_output(s.stdout)
     if out == expected and not s.stderr:
         print("PASS %s (%d cases)" % (name, len(cases)))
@@ -160,7 +162,19 @@ def main():
                 print("FAIL %s alone: %s %s" % (name, short(s.stdout[-300:]), short(s.stderr[-300:])))
             else:
                 print("PASS %s alone" % name)
-    print("%d passed, %d failed" % (len(tables) + len(PUBLIC) - failed, failed))
+        # %q and %#U without the tables: a panic, even for ASCII
+        for name, spec in (("_rt.fmt_int", ord("q")), ("_rt.fmt_string", ord("q")), ("_rt.fmt_int", ord("U") | 1 << 10)):
+            text = ".text\nmain:\n  li $a0, 65\n  li $a1, %d\n  li $a2, 0\n  li $a3, 0\n" % spec
+            if name == "_rt.fmt_string":
+                text += "  la $a0, _t.s\n  li $a1, 1\n  li $a2, %d\n" % spec
+            text += "  jal %s\n  li $v0, 10\n  syscall\n%s_t.s: .ascii \"A\"\n" % (name, runtime_text(tool, [name]))
+            s = spim(work, "missing.s", text)
+            if s.returncode != 2 or not s.stderr.startswith(b"panic: %q or %#U without"):
+                failed += 1
+                print("FAIL %s %c without %s: exit %d, %s" % (name, spec & 255, QUOTE, s.returncode, short(s.stderr)))
+            else:
+                print("PASS %s %c without %s" % (name, spec & 255, QUOTE))
+    print("%d passed, %d failed" % (len(tables) + len(PUBLIC) + 3 - failed, failed))
     sys.exit(1 if failed else 0)
 
 
