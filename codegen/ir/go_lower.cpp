@@ -987,7 +987,7 @@ class go_lowering {
         if (v[0].is_const && v[0].value == 0) return padded_text("<nil>", s);
         {
           int nil = new_label(), end = new_label();
-          flush();
+          flush();  // the text before goes out on both paths
           branch(EQ, reg(v[0]), ZERO, nil);
           format_call(go_runtime::fmt_int, {v[0]}, 'x', with_flag(hex, go_runtime::flag_sharp), go_runtime::spec_unsigned);
           jump(end);
@@ -1509,8 +1509,17 @@ class go_lowering {
     std::vector<place> ps;
     for (const expr* l : a.lhs) ps.push_back(lvalue(*l));
     std::vector<words> vs = values_of(a.rhs, a.lhs.size());
-    if (ps.size() > 1)
+    if (ps.size() > 1) {
       for (words& v : vs) v = copied(v);
+      // a pointer on the left is taken before any assignment: in p, p.f =
+      // q, r the field written is the old p's
+      for (place& p : ps)
+        if (p.k == place::kind::memory) p.base = fresh(in(p.base));
+    } else if (ps[0].k == place::kind::regs && vs[0].size() > 1) {
+      // v = T{b: v.a}: the value's words may be v's own registers, which
+      // the write changes one by one
+      vs[0] = copied(vs[0]);
+    }
     for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
   }
 

@@ -342,6 +342,8 @@ def main():
                     help="kivc --go without -O, with -O, or both (default)")
     ap.add_argument("--batch", type=int, default=10,
                     help="programs built by Go into one binary (default 10)")
+    ap.add_argument("--progress", type=int, default=0, metavar="K",
+                    help="a line every K batches done (default: none)")
     ap.add_argument("--no-printf", action="store_true",
                     help="no fmt.Printf or Sprintf in the programs")
     args = ap.parse_args()
@@ -358,7 +360,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="kivc-go-difftest-") as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             futures = [pool.submit(run_chunk, args, c, work) for c in chunks]
+            done = 0
             for fut in concurrent.futures.as_completed(futures):
+                done += 1
+                if args.progress and done % args.progress == 0:
+                    print("progress: %d programs, %d failed" % (
+                        min(done * args.batch, len(seeds)), len(failed)), flush=True)
                 for seed, fails in sorted(fut.result().items()):
                     failed.append(seed)
                     keep_failure(work, args.keep, seed, fails)

@@ -492,6 +492,10 @@ class Gen:
         if c.const is not None:
             if c.const < 0 or c.const > 40:
                 return E("3", u, 3, True)
+            if c.untyped:
+                # an untyped rune constant as a count: Go 1.19's compiler
+                # fails (internal compiler error: unexpected untyped type)
+                return E(str(c.const), u, c.const, True)
             return c
         if u.signed:
             return E("(%s & %d)" % (self.paren(c, 5), self.pick([7, 15, 31, 63])), u)
@@ -1511,7 +1515,7 @@ class Gen:
                 continue
             if e.const is None or not t.fits(e.const):
                 continue
-            if k < 0.6 and e.untyped and abs(e.const) < (1 << 31):
+            if k < 0.6 and e.untyped and abs(e.const) < (1 << 31) and "'" not in e.text:
                 self.emit(0, "const %s = %s" % (name, e.text))
                 self.consts.append((name, E(name, INT, e.const, True)))
             else:
