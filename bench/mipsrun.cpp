@@ -1251,11 +1251,7 @@ int Machine::run() {
       case DIV: {
         int32_t a = int32_t(r[i.rs]), b = int32_t(r[i.rt]);
         if (b == 0) break;  // SPIM leaves hi and lo as they were
-        if (a == INT32_MIN && b == -1) {  // SPIM gives 0 and 0
-          lo_ = 0;
-          hi_ = 0;
-          break;
-        }
+        if (a == INT32_MIN && b == -1) break;  // SPIM leaves them as they were too
         lo_ = uint32_t(a / b);
         hi_ = uint32_t(a % b);
         break;

@@ -182,6 +182,9 @@ main:   li $t0 7   # seven
 """,
     "division corners": """.text
 main:
+  li $t0, 17
+  li $t1, 6
+  div $t0, $t1
   li $t0, -2147483648
   li $t1, -1
   div $t0, $t1

@@ -495,10 +495,8 @@ class go_lowering {
       case binary_op::rem: {
         bool div = o == binary_op::div;
         panic_unless(EQ, rb, ZERO, go_runtime::panic_divide);
-        // SPIM leaves 0 in hi for the most negative value by -1: the
-        // remainder Go wants, as for every other value by -1
-        if (u || !div) {
-          op(u ? (div ? DIVU : MODU) : MOD, r, ra, rb);
+        if (u) {
+          op(div ? DIVU : MODU, r, ra, rb);
           break;
         }
         // the most negative value divided by -1 is itself (remainder 0)

@@ -60,7 +60,9 @@ for seed in $(seq 1 50); do
 done
 before=$(ls "$work/artifacts" | wc -l)
 
-opts=(-max_total_time="$secs" -dict="$root/tests/fuzz/kivc.dict" -timeout=20
+# A unit is slow (an artifact, a failure here) only past the hang timeout:
+# on a loaded machine a normal unit may take seconds of wall time.
+opts=(-max_total_time="$secs" -dict="$root/tests/fuzz/kivc.dict" -timeout=20 -report_slow_units=20
   -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1
   -artifact_prefix="$work/artifacts/")
 cd "$work/logs"
