@@ -207,6 +207,7 @@ using expr_desc = std::variant<Eident, Eint, Efloat, Eimag, Erune, Estring, Epar
 struct expr {
   expr_desc desc;
   location loc;
+  uint32_t id = 0;  // the parser numbers the file's expressions from 0 (side tables index by it)
 };
 
 // ---- declarations ----
@@ -371,6 +372,7 @@ class node_pool {
 
 struct file {
   ident package;
+  uint32_t expressions = 0;  // the number of expressions (their ids are below it)
   std::vector<decl> decls;  // imports first, as written
   std::shared_ptr<node_pool> pool;
   std::shared_ptr<const Kivast::line_map> lines = std::make_shared<Kivast::line_map>();

@@ -112,6 +112,7 @@ class parser {
     f.pool = pool_;
     f.lines = std::make_shared<Kivast::line_map>(lex_.source());
     file_(f);
+    f.expressions = expressions_;
     return f;
   }
 
@@ -163,7 +164,10 @@ class parser {
   void guard() const { depth_.check(); }
 
   // ---- nodes ----
-  expr_ptr mk(expr_desc d, location l) { return pool_->make<Goast::expr>(std::move(d), l); }
+  expr_ptr mk(expr_desc d, location l) {
+    if (expressions_ == UINT32_MAX) throw Kivast::Failure{"too many expressions"};
+    return pool_->make<Goast::expr>(std::move(d), l, expressions_++);
+  }
   stmt_ptr mks(stmt_desc d, location l) { return pool_->make<stmt>(std::move(d), l); }
   type_ptr mkt(type_desc d, location l) { return pool_->make<type_expr>(std::move(d), l); }
   template <class T>
@@ -1283,6 +1287,7 @@ class parser {
   int xnest_ = 0;
   std::shared_ptr<node_pool> pool_;
   Support::stack_guard depth_;
+  uint32_t expressions_ = 0;  // the expressions made
 };
 
 }  // namespace

@@ -42,9 +42,17 @@ class node_map {
   }
 
  private:
+  // The address mixed so that every bit of it reaches the low bits the
+  // table's mask keeps (nodes lie at a fixed stride: a plain multiplication
+  // left long runs of neighbours in one cluster).
   static size_t hash(const void* p) {
-    uint64_t x = uint64_t(reinterpret_cast<uintptr_t>(p)) >> 3;
-    return size_t((x * 0x9E3779B97F4A7C15ull) >> 20);
+    uint64_t x = uint64_t(reinterpret_cast<uintptr_t>(p));
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return size_t(x);
   }
   // The slot of node, or the empty slot where it would go.
   size_t find_slot(const void* node) const {

@@ -28,6 +28,7 @@ const expr_info& info::of(const Goast::expr& e) const {
 }
 
 checker::checker(const file& f, std::string_view source) : file_(f), source_(source), out_(std::make_unique<info>()), types_(out_->types) {
+  out_->exprs.reserve(f.expressions);
   struct named_type {
     const char* name;
     type_id t;

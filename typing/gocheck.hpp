@@ -17,6 +17,7 @@
 
 #include "../frontend/goast.hpp"
 #include "../support/node_map.hpp"
+#include "../support/numbered_map.hpp"
 #include "gotypes.hpp"
 
 namespace Gocheck {
@@ -110,7 +111,7 @@ struct function_info {
 
 struct info {
   Gotypes::universe types;
-  Support::node_map<expr_info> exprs;         // every expression
+  Support::numbered_map<Goast::expr, expr_info> exprs;  // every expression
   Support::node_map<const object*> defs;      // identifiers (in declarations, and used) -> what they denote
   std::vector<const object*> globals;         // package variables in initialisation order
   std::vector<std::pair<const object*, Goast::expr_ptr>> global_inits;  // (variable, value) in that order
