@@ -270,7 +270,7 @@ void checker::resolve_const(object* o, const pending& p) {
   if (p.entry == &src && src.values.size() > src.names.size())
     fail(src.values[src.names.size()]->loc, "extra init expr");
   operand x = value(*src.values[p.index]);
-  if (x.m != mode::constant) fail(x.e->loc, expr_text(*x.e) + " (" + describe(x).substr(describe(x).find('(') + 1));
+  if (x.m != mode::constant) fail(x.e->loc, describe(x) + " is not constant");
   if (src.type) {
     type_id t = type_of(*src.type);
     assign_to(x, t, "constant declaration");
