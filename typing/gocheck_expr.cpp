@@ -262,7 +262,7 @@ operand checker::single(const operand& x) {
     case mode::builtin:
       // fmt.Println and the others are functions, values in Go
       if (x.obj && x.obj->fn >= builtin::fmt_print) not_yet(e.loc, "function values");
-      fail(e.loc, expr_text(e) + " (built-in function) must be called");
+      fail(e.loc, expr_text(e) + " (built-in) must be called");
     case mode::package:
       fail(e.loc, "use of package fmt not in selector");
     case mode::multi:

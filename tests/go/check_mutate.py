@@ -33,8 +33,13 @@ minimal program.
 
 Usage: check_mutate.py KIVC [--count N] [--seed S] [--jobs J] [--show K]
                             [--report FILE] [--check-build N] [--no-reduce]
+       check_mutate.py KIVC --freeze N [--seed S]
+       check_mutate.py KIVC --frozen
   --check-build N: also judge N of the mutants with a real `go build` and
   report any verdict that differs from the fast judge's.
+  --freeze N: writes N mutants of checked/ with Go's verdicts to
+  mutants.txt; --frozen judges them with kivc alone (ctest's go_mutants:
+  no Go, so no flakiness from Go's version, and seconds to run).
 Exit status: 1 when kivc failed (crash, exit other than 0 and 1, time-out)."""
 import argparse
 import collections
@@ -119,7 +124,7 @@ def mutate(text, idents, rng):
         new = old + " " + old
     line = text.count("\n", 0, m.start()) + 1
     return text[:m.start()] + new + text[m.end():], "line %d: %s %r%s" % (
-        line, kind, old, " by %r" % new if kind == "replace" else "")
+        line, kind, old, " by %r" % new if kind == "replace" else ""), (m.start(), m.end(), new)
 
 
 def sources():
@@ -245,6 +250,8 @@ class Judge:
         kk, kv = k
         if kk == "fail":
             return "kivc failure"
+        if g is not None and g[2].startswith("internal compiler error"):
+            return "go internal error"  # a defect of Go 1.19's compiler, no rule of the language
         if g is None:
             return {"accept": "both accept", "notyet": "kivc-only: not supported yet",
                     "reject": "kivc-only: real"}[kk]
@@ -260,7 +267,7 @@ def key_of(cls, g, k):
     return (cls, shape(g[2]) if g else "", shape(k[1][2]) if k[0] in ("reject", "notyet") else "")
 
 
-def reduce(judge, text, cls, g, k, tag, budget=400):
+def reduce(judge, text, cls, g, k, tag, budget=300):
     """Removes lines, then tokens, while the class and the messages' shapes
     stay: a smaller program that shows the same difference."""
     want = key_of(cls, g, k)
@@ -309,6 +316,74 @@ def reduce(judge, text, cls, g, k, tag, budget=400):
     return re.sub(r"\n{3,}", "\n\n", text)
 
 
+# ---- the frozen sample (ctest): mutants of checked/ with Go's verdicts ----
+
+FROZEN_HEADER = """# Mutants of tests/go/checked/*.go with Go's verdict, made by
+#   check_mutate.py KIVC --freeze N
+# (Go 1.19, GOARCH=386) and read by `check_mutate.py KIVC --frozen`, which
+# needs no Go: kivc --go --type-only must accept each mutant Go accepts (or
+# refuse it as not supported yet) and refuse each one Go refuses.
+# program<TAB>start<TAB>end<TAB>new text (JSON)<TAB>sha1 of the program<TAB>accept | line:col: message
+"""
+
+
+def freeze(a, judge):
+    rng = random.Random(a.seed)
+    progs = [(n, t) for n, t in sources() if n.startswith("tests/go/checked/")]
+    lines, seen = [], set()
+    while len(lines) < a.freeze:
+        name, text = rng.choice(progs)
+        mtext, _, (start, end, new) = mutate(text, identifiers(text), rng)
+        if mtext in seen or mtext == text:
+            continue
+        seen.add(mtext)
+        g, _, path = judge.both(mtext, "freeze")
+        if g is not None and g[2].startswith("internal compiler error"):
+            continue
+        lines.append("%s\t%d\t%d\t%s\t%s\t%s\n" % (
+            name, start, end, json.dumps(new), hashlib.sha1(text.encode()).hexdigest()[:12],
+            "accept" if g is None else "%d:%d: %s" % g))
+    with open(os.path.join(HERE, "mutants.txt"), "w", encoding="utf-8") as f:
+        f.write(FROZEN_HEADER)
+        f.writelines(lines)
+    print("wrote %d mutants to tests/go/mutants.txt" % len(lines))
+
+
+def frozen(a):
+    kivc = os.path.abspath(a.kivc)
+    texts = dict(sources())
+    passed = failed = notyet = 0
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "m.go")
+        for line in open(os.path.join(HERE, "mutants.txt"), encoding="utf-8"):
+            if line.startswith("#"):
+                continue
+            name, start, end, new, sha, want = line.rstrip("\n").split("\t")
+            text = texts.get(name)
+            if text is None or hashlib.sha1(text.encode()).hexdigest()[:12] != sha:
+                sys.exit("%s changed: make tests/go/mutants.txt again (check_mutate.py KIVC --freeze N)" % name)
+            start, end = int(start), int(end)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text[:start] + json.loads(new) + text[end:])
+            k = kivc_judge(kivc, path)
+            where = "%s at %d: %r -> %s" % (name, start, text[start:end], new)
+            if k[0] == "fail":
+                ok = False
+            elif want == "accept":
+                ok = k[0] in ("accept", "notyet")
+                notyet += k[0] == "notyet"
+            else:
+                ok = k[0] != "accept"
+            if ok:
+                passed += 1
+            else:
+                failed += 1
+                print("FAIL %s\n  go:   %s\n  kivc: %s" % (where, want, k[1] if k[1] else "accepts"))
+    print("(%d of Go's accepted mutants refused as not supported yet)" % notyet)
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("kivc")
@@ -319,12 +394,19 @@ def main():
     ap.add_argument("--report", help="write every difference there (JSON)")
     ap.add_argument("--check-build", type=int, default=0)
     ap.add_argument("--no-reduce", action="store_true")
+    ap.add_argument("--freeze", type=int, default=0, help="write N mutants of checked/ to mutants.txt")
+    ap.add_argument("--frozen", action="store_true", help="judge the mutants of mutants.txt (no Go needed)")
     a = ap.parse_args()
+    if a.frozen:
+        frozen(a)
     kivc = os.path.abspath(a.kivc)
     rng = random.Random(a.seed)
     with tempfile.TemporaryDirectory() as work:
         cfg = importcfg(work)
         judge = Judge(kivc, cfg, work)
+        if a.freeze:
+            freeze(a, judge)
+            return
         progs = []
         for name, text in sources():
             g, k, _ = judge.both(text, "src")
@@ -337,7 +419,7 @@ def main():
         while len(jobs) < a.count and attempts < 20 * a.count:
             attempts += 1
             name, text, idents = rng.choice(progs)
-            mtext, what = mutate(text, idents, rng)
+            mtext, what, _ = mutate(text, idents, rng)
             h = hashlib.sha1(mtext.encode("utf-8", "surrogateescape")).hexdigest()
             if h in seen or mtext == text:
                 continue
@@ -369,7 +451,7 @@ def main():
         total = len(results)
         print("mutants (distinct): %d, from %d programs" % (total, len(progs)))
         order = ["both accept", "both reject", "both reject (kivc: not supported yet)", "go-only",
-                 "kivc-only: not supported yet", "kivc-only: real", "kivc failure"]
+                 "kivc-only: not supported yet", "kivc-only: real", "kivc failure", "go internal error"]
         for c in order:
             print("  %-40s %6d  %5.1f%%" % (c, counts[c], 100.0 * counts[c] / max(1, total)))
         print("both reject with a real error: first error on another line: %d of %d (%.1f%%): "
@@ -388,7 +470,7 @@ def main():
 
         # the differences, grouped
         groups = collections.OrderedDict()
-        for c in ["go-only", "kivc-only: real", "kivc failure", "line"]:
+        for c in ["go-only", "kivc-only: real", "kivc failure", "go internal error", "line"]:
             for r in results:
                 if c == "line":
                     if r["line"] != "elsewhere":
@@ -397,6 +479,14 @@ def main():
                     continue
                 key = key_of(r["cls"] if c != "line" else "line", r["go"], r["kivc"])
                 groups.setdefault(key, []).append(r)
+        # one reduction for each group, in parallel
+        todo = [(n, rs[0]) for n, (key, rs) in enumerate(groups.items()) if key[0] != "line"]
+        if not a.no_reduce:
+            def shrink(item):
+                n, r = item
+                r["reduced"] = reduce(judge, r["text"], r["cls"], r["go"], r["kivc"], "reduce%d" % n)
+            with concurrent.futures.ThreadPoolExecutor(a.jobs) as ex:
+                list(ex.map(shrink, todo))
         for key, rs in groups.items():
             r = rs[0]
             print("\n== %s [%d]  go: %s | kivc: %s" % (key[0], len(rs), key[1] or "accepts", key[2] or
@@ -404,10 +494,8 @@ def main():
             for x in rs[:a.show]:
                 gk = x["kivc"][1] if x["kivc"][0] != "accept" else None
                 print("  %s %s\n    go:   %s\n    kivc: %s" % (x["source"], x["what"], x["go"], gk))
-            if not a.no_reduce and key[0] != "line":
-                small = reduce(judge, r["text"], r["cls"], r["go"], r["kivc"], "reduce")
-                print("  reduced:\n    " + small.strip().replace("\n", "\n    "))
-                r["reduced"] = small
+            if "reduced" in r:
+                print("  reduced:\n    " + r["reduced"].strip().replace("\n", "\n    "))
         if a.report:
             with open(a.report, "w") as f:
                 json.dump([r for r in results if r["cls"] not in ("both accept",)], f, indent=1)

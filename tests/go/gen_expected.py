@@ -2,7 +2,7 @@
 """Writes invalid.expected and types.expected: for each case of
 invalid.txt (syntax) and types.txt (Go's rules), the first error the Go
 compiler reports, "name<TAB>line:column: message". Also checks with Go
-that every program of valid/ builds and vets cleanly.
+that every program of valid/ and checked/ builds and vets cleanly.
 Usage: tests/go/gen_expected.py"""
 import os
 import subprocess
@@ -26,10 +26,11 @@ def read_cases(path):
 
 
 def main():
-    for f in sorted(os.listdir(os.path.join(HERE, "valid"))):
-        p = subprocess.run(["go", "vet", os.path.join(HERE, "valid", f)], capture_output=True)
-        if p.returncode != 0:
-            sys.exit("go vet refuses valid/%s:\n%s" % (f, p.stderr.decode()))
+    for d in ("valid", "checked"):
+        for f in sorted(os.listdir(os.path.join(HERE, d))):
+            p = subprocess.run(["go", "vet", os.path.join(HERE, d, f)], capture_output=True)
+            if p.returncode != 0:
+                sys.exit("go vet refuses %s/%s:\n%s" % (d, f, p.stderr.decode()))
     with tempfile.TemporaryDirectory() as work:
         for name, text in read_cases(os.path.join(HERE, "not_yet.txt")):
             path = os.path.join(work, name + ".go")

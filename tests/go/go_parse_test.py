@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Go mode's front end and checker end to end: `kivc --go --parse-only`
-accepts every program of valid/ (exit 0, nothing on standard error) and,
+accepts every program of valid/ (exit 0, nothing on standard error),
+`kivc --go --type-only` every program of checked/, and,
 for each case of invalid.txt, reports the error the Go compiler reports
 first (invalid.expected, made by gen_expected.py): exit 1, the same line,
 start column and message; `kivc --go --type-only` does the same for each
@@ -26,6 +27,15 @@ def main():
         if p.returncode != 0 or p.stderr:
             failed += 1
             print("FAIL valid/%s: exit %d\n%s" % (f, p.returncode, p.stderr.decode(errors="replace")))
+        else:
+            passed += 1
+    # the checker's campaign programs: Go builds them, kivc checks them clean
+    checked = os.path.join(HERE, "checked")
+    for f in sorted(os.listdir(checked)):
+        p = goref.kivc_run(kivc, os.path.join(checked, f), "--type-only")
+        if p.returncode != 0 or p.stderr:
+            failed += 1
+            print("FAIL checked/%s: exit %d\n%s" % (f, p.returncode, p.stderr.decode(errors="replace")))
         else:
             passed += 1
     for table, stop in (("invalid", "--parse-only"), ("types", "--type-only"), ("not_yet", "-O")):
