@@ -569,7 +569,9 @@ class Gen:
             if e:
                 return e
         if self.printf and r < 0.95:
-            return self.sprintf_expr(d)
+            e = self.sprintf_expr(d)
+            # %x or %q of a string: twice as long or more, again in a loop
+            return E(self.pfx + "clip(%s)" % e.text, STRING) if store else e
         return self.str_leaf()
 
     def str_leaf(self):
