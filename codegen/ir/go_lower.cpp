@@ -741,12 +741,14 @@ class go_lowering {
     int r = new_vreg();
     bool less_holds;  // the comparison holds when the slt gives 1
     int rx = reg(x);
-    if (y.is_const && (o == binary_op::le || o == binary_op::gt) && y.value < (u ? 0xffffffffLL : INT32_MAX) &&
-        fits16(y.value + 1) && (!u || y.value + 1 >= 0)) {
-      opi(u ? SLTIU : SLTI, r, rx, y.value + 1);
+    // the constant as the type reads it (a constant's word is kept signed)
+    int64_t ky = u ? int64_t(uint32_t(y.value)) : y.value;
+    if (y.is_const && (o == binary_op::le || o == binary_op::gt) && ky < (u ? 0xffffffffLL : INT32_MAX) &&
+        fits16(ky + 1) && (!u || ky + 1 >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, ky + 1);
       less_holds = o == binary_op::le;
-    } else if (y.is_const && (o == binary_op::lt || o == binary_op::ge) && fits16(y.value) && (!u || y.value >= 0)) {
-      opi(u ? SLTIU : SLTI, r, rx, y.value);
+    } else if (y.is_const && (o == binary_op::lt || o == binary_op::ge) && fits16(ky) && (!u || ky >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, ky);
       less_holds = o == binary_op::lt;
     } else {
       int ry = reg(y);
