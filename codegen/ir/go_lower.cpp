@@ -1598,7 +1598,16 @@ class go_lowering {
     if (r.results.empty()) {
       for (const object* o : named_results_) append(vs, read_var(o));
     } else {
-      for (const words& v : values_of(r.results, results_.size())) append(vs, v);
+      std::vector<words> values = values_of(r.results, results_.size());
+      // a named result whose address was taken is seen through it after the
+      // return: the values go into the results first
+      bool seen = false;
+      for (const object* o : named_results_) seen |= o->escapes;
+      if (seen) {
+        for (words& v : values) v = copied(v);
+        for (size_t k = 0; k < values.size(); k++) write(var_place(named_results_[k]), values[k]);
+      }
+      for (const words& v : values) append(vs, v);
     }
     emit_return(vs);
   }
