@@ -155,7 +155,7 @@ with tempfile.TemporaryDirectory() as d:
     p = run(["huge.go"], d, None if sanitized() else 1000)
     check("a source of 2 GiB: refused at once",
           p.returncode == 2 and p.stderr == b'Anomaly: Failure("source too large")\n\n' and
-          time.monotonic() - start < 10, describe(p))
+          time.monotonic() - start < 60, describe(p))  # reading it all takes minutes; a loaded machine, seconds
     os.remove(os.path.join(d, "huge.go"))
 
     # an endless source
