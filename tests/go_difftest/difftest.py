@@ -24,18 +24,11 @@ import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import gen  # noqa: E402
+from run_runner import spim_output  # noqa: E402
 
 SPIM = ["spim", "-ldata", "200000000", "-file"]
-
-
-def spim_output(stdout):
-    """What follows SPIM's banner, whose last line starts with "Loaded: "."""
-    marker = stdout.find(b"Loaded: ")
-    if marker < 0:
-        return None
-    nl = stdout.find(b"\n", marker)
-    return stdout[nl + 1:] if nl >= 0 else b""
 
 
 def go_env():
