@@ -367,7 +367,14 @@ type_id checker::type_of(const type_expr& t) {
             behind_pointer_ = saved;
             return types_.struct_of(std::move(fields));
           },
-          [&](const Tslice&) -> type_id { not_yet(t.loc, "slices"); },
+          [&](const Tslice& sl) -> type_id {
+            // the element needs no complete type ([]T inside T is fine)
+            bool saved = behind_pointer_;
+            behind_pointer_ = true;
+            type_id elem = type_of(*sl.elem);
+            behind_pointer_ = saved;
+            return types_.slice_of(elem);
+          },
           [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
           [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },

@@ -41,7 +41,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
   auto declare_params = [&](const node_list<param_decl>& ps, bool results) {
     for (const param_decl& p : ps) {
       type_id t = type_of(*p.type);
-      if (p.ellipsis) not_yet(p.loc, "variadic functions");
+      if (p.ellipsis) t = types_.slice_of(t);  // xs ...T is a []T
       for (const ident& n : p.names) {
         object* o = new_object(object_kind::var, n.name, t, n.loc);
         o->used = true;  // parameters and results need no use
@@ -113,7 +113,8 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
             const auto& call = std::get<Ecall>(inner_e->desc);
             const expr_info& fi = out_->of(*call.fun);
             if (fi.m == mode::builtin && fi.obj &&
-                (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_ || fi.obj->fn == builtin::fmt_sprint ||
+                (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_ || fi.obj->fn == builtin::cap ||
+                 fi.obj->fn == builtin::make || fi.obj->fn == builtin::append || fi.obj->fn == builtin::fmt_sprint ||
                  fi.obj->fn == builtin::fmt_sprintln || fi.obj->fn == builtin::fmt_sprintf))
               fail(x.x->loc, expr_text(*x.x) + " (value of type " + types_.to_string(v.type) + ") is not used");
           },
@@ -146,14 +147,16 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
           [&](const Srange& r) {
             scope m(*this);
             operand x = value(*r.x);
-            if (!types_.is_string(x.type)) {
+            bool is_slice = types_.kind_of(x.type) == kind::slice && x.m != mode::nil;
+            if (!types_.is_string(x.type) && !is_slice) {
               kind k = types_.kind_of(x.type);
-              if (k == kind::slice || k == kind::array || k == kind::map || k == kind::chan || k == kind::pointer)
+              if (k == kind::array || k == kind::map || k == kind::chan || k == kind::pointer)
                 not_yet(r.x->loc, "range over this type");
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
             type_id kt = Gotypes::int_type, vt = Gotypes::int32_type;
+            if (is_slice) vt = types_[types_.underlying(x.type)].elem;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};
