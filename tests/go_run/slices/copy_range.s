@@ -1,0 +1,2674 @@
+.text
+main:
+  addi $sp, $sp, -80
+  sw $ra, 76($sp)
+  sw $s0, 40($sp)
+  sw $s1, 44($sp)
+  sw $s2, 48($sp)
+  sw $s3, 52($sp)
+  sw $s4, 56($sp)
+  sw $s5, 60($sp)
+  sw $s6, 64($sp)
+  sw $s7, 68($sp)
+  sw $fp, 72($sp)
+  li $a0, 20
+  li $v0, 9
+  syscall
+  li $t0, 1
+  sw $t0, 0($v0)
+  li $t0, 2
+  sw $t0, 4($v0)
+  li $t0, 3
+  sw $t0, 8($v0)
+  li $t0, 4
+  sw $t0, 12($v0)
+  li $t0, 5
+  sw $t0, 16($v0)
+  move $s0, $v0
+  li $s1, 5
+  li $s2, 5
+  li $s3, 2
+  sltu $t0, $s1, $s3
+  beqz $t0, _o.0.0
+  move $a0, $s3
+  move $a1, $s1
+  li $a2, 0
+  jal _rt.bounds3
+_o.0.0:
+  sll $t0, $s3, 2
+  addu $a1, $s0, $t0
+  subu $t0, $s1, $s3
+  subu $t1, $s2, $s3
+  move $s3, $s1
+  sltu $t1, $t0, $s3
+  beqz $t1, _o.0.1
+  move $s3, $t0
+_o.0.1:
+  move $a2, $s3
+  move $a0, $s0
+  jal _rt.move_words
+  move $a0, $s3
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s3, 0
+  j _o.0.3
+_o.0.2:
+  beqz $s3, _o.0.4
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.4:
+  sll $t0, $s3, 2
+  addu $t0, $s0, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s3, $s3, 1
+_o.0.3:
+  sltu $t0, $s3, $s1
+  bnez $t0, _o.0.2
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 20
+  li $v0, 9
+  syscall
+  li $t0, 1
+  sw $t0, 0($v0)
+  li $t0, 2
+  sw $t0, 4($v0)
+  li $t0, 3
+  sw $t0, 8($v0)
+  li $t0, 4
+  sw $t0, 12($v0)
+  li $t0, 5
+  sw $t0, 16($v0)
+  move $s0, $v0
+  li $s1, 5
+  li $s2, 5
+  li $s3, 1
+  sltu $t0, $s1, $s3
+  beqz $t0, _o.0.5
+  move $a0, $s3
+  move $a1, $s1
+  li $a2, 0
+  jal _rt.bounds3
+_o.0.5:
+  sll $t0, $s3, 2
+  addu $a0, $s0, $t0
+  subu $t0, $s1, $s3
+  subu $t1, $s2, $s3
+  move $s3, $t0
+  sltu $t0, $s1, $s3
+  beqz $t0, _o.0.6
+  move $s3, $s1
+_o.0.6:
+  move $a2, $s3
+  move $a1, $s0
+  jal _rt.move_words
+  move $a0, $s3
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s3, 0
+  j _o.0.8
+_o.0.7:
+  beqz $s3, _o.0.9
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.9:
+  sll $t0, $s3, 2
+  addu $t0, $s0, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s3, $s3, 1
+_o.0.8:
+  sltu $t0, $s3, $s1
+  bnez $t0, _o.0.7
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 2
+  li $a1, 2
+  li $a2, 4
+  li $a3, 4
+  jal _rt.makeslice
+  move $s3, $v0
+  li $s4, 2
+  li $s5, 2
+  move $s6, $s4
+  sltu $t0, $s1, $s6
+  beqz $t0, _o.0.10
+  move $s6, $s1
+_o.0.10:
+  move $a2, $s6
+  move $a0, $s3
+  move $a1, $s0
+  jal _rt.move_words
+  sltu $t0, $s5, $zero
+  beqz $t0, _o.0.11
+  li $a0, 0
+  move $a1, $s5
+  li $a2, 0
+  jal _rt.bounds2
+_o.0.11:
+  subu $t0, $zero, $zero
+  subu $t1, $s5, $zero
+  move $s5, $s1
+  sltu $t1, $t0, $s5
+  beqz $t1, _o.0.12
+  move $s5, $t0
+_o.0.12:
+  move $a2, $s5
+  move $a0, $s0
+  move $a1, $s3
+  jal _rt.move_words
+  move $a0, $s6
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s6, 0
+  j _o.0.14
+_o.0.13:
+  beqz $s6, _o.0.15
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.15:
+  sll $t0, $s6, 2
+  addu $t0, $s3, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s6, $s6, 1
+_o.0.14:
+  sltu $t0, $s6, $s4
+  bnez $t0, _o.0.13
+  la $a0, _os.0.3
+  li $a1, 2
+  jal _rt.out_bytes
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s3, 0
+  j _o.0.17
+_o.0.16:
+  beqz $s3, _o.0.18
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.18:
+  sll $t0, $s3, 2
+  addu $t0, $s0, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s3, $s3, 1
+_o.0.17:
+  sltu $t0, $s3, $s1
+  bnez $t0, _o.0.16
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 3
+  li $a1, 3
+  li $a2, 4
+  li $a3, 1
+  jal _rt.makeslice
+  move $s3, $v0
+  li $s4, 3
+  li $s5, 3
+  la $a1, _os.0.4
+  move $s6, $s4
+  li $t0, 6
+  sltu $t0, $t0, $s6
+  beqz $t0, _o.0.19
+  li $t0, 6
+  move $s6, $t0
+_o.0.19:
+  move $a0, $s3
+  move $a2, $s6
+  jal _rt.bytes_to_words
+  li $s7, 1
+  sltu $t0, $s4, $s7
+  beqz $t0, _o.0.20
+  move $a0, $s7
+  move $a1, $s4
+  li $a2, 0
+  jal _rt.bounds3
+_o.0.20:
+  sll $t0, $s7, 2
+  addu $a0, $s3, $t0
+  subu $t0, $s4, $s7
+  subu $t1, $s5, $s7
+  la $a1, _os.0.5
+  move $s5, $t0
+  li $t0, 1
+  sltu $t0, $t0, $s5
+  beqz $t0, _o.0.21
+  li $t0, 1
+  move $s5, $t0
+_o.0.21:
+  move $a2, $s5
+  jal _rt.bytes_to_words
+  move $s7, $s4
+  sltu $t0, $zero, $s7
+  beqz $t0, _o.0.22
+  move $s7, $zero
+_o.0.22:
+  move $a0, $s3
+  li $a1, 0
+  move $a2, $s7
+  jal _rt.bytes_to_words
+  move $a0, $s6
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s6, 0
+  j _o.0.24
+_o.0.23:
+  beqz $s6, _o.0.25
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.25:
+  sll $t0, $s6, 2
+  addu $t0, $s3, $t0
+  lw $a0, 0($t0)
+  li $a1, 8310
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s6, $s6, 1
+_o.0.24:
+  sltu $t0, $s6, $s4
+  bnez $t0, _o.0.23
+  la $a0, _os.0.3
+  li $a1, 2
+  jal _rt.out_bytes
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.0
+  li $a1, 2
+  jal _rt.out_bytes
+  li $s5, 0
+  j _o.0.27
+_o.0.26:
+  beqz $s5, _o.0.28
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.28:
+  sll $t0, $s5, 2
+  addu $t0, $s3, $t0
+  lw $a0, 0($t0)
+  li $a1, 8310
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s5, $s5, 1
+_o.0.27:
+  sltu $t0, $s5, $s4
+  bnez $t0, _o.0.26
+  la $a0, _os.0.3
+  li $a1, 2
+  jal _rt.out_bytes
+  move $a0, $s7
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $s3, 0
+  li $s4, 0
+  li $t0, 0
+  move $s5, $s4
+  sltu $t0, $s1, $s5
+  beqz $t0, _o.0.29
+  move $s5, $s1
+_o.0.29:
+  move $a2, $s5
+  move $a0, $s3
+  move $a1, $s0
+  jal _rt.move_words
+  move $s6, $s1
+  sltu $t0, $s4, $s6
+  beqz $t0, _o.0.30
+  move $s6, $s4
+_o.0.30:
+  move $a2, $s6
+  move $a0, $s0
+  move $a1, $s3
+  jal _rt.move_words
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s6
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 24
+  li $v0, 9
+  syscall
+  la $t0, _os.0.7
+  sw $t0, 0($v0)
+  li $t0, 1
+  sw $t0, 4($v0)
+  la $t0, _os.0.8
+  sw $t0, 8($v0)
+  li $t0, 1
+  sw $t0, 12($v0)
+  la $t0, _os.0.9
+  sw $t0, 16($v0)
+  li $t0, 1
+  sw $t0, 20($v0)
+  move $s3, $v0
+  li $s4, 3
+  li $s5, 3
+  li $s6, 1
+  sltu $t0, $s4, $s6
+  beqz $t0, _o.0.31
+  move $a0, $s6
+  move $a1, $s4
+  li $a2, 0
+  jal _rt.bounds3
+_o.0.31:
+  sll $t0, $s6, 3
+  addu $a1, $s3, $t0
+  subu $t0, $s4, $s6
+  subu $t1, $s5, $s6
+  move $t1, $s4
+  sltu $t2, $t0, $t1
+  beqz $t2, _o.0.32
+  move $t1, $t0
+_o.0.32:
+  sll $a2, $t1, 1
+  move $a0, $s3
+  jal _rt.move_words
+  la $a0, _os.0.10
+  li $a1, 1
+  jal _rt.out_bytes
+  li $s5, 0
+  j _o.0.34
+_o.0.33:
+  beqz $s5, _o.0.35
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.35:
+  sll $t0, $s5, 3
+  addu $t0, $s3, $t0
+  lw $a0, 0($t0)
+  lw $a1, 4($t0)
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  addiu $s5, $s5, 1
+_o.0.34:
+  sltu $t0, $s5, $s4
+  bnez $t0, _o.0.33
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 16
+  li $v0, 9
+  syscall
+  la $t0, _os.0.5
+  sw $t0, 0($v0)
+  li $t0, 1
+  sw $t0, 4($v0)
+  la $t0, _os.0.11
+  sw $t0, 8($v0)
+  li $t0, 1
+  sw $t0, 12($v0)
+  move $s3, $v0
+  li $s4, 0
+  li $s5, 0
+  li $s6, 0
+  li $s7, 0
+  j _o.0.37
+_o.0.36:
+  move $s5, $s4
+  sll $t0, $s4, 3
+  addu $t0, $s3, $t0
+  lw $t1, 0($t0)
+  lw $t0, 4($t0)
+  move $s6, $t1
+  move $s7, $t0
+  la $fp, _os.0.1
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  move $a0, $s6
+  move $a1, $s7
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  move $a0, $fp
+  li $a1, 1
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s4, $s4, 1
+_o.0.37:
+  li $t0, 2
+  sltu $t0, $s4, $t0
+  bnez $t0, _o.0.36
+  move $t0, $s0
+  move $s3, $s1
+  move $t0, $s2
+  li $s4, 0
+  li $s5, 0
+  j _o.0.41
+_o.0.40:
+  move $s5, $s4
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s4, $s4, 1
+_o.0.41:
+  sltu $t0, $s4, $s3
+  bnez $t0, _o.0.40
+  li $s3, 0
+  move $t0, $s0
+  move $t0, $s1
+  move $t1, $s2
+  li $t1, 0
+  j _o.0.45
+_o.0.44:
+  li $t2, 1
+  addu $t2, $s3, $t2
+  move $s3, $t2
+  addiu $t1, $t1, 1
+_o.0.45:
+  sltu $t2, $t1, $t0
+  bnez $t2, _o.0.44
+  li $s2, 0
+  li $s4, 0
+  j _o.0.49
+_o.0.48:
+  sll $t0, $s2, 2
+  addu $t0, $s0, $t0
+  lw $t0, 0($t0)
+  move $s4, $t0
+  la $a0, _os.0.1
+  li $a1, 1
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  move $a0, $s4
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s2, $s2, 1
+_o.0.49:
+  sltu $t0, $s2, $s1
+  bnez $t0, _o.0.48
+  la $a0, _os.0.12
+  li $a1, 6
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s3
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 24
+  li $v0, 9
+  syscall
+  la $t0, _os.0.7
+  sw $t0, 0($v0)
+  li $t0, 1
+  sw $t0, 4($v0)
+  li $t0, 1
+  sw $t0, 8($v0)
+  la $t0, _os.0.8
+  sw $t0, 12($v0)
+  li $t0, 1
+  sw $t0, 16($v0)
+  li $t0, 2
+  sw $t0, 20($v0)
+  move $s0, $v0
+  li $s1, 2
+  li $t0, 2
+  move $t1, $s0
+  move $t2, $s1
+  move $t3, $t0
+  li $t3, 0
+  li $t4, 0
+  li $t5, 0
+  li $t6, 0
+  j _o.0.53
+_o.0.52:
+  li $t7, 12
+  mul $t7, $t3, $t7
+  addu $t7, $t1, $t7
+  lw $s2, 0($t7)
+  lw $s3, 4($t7)
+  lw $t7, 8($t7)
+  move $t4, $s2
+  move $t5, $s3
+  move $t6, $t7
+  li $t7, 10
+  mul $t7, $t6, $t7
+  move $t6, $t7
+  addiu $t3, $t3, 1
+_o.0.53:
+  sltu $t7, $t3, $t2
+  bnez $t7, _o.0.52
+  move $t1, $s0
+  move $s2, $s1
+  li $s3, 0
+  li $s4, 0
+  j _o.0.57
+_o.0.56:
+  move $s4, $s3
+  sltu $t0, $s4, $s1
+  bnez $t0, _o.0.60
+  move $a0, $s4
+  move $a1, $s1
+  li $a2, 0
+  jal _rt.bounds0
+_o.0.60:
+  li $t0, 12
+  mul $t0, $s4, $t0
+  addu $t0, $s0, $t0
+  lw $t1, 8($t0)
+  li $t2, 100
+  mul $t1, $t1, $t2
+  sw $t1, 8($t0)
+  addiu $s3, $s3, 1
+_o.0.57:
+  sltu $t0, $s3, $s2
+  bnez $t0, _o.0.56
+  la $a0, _os.0.10
+  li $a1, 1
+  jal _rt.out_bytes
+  li $s2, 0
+  j _o.0.62
+_o.0.61:
+  beqz $s2, _o.0.63
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.63:
+  li $t0, 12
+  mul $t0, $s2, $t0
+  addu $t0, $s0, $t0
+  lw $s3, 0($t0)
+  lw $s4, 4($t0)
+  lw $s5, 8($t0)
+  la $a0, _os.0.13
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s3
+  move $a1, $s4
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s5
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.14
+  li $a1, 1
+  jal _rt.out_bytes
+  addiu $s2, $s2, 1
+_o.0.62:
+  sltu $t0, $s2, $s1
+  bnez $t0, _o.0.61
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t0, 1
+  sw $t0, 0($v0)
+  li $t0, 2
+  sw $t0, 4($v0)
+  li $t0, 3
+  sw $t0, 8($v0)
+  sw $v0, 4($sp)
+  li $t8, 3
+  sw $t8, 8($sp)
+  li $t8, 3
+  sw $t8, 12($sp)
+  lw $t8, 4($sp)
+  sw $t8, 16($sp)
+  lw $t8, 8($sp)
+  move $s4, $t8
+  lw $t8, 12($sp)
+  move $t0, $t8
+  li $s5, 0
+  li $s6, 0
+  li $s7, 0
+  j _o.0.65
+_o.0.64:
+  move $s6, $s5
+  sll $t0, $s5, 2
+  lw $t8, 16($sp)
+  addu $t0, $t8, $t0
+  lw $t0, 0($t0)
+  move $s7, $t0
+  xor $t0, $s6, $zero
+  sltiu $t0, $t0, 1
+  beqz $t0, _o.0.68
+  lw $t8, 4($sp)
+  move $fp, $t8
+  lw $t8, 12($sp)
+  move $s0, $t8
+  lw $t8, 8($sp)
+  addiu $s1, $t8, 1
+  sltu $t0, $s0, $s1
+  beqz $t0, _o.0.69
+  move $a0, $s0
+  move $a1, $s1
+  li $a2, 4
+  jal _rt.grow_cap
+  move $s2, $v0
+  sll $a0, $s2, 2
+  jal _rt.alloc
+  move $s3, $v0
+  lw $t8, 8($sp)
+  move $a2, $t8
+  move $a0, $s3
+  move $a1, $fp
+  jal _rt.move_words
+  move $fp, $s3
+  move $s0, $s2
+_o.0.69:
+  lw $t8, 8($sp)
+  sll $t0, $t8, 2
+  addu $t0, $fp, $t0
+  li $t1, 4
+  sw $t1, 0($t0)
+  sw $fp, 4($sp)
+  sw $s1, 8($sp)
+  sw $s0, 12($sp)
+  li $s0, 2
+  lw $t9, 8($sp)
+  sltu $t0, $s0, $t9
+  bnez $t0, _o.0.70
+  move $a0, $s0
+  lw $a1, 8($sp)
+  li $a2, 0
+  jal _rt.bounds0
+_o.0.70:
+  sll $t0, $s0, 2
+  lw $t8, 4($sp)
+  addu $t0, $t8, $t0
+  li $t1, 30
+  sw $t1, 0($t0)
+_o.0.68:
+  la $s0, _os.0.1
+  move $a0, $s7
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  move $a0, $s0
+  li $a1, 1
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s5, $s5, 1
+_o.0.65:
+  sltu $t0, $s5, $s4
+  bnez $t0, _o.0.64
+  la $a0, _os.0.10
+  li $a1, 1
+  jal _rt.out_bytes
+  li $s0, 0
+  j _o.0.72
+_o.0.71:
+  beqz $s0, _o.0.73
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.73:
+  sll $t0, $s0, 2
+  lw $t8, 4($sp)
+  addu $t0, $t8, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s0, $s0, 1
+_o.0.72:
+  lw $t9, 8($sp)
+  sltu $t0, $s0, $t9
+  bnez $t0, _o.0.71
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t0, 1
+  sw $t0, 0($v0)
+  li $t0, 2
+  sw $t0, 4($v0)
+  li $t0, 3
+  sw $t0, 8($v0)
+  move $s0, $v0
+  li $s1, 3
+  li $t0, 3
+  move $s2, $s0
+  move $s3, $s1
+  li $s4, 0
+  li $s5, 0
+  li $s6, 0
+  j _o.0.75
+_o.0.74:
+  move $s5, $s4
+  sll $t0, $s4, 2
+  addu $t0, $s2, $t0
+  lw $t0, 0($t0)
+  move $s6, $t0
+  xor $t0, $s5, $zero
+  sltiu $t0, $t0, 1
+  beqz $t0, _o.0.78
+  li $s7, 1
+  sltu $t0, $s7, $s1
+  bnez $t0, _o.0.79
+  move $a0, $s7
+  move $a1, $s1
+  li $a2, 0
+  jal _rt.bounds0
+_o.0.79:
+  sll $t0, $s7, 2
+  addu $t0, $s0, $t0
+  li $t1, 20
+  sw $t1, 0($t0)
+_o.0.78:
+  la $s7, _os.0.1
+  move $a0, $s6
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  move $a0, $s7
+  li $a1, 1
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s4, $s4, 1
+_o.0.75:
+  sltu $t0, $s4, $s3
+  bnez $t0, _o.0.74
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $t0, 0
+  li $s0, 0
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t1, 5
+  sw $t1, 0($v0)
+  li $t1, 6
+  sw $t1, 4($v0)
+  li $t1, 7
+  sw $t1, 8($v0)
+  move $t1, $v0
+  li $t2, 0
+  j _o.0.81
+_o.0.80:
+  move $t0, $t2
+  sll $t3, $t2, 2
+  addu $t3, $t1, $t3
+  lw $t3, 0($t3)
+  move $s0, $t3
+  li $t3, 6
+  xor $t3, $s0, $t3
+  sltiu $t3, $t3, 1
+  addiu $t2, $t2, 1
+_o.0.81:
+  li $t3, 3
+  sltu $t3, $t2, $t3
+  bnez $t3, _o.0.80
+  move $a0, $t0
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s0
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 24
+  li $v0, 9
+  syscall
+  move $t0, $v0
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t1, 1
+  sw $t1, 0($v0)
+  li $t1, 2
+  sw $t1, 4($v0)
+  li $t1, 3
+  sw $t1, 8($v0)
+  sw $v0, 0($t0)
+  li $t1, 3
+  sw $t1, 4($t0)
+  li $t1, 3
+  sw $t1, 8($t0)
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t1, 4
+  sw $t1, 0($v0)
+  li $t1, 5
+  sw $t1, 4($v0)
+  li $t1, 6
+  sw $t1, 8($v0)
+  sw $v0, 12($t0)
+  li $t1, 3
+  sw $t1, 16($t0)
+  li $t1, 3
+  sw $t1, 20($t0)
+  li $t1, 2
+  li $t2, 2
+  li $a0, 0
+  li $t2, 0
+  li $t3, 0
+  li $t4, 0
+  li $t5, 0
+  j _o.0.86
+_o.0.85:
+  li $t6, 12
+  mul $t6, $t2, $t6
+  addu $t6, $t0, $t6
+  lw $t7, 0($t6)
+  lw $s0, 4($t6)
+  lw $t6, 8($t6)
+  move $t3, $t7
+  move $t4, $s0
+  move $t5, $t6
+  move $t6, $t3
+  move $t7, $t4
+  move $s0, $t5
+  li $s0, 0
+  li $s1, 0
+  j _o.0.90
+_o.0.89:
+  sll $s2, $s0, 2
+  addu $s2, $t6, $s2
+  lw $s2, 0($s2)
+  move $s1, $s2
+  li $s2, 5
+  xor $s2, $s1, $s2
+  sltiu $s2, $s2, 1
+  bnez $s2, _o.0.88
+  addu $s2, $a0, $s1
+  move $a0, $s2
+  addiu $s0, $s0, 1
+_o.0.90:
+  sltu $s2, $s0, $t7
+  bnez $s2, _o.0.89
+  addiu $t2, $t2, 1
+_o.0.86:
+  sltu $t6, $t2, $t1
+  bnez $t6, _o.0.85
+_o.0.88:
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $t0, 0
+  li $t1, 0
+  li $t2, 0
+  move $s0, $t1
+  li $s1, 0
+  j _o.0.95
+_o.0.94:
+  la $a0, _os.0.15
+  li $a1, 5
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s1, $s1, 1
+_o.0.95:
+  sltu $t0, $s1, $s0
+  bnez $t0, _o.0.94
+  li $t0, 0
+  li $a0, 4
+  li $v0, 9
+  syscall
+  move $s0, $v0
+  sw $t0, 0($s0)
+  move $a0, $s0
+  jal _go.f.make3
+  lw $t0, 0($sp)
+  move $s1, $v0
+  move $s2, $v1
+  li $s3, 0
+  li $s4, 0
+  j _o.0.99
+_o.0.98:
+  sll $t0, $s3, 2
+  addu $t0, $s1, $t0
+  lw $t0, 0($t0)
+  move $s4, $t0
+  move $a0, $s4
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  li $a0, 1
+  jal _rt.out_flush
+  addiu $s3, $s3, 1
+_o.0.99:
+  sltu $t0, $s3, $s2
+  bnez $t0, _o.0.98
+  la $a0, _os.0.16
+  lw $s0, 0($s0)
+  li $a1, 6
+  li $a2, 118
+  li $a3, 0
+  jal _rt.fmt_string
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+  move $a0, $s0
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  la $a0, _os.0.6
+  li $a1, 1
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  li $a0, 0
+  li $v0, 9
+  syscall
+  sw $v0, 28($sp)
+  li $t8, 0
+  sw $t8, 32($sp)
+  li $t8, 0
+  sw $t8, 36($sp)
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t0, 1
+  sw $t0, 0($v0)
+  li $t0, 2
+  sw $t0, 4($v0)
+  li $t0, 3
+  sw $t0, 8($v0)
+  sw $v0, 20($sp)
+  li $t8, 3
+  sw $t8, 24($sp)
+  li $t0, 3
+  lw $t8, 20($sp)
+  move $t1, $t8
+  lw $t8, 24($sp)
+  move $s5, $t8
+  li $s6, 0
+  li $s7, 0
+  j _o.0.103
+_o.0.102:
+  move $s7, $s6
+  lw $t9, 24($sp)
+  sltu $t0, $s7, $t9
+  bnez $t0, _o.0.106
+  move $a0, $s7
+  lw $a1, 24($sp)
+  li $a2, 0
+  jal _rt.bounds0
+_o.0.106:
+  sll $t0, $s7, 2
+  lw $t8, 20($sp)
+  addu $fp, $t8, $t0
+  lw $t8, 28($sp)
+  move $s3, $t8
+  lw $t8, 36($sp)
+  move $s4, $t8
+  lw $t8, 32($sp)
+  addiu $s0, $t8, 1
+  sltu $t0, $s4, $s0
+  beqz $t0, _o.0.107
+  move $a0, $s4
+  move $a1, $s0
+  li $a2, 4
+  jal _rt.grow_cap
+  move $s1, $v0
+  sll $a0, $s1, 2
+  jal _rt.alloc
+  move $s2, $v0
+  lw $t8, 32($sp)
+  move $a2, $t8
+  move $a0, $s2
+  move $a1, $s3
+  jal _rt.move_words
+  move $s3, $s2
+  move $s4, $s1
+_o.0.107:
+  lw $t8, 32($sp)
+  sll $t0, $t8, 2
+  addu $t0, $s3, $t0
+  sw $fp, 0($t0)
+  sw $s3, 28($sp)
+  sw $s0, 32($sp)
+  sw $s4, 36($sp)
+  addiu $s6, $s6, 1
+_o.0.103:
+  sltu $t0, $s6, $s5
+  bnez $t0, _o.0.102
+  li $s0, 2
+  lw $t9, 32($sp)
+  sltu $t0, $s0, $t9
+  bnez $t0, _o.0.108
+  move $a0, $s0
+  lw $a1, 32($sp)
+  li $a2, 0
+  jal _rt.bounds0
+_o.0.108:
+  sll $t0, $s0, 2
+  lw $t8, 28($sp)
+  addu $t0, $t8, $t0
+  lw $s0, 0($t0)
+  bnez $s0, _o.0.109
+  jal _rt.panic_nil
+_o.0.109:
+  li $t0, 33
+  sw $t0, 0($s0)
+  la $a0, _os.0.10
+  li $a1, 1
+  jal _rt.out_bytes
+  li $s0, 0
+  j _o.0.111
+_o.0.110:
+  beqz $s0, _o.0.112
+  la $a0, _os.0.1
+  li $a1, 1
+  jal _rt.out_bytes
+_o.0.112:
+  sll $t0, $s0, 2
+  lw $t8, 20($sp)
+  addu $t0, $t8, $t0
+  lw $a0, 0($t0)
+  li $a1, 118
+  li $a2, 0
+  jal _rt.fmt_int
+  addiu $s0, $s0, 1
+_o.0.111:
+  lw $t9, 24($sp)
+  sltu $t0, $s0, $t9
+  bnez $t0, _o.0.110
+  la $a0, _os.0.2
+  li $a1, 2
+  jal _rt.out_bytes
+  li $a0, 1
+  jal _rt.out_flush
+  lw $s0, 40($sp)
+  lw $s1, 44($sp)
+  lw $s2, 48($sp)
+  lw $s3, 52($sp)
+  lw $s4, 56($sp)
+  lw $s5, 60($sp)
+  lw $s6, 64($sp)
+  lw $s7, 68($sp)
+  lw $fp, 72($sp)
+  lw $ra, 76($sp)
+  addi $sp, $sp, 80
+  jr $ra
+_go.f.make3:
+  addi $sp, $sp, -8
+  sw $ra, 4($sp)
+  sw $s0, 0($sp)
+  move $s0, $a0
+  li $t0, 0
+  li $t0, 0
+  li $t0, 0
+  bnez $s0, _o.1.0
+  jal _rt.panic_nil
+_o.1.0:
+  lw $t0, 0($s0)
+  li $t1, 1
+  addu $t0, $t0, $t1
+  sw $t0, 0($s0)
+  li $a0, 12
+  li $v0, 9
+  syscall
+  li $t0, 7
+  sw $t0, 0($v0)
+  li $t0, 8
+  sw $t0, 4($v0)
+  li $t0, 9
+  sw $t0, 8($v0)
+  li $t8, 3
+  sw $t8, 8($sp)
+  li $v1, 3
+  lw $s0, 0($sp)
+  lw $ra, 4($sp)
+  addi $sp, $sp, 8
+  jr $ra
+_rt.alloc:
+  addiu $a0, $a0, 3
+  srl $a0, $a0, 2
+  sll $a0, $a0, 2
+  li $v0, 9
+  syscall
+  jr $ra
+_rt.bounds0:
+  addi $sp, $sp, -12
+  sw $a0, 0($sp)
+  sw $a1, 4($sp)
+  sw $a2, 8($sp)
+  li $a0, 2
+  la $a1, _rt.b0_head
+  li $a2, 42
+  li $v0, 15
+  syscall
+  lw $t0, 8($sp)
+  bnez $t0, _rt.b0_pos
+  lw $t0, 0($sp)
+  bltz $t0, _rt.b0_negative
+_rt.b0_pos:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_uint
+  li $a0, 2
+  la $a1, _rt.b0_mid
+  li $a2, 14
+  li $v0, 15
+  syscall
+  li $a0, 2
+  lw $a1, 4($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.b0_negative:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.b0_neg
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.bounds2:
+  addi $sp, $sp, -12
+  sw $a0, 0($sp)
+  sw $a1, 4($sp)
+  sw $a2, 8($sp)
+  li $a0, 2
+  la $a1, _rt.b2_head
+  li $a2, 50
+  li $v0, 15
+  syscall
+  lw $t0, 8($sp)
+  bnez $t0, _rt.b2_pos
+  lw $t0, 0($sp)
+  bltz $t0, _rt.b2_negative
+_rt.b2_pos:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_uint
+  li $a0, 2
+  la $a1, _rt.b2_mid
+  li $a2, 16
+  li $v0, 15
+  syscall
+  li $a0, 2
+  lw $a1, 4($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.b2_negative:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.b2_neg
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.bounds3:
+  addi $sp, $sp, -12
+  sw $a0, 0($sp)
+  sw $a1, 4($sp)
+  sw $a2, 8($sp)
+  li $a0, 2
+  la $a1, _rt.b3_head
+  li $a2, 49
+  li $v0, 15
+  syscall
+  lw $t0, 8($sp)
+  bnez $t0, _rt.b3_pos
+  lw $t0, 0($sp)
+  bltz $t0, _rt.b3_negative
+_rt.b3_pos:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_uint
+  li $a0, 2
+  la $a1, _rt.b3_mid
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  lw $a1, 4($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.b3_tail
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.b3_negative:
+  li $a0, 2
+  lw $a1, 0($sp)
+  jal _rt.print_int
+  li $a0, 2
+  la $a1, _rt.b3_neg
+  li $a2, 2
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.bytes_to_words:
+  beqz $a2, _rt.btw_done
+  lbu $t0, 0($a1)
+  sw $t0, 0($a0)
+  addiu $a1, $a1, 1
+  addiu $a0, $a0, 4
+  addiu $a2, $a2, -1
+  j _rt.bytes_to_words
+_rt.btw_done:
+  jr $ra
+_rt.can_backquote:
+  addiu $sp, $sp, -4
+  sw $ra, 0($sp)
+  move $a2, $zero
+_rt.can_backquote_loop:
+  li $v0, 1
+  beq $a2, $a1, _rt.can_backquote_done
+  jal _rt.decode_rune
+  addu $a2, $a2, $v1
+  li $t0, 1
+  beq $v1, $t0, _rt.can_backquote_byte
+  li $t0, 65279
+  bne $v0, $t0, _rt.can_backquote_loop
+  j _rt.can_backquote_no
+_rt.can_backquote_byte:
+  li $t0, 65533
+  beq $v0, $t0, _rt.can_backquote_no
+  li $t0, 96
+  beq $v0, $t0, _rt.can_backquote_no
+  li $t0, 127
+  beq $v0, $t0, _rt.can_backquote_no
+  li $t0, 9
+  beq $v0, $t0, _rt.can_backquote_loop
+  sltiu $t0, $v0, 32
+  beqz $t0, _rt.can_backquote_loop
+_rt.can_backquote_no:
+  li $v0, 0
+_rt.can_backquote_done:
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 4
+  jr $ra
+_rt.decode_rune:
+  addu $t0, $a0, $a2
+  subu $t1, $a1, $a2
+  lbu $t2, 0($t0)
+  sltiu $t3, $t2, 128
+  beqz $t3, _rt.decode_multi
+  move $v0, $t2
+  li $v1, 1
+  jr $ra
+_rt.decode_multi:
+  sltiu $t3, $t2, 194
+  bnez $t3, _rt.decode_bad
+  sltiu $t3, $t2, 224
+  beqz $t3, _rt.decode_3
+  sltiu $t3, $t1, 2
+  bnez $t3, _rt.decode_bad
+  lbu $t4, 1($t0)
+  andi $t5, $t4, 192
+  li $t6, 128
+  bne $t5, $t6, _rt.decode_bad
+  andi $v0, $t2, 31
+  sll $v0, $v0, 6
+  andi $t4, $t4, 63
+  or $v0, $v0, $t4
+  li $v1, 2
+  jr $ra
+_rt.decode_3:
+  sltiu $t3, $t2, 240
+  beqz $t3, _rt.decode_4
+  sltiu $t3, $t1, 3
+  bnez $t3, _rt.decode_bad
+  lbu $t4, 1($t0)
+  li $t7, 128
+  li $t8, 191
+  li $t3, 224
+  bne $t2, $t3, _rt.decode_3ed
+  li $t7, 160
+_rt.decode_3ed:
+  li $t3, 237
+  bne $t2, $t3, _rt.decode_3check
+  li $t8, 159
+_rt.decode_3check:
+  sltu $t3, $t4, $t7
+  bnez $t3, _rt.decode_bad
+  sltu $t3, $t8, $t4
+  bnez $t3, _rt.decode_bad
+  lbu $t5, 2($t0)
+  andi $t6, $t5, 192
+  li $t3, 128
+  bne $t6, $t3, _rt.decode_bad
+  andi $v0, $t2, 15
+  sll $v0, $v0, 6
+  andi $t4, $t4, 63
+  or $v0, $v0, $t4
+  sll $v0, $v0, 6
+  andi $t5, $t5, 63
+  or $v0, $v0, $t5
+  li $v1, 3
+  jr $ra
+_rt.decode_4:
+  sltiu $t3, $t2, 245
+  beqz $t3, _rt.decode_bad
+  sltiu $t3, $t1, 4
+  bnez $t3, _rt.decode_bad
+  lbu $t4, 1($t0)
+  li $t7, 128
+  li $t8, 191
+  li $t3, 240
+  bne $t2, $t3, _rt.decode_4f4
+  li $t7, 144
+_rt.decode_4f4:
+  li $t3, 244
+  bne $t2, $t3, _rt.decode_4check
+  li $t8, 143
+_rt.decode_4check:
+  sltu $t3, $t4, $t7
+  bnez $t3, _rt.decode_bad
+  sltu $t3, $t8, $t4
+  bnez $t3, _rt.decode_bad
+  lbu $t5, 2($t0)
+  andi $t6, $t5, 192
+  li $t3, 128
+  bne $t6, $t3, _rt.decode_bad
+  lbu $t9, 3($t0)
+  andi $t6, $t9, 192
+  bne $t6, $t3, _rt.decode_bad
+  andi $v0, $t2, 7
+  sll $v0, $v0, 6
+  andi $t4, $t4, 63
+  or $v0, $v0, $t4
+  sll $v0, $v0, 6
+  andi $t5, $t5, 63
+  or $v0, $v0, $t5
+  sll $v0, $v0, 6
+  andi $t9, $t9, 63
+  or $v0, $v0, $t9
+  li $v1, 4
+  jr $ra
+_rt.decode_bad:
+  li $v0, 65533
+  li $v1, 1
+  jr $ra
+_rt.digit_count:
+  li $v0, 1
+  move $t8, $a0
+_rt.digit_count_loop:
+  sltu $t9, $t8, $a1
+  bnez $t9, _rt.digit_count_done
+  divu $t8, $a1
+  mflo $t8
+  addiu $v0, $v0, 1
+  j _rt.digit_count_loop
+_rt.digit_count_done:
+  jr $ra
+_rt.digits:
+  addi $sp, $sp, -16
+  addi $t1, $sp, 16
+  move $t2, $t1
+  li $t3, 10
+_rt.digits_loop:
+  divu $t0, $t3
+  mfhi $t4
+  mflo $t0
+  addi $t4, $t4, 48
+  addi $t2, $t2, -1
+  sb $t4, 0($t2)
+  bnez $t0, _rt.digits_loop
+  beqz $t5, _rt.digits_out
+  li $t4, 45
+  addi $t2, $t2, -1
+  sb $t4, 0($t2)
+_rt.digits_out:
+  move $a1, $t2
+  subu $a2, $t1, $t2
+  li $v0, 15
+  syscall
+  addi $sp, $sp, 16
+  jr $ra
+_rt.fmt_finish:
+  andi $t0, $a2, 65535
+  beqz $t0, _rt.fmt_finish_none
+  addiu $sp, $sp, -20
+  sw $ra, 0($sp)
+  sw $t0, 4($sp)
+  sw $a1, 8($sp)
+  sw $a0, 12($sp)
+  li $t1, 32
+  beqz $a3, _rt.fmt_finish_byte
+  andi $t2, $a1, 4096
+  beqz $t2, _rt.fmt_finish_byte
+  andi $t2, $a1, 256
+  bnez $t2, _rt.fmt_finish_byte
+  li $t1, 48
+_rt.fmt_finish_byte:
+  sw $t1, 16($sp)
+  la $t9, _rt.out_state
+  lw $t1, 0($t9)
+  lw $a1, 4($t9)
+  subu $a1, $a1, $a0
+  addu $a0, $t1, $a0
+  li $a3, -1
+  jal _rt.rune_prefix
+  lw $t0, 4($sp)
+  subu $a0, $t0, $v1
+  blez $a0, _rt.fmt_finish_done
+  lw $a1, 16($sp)
+  lw $t0, 8($sp)
+  andi $t0, $t0, 256
+  bnez $t0, _rt.fmt_finish_right
+  jal _rt.out_reserve
+  la $t9, _rt.out_state
+  lw $t2, 0($t9)
+  lw $t1, 12($sp)
+  addu $t2, $t2, $t1
+_rt.fmt_finish_move:
+  beq $v0, $t2, _rt.fmt_finish_fill
+  addiu $v0, $v0, -1
+  lbu $t4, 0($v0)
+  addu $t5, $v0, $a0
+  sb $t4, 0($t5)
+  j _rt.fmt_finish_move
+_rt.fmt_finish_fill:
+  addu $t3, $t2, $a0
+_rt.fmt_finish_fill_loop:
+  sb $a1, 0($t2)
+  addiu $t2, $t2, 1
+  bne $t2, $t3, _rt.fmt_finish_fill_loop
+  j _rt.fmt_finish_done
+_rt.fmt_finish_right:
+  jal _rt.out_fill
+_rt.fmt_finish_done:
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 20
+_rt.fmt_finish_none:
+  jr $ra
+_rt.fmt_int:
+  addiu $sp, $sp, -40
+  sw $ra, 0($sp)
+  la $t9, _rt.out_state
+  lw $t0, 4($t9)
+  sw $t0, 4($sp)
+  sw $a0, 8($sp)
+  sw $a1, 12($sp)
+  sw $a2, 16($sp)
+  andi $t0, $a1, 255
+  li $t1, 99
+  beq $t0, $t1, _rt.fmt_int_c
+  li $t1, 113
+  beq $t0, $t1, _rt.fmt_int_q
+  li $t1, 85
+  beq $t0, $t1, _rt.fmt_int_u
+  la $t3, _rt.fmt_lower
+  li $t2, 2
+  li $t1, 98
+  beq $t0, $t1, _rt.fmt_int_base
+  li $t2, 8
+  li $t1, 111
+  beq $t0, $t1, _rt.fmt_int_base
+  li $t2, 16
+  li $t1, 120
+  beq $t0, $t1, _rt.fmt_int_base
+  li $t1, 88
+  bne $t0, $t1, _rt.fmt_int_decimal
+  la $t3, _rt.fmt_upper
+  j _rt.fmt_int_base
+_rt.fmt_int_decimal:
+  li $t2, 10
+_rt.fmt_int_base:
+  sw $t2, 20($sp)
+  sw $t3, 24($sp)
+  move $t5, $a0
+  move $t4, $zero
+  andi $t6, $a1, 8192
+  bnez $t6, _rt.fmt_int_magnitude
+  bgez $a0, _rt.fmt_int_magnitude
+  li $t4, 1
+  subu $t5, $zero, $a0
+_rt.fmt_int_magnitude:
+  sw $t4, 28($sp)
+  sw $t5, 32($sp)
+  srl $t6, $a2, 16
+  beqz $t6, _rt.fmt_int_no_precision
+  addiu $t6, $t6, -1
+  bnez $t6, _rt.fmt_int_least
+  beqz $t5, _rt.fmt_int_end
+  j _rt.fmt_int_least
+_rt.fmt_int_no_precision:
+  andi $t7, $a1, 4096
+  beqz $t7, _rt.fmt_int_least
+  andi $t7, $a1, 256
+  bnez $t7, _rt.fmt_int_least
+  andi $t6, $a2, 65535
+  beqz $t6, _rt.fmt_int_least
+  bnez $t4, _rt.fmt_int_sign_room
+  andi $t7, $a1, 2560
+  beqz $t7, _rt.fmt_int_least
+_rt.fmt_int_sign_room:
+  addiu $t6, $t6, -1
+_rt.fmt_int_least:
+  andi $t7, $a1, 1024
+  beqz $t7, _rt.fmt_int_sign
+  li $t7, 8
+  bne $t2, $t7, _rt.fmt_int_sign
+  beqz $t5, _rt.fmt_int_sign
+  move $a0, $t5
+  move $a1, $t2
+  jal _rt.digit_count
+  sltu $t7, $v0, $t6
+  bnez $t7, _rt.fmt_int_sign
+  addiu $t6, $v0, 1
+_rt.fmt_int_sign:
+  sw $t6, 36($sp)
+  lw $t7, 12($sp)
+  li $a1, 45
+  bnez $t4, _rt.fmt_int_sign_out
+  li $a1, 43
+  andi $t8, $t7, 512
+  bnez $t8, _rt.fmt_int_sign_out
+  li $a1, 32
+  andi $t8, $t7, 2048
+  beqz $t8, _rt.fmt_int_prefix
+_rt.fmt_int_sign_out:
+  li $a0, 1
+  jal _rt.out_fill
+_rt.fmt_int_prefix:
+  lw $t7, 12($sp)
+  andi $t7, $t7, 1024
+  beqz $t7, _rt.fmt_int_digits
+  lw $t2, 20($sp)
+  li $t7, 2
+  li $a1, 98
+  beq $t2, $t7, _rt.fmt_int_prefix_out
+  li $t7, 16
+  bne $t2, $t7, _rt.fmt_int_digits
+  lw $t3, 24($sp)
+  lbu $a1, 16($t3)
+_rt.fmt_int_prefix_out:
+  move $t7, $a1
+  li $a0, 1
+  li $a1, 48
+  jal _rt.out_fill
+  move $a1, $t7
+  jal _rt.out_fill
+_rt.fmt_int_digits:
+  lw $a0, 32($sp)
+  lw $a1, 20($sp)
+  lw $a2, 24($sp)
+  lw $a3, 36($sp)
+  jal _rt.out_number
+_rt.fmt_int_end:
+  li $a3, 0
+_rt.fmt_int_finish:
+  lw $a0, 4($sp)
+  lw $a1, 12($sp)
+  lw $a2, 16($sp)
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 40
+  j _rt.fmt_finish
+_rt.fmt_int_c:
+  jal _rt.out_rune
+  li $a3, 1
+  j _rt.fmt_int_finish
+_rt.fmt_int_q:
+  li $t0, 1114112
+  sltu $t0, $a0, $t0
+  beqz $t0, _rt.fmt_int_q_bad
+  srl $t0, $a0, 11
+  li $t1, 27
+  bne $t0, $t1, _rt.fmt_int_q_rune
+_rt.fmt_int_q_bad:
+  li $a0, 65533
+_rt.fmt_int_q_rune:
+  sw $a0, 8($sp)
+  li $a0, 1
+  li $a1, 39
+  jal _rt.out_fill
+  lw $a0, 8($sp)
+  li $a1, 39
+  lw $a2, 12($sp)
+  andi $a2, $a2, 512
+  jal _rt.quote_rune
+  li $a0, 1
+  li $a1, 39
+  jal _rt.out_fill
+  li $a3, 1
+  j _rt.fmt_int_finish
+_rt.fmt_int_u:
+  li $t6, 4
+  srl $t0, $a2, 16
+  addiu $t0, $t0, -1
+  slt $t1, $t6, $t0
+  beqz $t1, _rt.fmt_int_u_least
+  move $t6, $t0
+_rt.fmt_int_u_least:
+  sw $t6, 36($sp)
+  li $a0, 1
+  li $a1, 85
+  jal _rt.out_fill
+  li $a1, 43
+  jal _rt.out_fill
+  lw $a0, 8($sp)
+  lw $a3, 36($sp)
+  lw $t0, 12($sp)
+  andi $t0, $t0, 8192
+  bnez $t0, _rt.fmt_int_u_digits
+  bgez $a0, _rt.fmt_int_u_digits
+  addiu $a0, $a3, -16
+  li $a1, 48
+  jal _rt.out_fill
+  li $a0, 8
+  li $a1, 70
+  jal _rt.out_fill
+  lw $a0, 8($sp)
+  li $a3, 8
+_rt.fmt_int_u_digits:
+  li $a1, 16
+  la $a2, _rt.fmt_upper
+  jal _rt.out_number
+  lw $t0, 12($sp)
+  andi $t0, $t0, 1024
+  beqz $t0, _rt.fmt_int_end
+  lw $a0, 8($sp)
+  li $t0, 1114112
+  sltu $t0, $a0, $t0
+  beqz $t0, _rt.fmt_int_end
+  jal _rt.is_print
+  beqz $v0, _rt.fmt_int_end
+  li $a0, 1
+  li $a1, 32
+  jal _rt.out_fill
+  li $a1, 39
+  jal _rt.out_fill
+  lw $a0, 8($sp)
+  jal _rt.out_rune
+  li $a0, 1
+  li $a1, 39
+  jal _rt.out_fill
+  j _rt.fmt_int_end
+_rt.fmt_string:
+  addiu $sp, $sp, -32
+  sw $ra, 0($sp)
+  la $t9, _rt.out_state
+  lw $t0, 4($t9)
+  sw $t0, 4($sp)
+  sw $a0, 8($sp)
+  sw $a1, 12($sp)
+  sw $a2, 16($sp)
+  sw $a3, 20($sp)
+  andi $t0, $a2, 255
+  srl $t1, $a3, 16
+  li $t2, 120
+  la $t3, _rt.fmt_lower
+  beq $t0, $t2, _rt.fmt_string_hex
+  li $t2, 88
+  la $t3, _rt.fmt_upper
+  beq $t0, $t2, _rt.fmt_string_hex
+  beqz $t1, _rt.fmt_string_whole
+  addiu $a3, $t1, -1
+  jal _rt.rune_prefix
+  sw $v0, 12($sp)
+_rt.fmt_string_whole:
+  lw $a0, 8($sp)
+  lw $a1, 12($sp)
+  lw $t0, 16($sp)
+  andi $t0, $t0, 255
+  li $t1, 113
+  beq $t0, $t1, _rt.fmt_string_q
+  jal _rt.out_bytes
+_rt.fmt_string_end:
+  lw $a0, 4($sp)
+  lw $a1, 16($sp)
+  lw $a2, 20($sp)
+  li $a3, 1
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 32
+  j _rt.fmt_finish
+_rt.fmt_string_q:
+  lw $t0, 16($sp)
+  andi $t0, $t0, 1024
+  beqz $t0, _rt.fmt_string_quote
+  jal _rt.can_backquote
+  beqz $v0, _rt.fmt_string_quote
+  li $a0, 1
+  li $a1, 96
+  jal _rt.out_fill
+  lw $a0, 8($sp)
+  lw $a1, 12($sp)
+  jal _rt.out_bytes
+  li $a0, 1
+  li $a1, 96
+  jal _rt.out_fill
+  j _rt.fmt_string_end
+_rt.fmt_string_quote:
+  li $a0, 1
+  li $a1, 34
+  jal _rt.out_fill
+  sw $zero, 24($sp)
+_rt.fmt_string_quote_loop:
+  lw $a0, 8($sp)
+  lw $a1, 12($sp)
+  lw $a2, 24($sp)
+  beq $a2, $a1, _rt.fmt_string_quote_done
+  jal _rt.decode_rune
+  addu $t0, $a2, $v1
+  sw $t0, 24($sp)
+  li $t0, 1
+  bne $v1, $t0, _rt.fmt_string_quote_rune
+  li $t0, 65533
+  bne $v0, $t0, _rt.fmt_string_quote_rune
+  addu $t0, $a0, $a2
+  lbu $t0, 0($t0)
+  sw $t0, 28($sp)
+  li $a0, 1
+  li $a1, 92
+  jal _rt.out_fill
+  li $a1, 120
+  jal _rt.out_fill
+  lw $a0, 28($sp)
+  li $a1, 16
+  la $a2, _rt.fmt_lower
+  li $a3, 2
+  jal _rt.out_number
+  j _rt.fmt_string_quote_loop
+_rt.fmt_string_quote_rune:
+  move $a0, $v0
+  li $a1, 34
+  lw $a2, 16($sp)
+  andi $a2, $a2, 512
+  jal _rt.quote_rune
+  j _rt.fmt_string_quote_loop
+_rt.fmt_string_quote_done:
+  li $a0, 1
+  li $a1, 34
+  jal _rt.out_fill
+  j _rt.fmt_string_end
+_rt.fmt_string_hex:
+  sw $t3, 28($sp)
+  beqz $t1, _rt.fmt_string_hex_length
+  addiu $t1, $t1, -1
+  sltu $t2, $t1, $a1
+  beqz $t2, _rt.fmt_string_hex_length
+  sw $t1, 12($sp)
+_rt.fmt_string_hex_length:
+  sw $zero, 24($sp)
+_rt.fmt_string_hex_loop:
+  lw $t0, 24($sp)
+  lw $t1, 12($sp)
+  beq $t0, $t1, _rt.fmt_string_end
+  lw $t1, 16($sp)
+  beqz $t0, _rt.fmt_string_hex_first
+  andi $t2, $t1, 2048
+  beqz $t2, _rt.fmt_string_hex_byte
+  li $a0, 1
+  li $a1, 32
+  jal _rt.out_fill
+_rt.fmt_string_hex_first:
+  andi $t2, $t1, 1024
+  beqz $t2, _rt.fmt_string_hex_byte
+  li $a0, 1
+  li $a1, 48
+  jal _rt.out_fill
+  lw $t3, 28($sp)
+  lbu $a1, 16($t3)
+  jal _rt.out_fill
+_rt.fmt_string_hex_byte:
+  lw $t0, 24($sp)
+  lw $t1, 8($sp)
+  addu $t1, $t1, $t0
+  lbu $a0, 0($t1)
+  addiu $t0, $t0, 1
+  sw $t0, 24($sp)
+  li $a1, 16
+  lw $a2, 28($sp)
+  li $a3, 2
+  jal _rt.out_number
+  j _rt.fmt_string_hex_loop
+_rt.grow_cap:
+  bnez $a2, _rt.grow_sized
+  move $v0, $a1
+  jr $ra
+_rt.grow_sized:
+  addu $t2, $a0, $a0
+  slt $t3, $t2, $a1
+  beqz $t3, _rt.grow_double
+  move $t2, $a1
+  j _rt.grow_round
+_rt.grow_double:
+  slti $t3, $a0, 256
+  bnez $t3, _rt.grow_round
+  move $t2, $a0
+_rt.grow_loop:
+  blez $t2, _rt.grow_fix
+  slt $t3, $t2, $a1
+  beqz $t3, _rt.grow_round
+  addiu $t3, $t2, 768
+  sra $t3, $t3, 2
+  addu $t2, $t2, $t3
+  j _rt.grow_loop
+_rt.grow_fix:
+  move $t2, $a1
+_rt.grow_round:
+  mul $a0, $t2, $a2
+  move $t5, $ra
+  jal _rt.roundup
+  move $ra, $t5
+  divu $v0, $a2
+  mflo $v0
+  jr $ra
+_rt.is_print:
+  li $v0, 0
+  li $t0, 65536
+  sltu $t0, $a0, $t0
+  la $t1, _rt.print16
+  li $t2, 349
+  li $t3, 2
+  bnez $t0, _rt.is_print_search
+  la $t1, _rt.print32
+  li $t2, 329
+  li $t3, 3
+_rt.is_print_search:
+  move $t4, $zero
+_rt.is_print_loop:
+  beq $t4, $t2, _rt.is_print_done
+  addu $t5, $t4, $t2
+  srl $t5, $t5, 1
+  sllv $t6, $t5, $t3
+  addu $t6, $t6, $t1
+  bnez $t0, _rt.is_print_half
+  lw $t7, 0($t6)
+  lw $t8, 4($t6)
+  j _rt.is_print_compare
+_rt.is_print_half:
+  lhu $t7, 0($t6)
+  lhu $t8, 2($t6)
+_rt.is_print_compare:
+  sltu $t9, $t8, $a0
+  beqz $t9, _rt.is_print_below
+  addiu $t4, $t5, 1
+  j _rt.is_print_loop
+_rt.is_print_below:
+  move $t2, $t5
+  sltu $t9, $a0, $t7
+  bnez $t9, _rt.is_print_loop
+  li $v0, 1
+_rt.is_print_done:
+  jr $ra
+_rt.makeslice:
+  bltz $a0, _rt.makeslice_len
+  multu $a3, $a1
+  mfhi $t0
+  bnez $t0, _rt.makeslice_bad
+  slt $t0, $a1, $a0
+  bnez $t0, _rt.makeslice_bad
+  mul $a0, $a2, $a1
+  j _rt.alloc
+_rt.makeslice_bad:
+  multu $a3, $a0
+  mfhi $t0
+  bnez $t0, _rt.makeslice_len
+  li $a0, 2
+  la $a1, _rt.s_makecap
+  li $a2, 49
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.makeslice_len:
+  li $a0, 2
+  la $a1, _rt.s_makelen
+  li $a2, 49
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.move_words:
+  beqz $a2, _rt.move_done
+  sltu $t0, $a1, $a0
+  bnez $t0, _rt.move_back
+_rt.move_fwd:
+  lw $t1, 0($a1)
+  sw $t1, 0($a0)
+  addiu $a0, $a0, 4
+  addiu $a1, $a1, 4
+  addiu $a2, $a2, -1
+  bnez $a2, _rt.move_fwd
+  jr $ra
+_rt.move_back:
+  sll $t0, $a2, 2
+  addu $a0, $a0, $t0
+  addu $a1, $a1, $t0
+_rt.move_back_loop:
+  addiu $a0, $a0, -4
+  addiu $a1, $a1, -4
+  lw $t1, 0($a1)
+  sw $t1, 0($a0)
+  addiu $a2, $a2, -1
+  bnez $a2, _rt.move_back_loop
+_rt.move_done:
+  jr $ra
+_rt.out_bytes:
+  beqz $a1, _rt.out_bytes_done
+  addiu $sp, $sp, -8
+  sw $ra, 0($sp)
+  sw $a0, 4($sp)
+  move $a0, $a1
+  jal _rt.out_reserve
+  lw $a0, 4($sp)
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 8
+  move $v1, $a0
+  addu $t8, $a0, $a1
+_rt.out_bytes_copy:
+  lbu $t9, 0($v1)
+  sb $t9, 0($v0)
+  addiu $v1, $v1, 1
+  addiu $v0, $v0, 1
+  bne $v1, $t8, _rt.out_bytes_copy
+_rt.out_bytes_done:
+  jr $ra
+_rt.out_fill:
+  blez $a0, _rt.out_fill_done
+  addiu $sp, $sp, -4
+  sw $ra, 0($sp)
+  jal _rt.out_reserve
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 4
+  addu $v1, $v0, $a0
+_rt.out_fill_loop:
+  sb $a1, 0($v0)
+  addiu $v0, $v0, 1
+  bne $v0, $v1, _rt.out_fill_loop
+_rt.out_fill_done:
+  jr $ra
+_rt.out_flush:
+  la $t9, _rt.out_state
+  lw $a2, 4($t9)
+  beqz $a2, _rt.out_flush_done
+  lw $a1, 0($t9)
+  li $v0, 15
+  syscall
+  sw $zero, 4($t9)
+_rt.out_flush_done:
+  jr $ra
+_rt.out_number:
+  addiu $sp, $sp, -8
+  sw $ra, 0($sp)
+  sw $a0, 4($sp)
+  jal _rt.digit_count
+  sltu $t9, $a3, $v0
+  beqz $t9, _rt.out_number_room
+  move $a3, $v0
+_rt.out_number_room:
+  move $a0, $a3
+  jal _rt.out_reserve
+  addu $v1, $v0, $a3
+  lw $a0, 4($sp)
+_rt.out_number_digit:
+  divu $a0, $a1
+  mfhi $t9
+  mflo $a0
+  addu $t9, $t9, $a2
+  lbu $t9, 0($t9)
+  addiu $v1, $v1, -1
+  sb $t9, 0($v1)
+  bnez $a0, _rt.out_number_digit
+  li $t9, 48
+_rt.out_number_zeros:
+  beq $v1, $v0, _rt.out_number_done
+  addiu $v1, $v1, -1
+  sb $t9, 0($v1)
+  j _rt.out_number_zeros
+_rt.out_number_done:
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 8
+  jr $ra
+_rt.out_reserve:
+  la $t9, _rt.out_state
+  lw $v0, 4($t9)
+  addu $v1, $v0, $a0
+  lw $t8, 8($t9)
+  sltu $t8, $t8, $v1
+  bnez $t8, _rt.out_grow
+_rt.out_fits:
+  sw $v1, 4($t9)
+  lw $t8, 0($t9)
+  addu $v0, $v0, $t8
+  jr $ra
+_rt.out_grow:
+  addiu $sp, $sp, -12
+  sw $a0, 0($sp)
+  sw $a1, 4($sp)
+  sw $a2, 8($sp)
+  lw $a1, 8($t9)
+  sll $a1, $a1, 1
+  sltu $t8, $a1, $v1
+  beqz $t8, _rt.out_grow_double
+  move $a1, $v1
+_rt.out_grow_double:
+  sltiu $t8, $a1, 64
+  beqz $t8, _rt.out_grow_words
+  li $a1, 64
+_rt.out_grow_words:
+  addiu $a1, $a1, 3
+  srl $a1, $a1, 2
+  sll $a1, $a1, 2
+  move $a0, $a1
+  li $v0, 9
+  syscall
+  lw $a0, 0($t9)
+  lw $a2, 4($t9)
+  sw $v0, 0($t9)
+  sw $a1, 8($t9)
+  addiu $a2, $a2, 3
+  srl $a2, $a2, 2
+  beqz $a2, _rt.out_grown
+_rt.out_grow_copy:
+  lw $t8, 0($a0)
+  sw $t8, 0($v0)
+  addiu $a0, $a0, 4
+  addiu $v0, $v0, 4
+  addiu $a2, $a2, -1
+  bnez $a2, _rt.out_grow_copy
+_rt.out_grown:
+  lw $a0, 0($sp)
+  lw $a1, 4($sp)
+  lw $a2, 8($sp)
+  addiu $sp, $sp, 12
+  lw $v0, 4($t9)
+  addu $v1, $v0, $a0
+  j _rt.out_fits
+_rt.out_rune:
+  addiu $sp, $sp, -4
+  sw $ra, 0($sp)
+  move $t0, $a0
+  li $a0, 4
+  jal _rt.out_reserve
+  jal _rt.utf8_store
+  la $t9, _rt.out_state
+  lw $t8, 4($t9)
+  addu $t8, $t8, $v1
+  addiu $t8, $t8, -4
+  sw $t8, 4($t9)
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 4
+  jr $ra
+_rt.panic_nil:
+  li $a0, 2
+  la $a1, _rt.s_nil
+  li $a2, 71
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.panic_string:
+  move $t6, $a0
+  move $t7, $a1
+  li $a0, 2
+  la $a1, _rt.s_panic
+  li $a2, 7
+  li $v0, 15
+  syscall
+  li $a0, 2
+  move $a1, $t6
+  move $a2, $t7
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+_rt.print_int:
+  move $t0, $a1
+  slt $t5, $a1, $zero
+  beqz $t5, _rt.digits
+  subu $t0, $zero, $a1
+  j _rt.digits
+_rt.print_uint:
+  move $t0, $a1
+  li $t5, 0
+  j _rt.digits
+_rt.quote_rune:
+  addiu $sp, $sp, -16
+  sw $ra, 0($sp)
+  sw $a0, 4($sp)
+  sw $a2, 12($sp)
+  beq $a0, $a1, _rt.quote_rune_backslash
+  li $t0, 92
+  beq $a0, $t0, _rt.quote_rune_backslash
+  jal _rt.is_print
+  lw $a0, 4($sp)
+  beqz $v0, _rt.quote_rune_escape
+  lw $t0, 12($sp)
+  beqz $t0, _rt.quote_rune_plain
+  sltiu $t0, $a0, 128
+  beqz $t0, _rt.quote_rune_escape
+_rt.quote_rune_plain:
+  jal _rt.out_rune
+  j _rt.quote_rune_done
+_rt.quote_rune_backslash:
+  sw $a0, 8($sp)
+  j _rt.quote_rune_letter
+_rt.quote_rune_escape:
+  addiu $t0, $a0, -7
+  sltiu $t1, $t0, 7
+  beqz $t1, _rt.quote_rune_number
+  la $t1, _rt.fmt_escapes
+  addu $t1, $t1, $t0
+  lbu $t1, 0($t1)
+  sw $t1, 8($sp)
+_rt.quote_rune_letter:
+  li $a0, 1
+  li $a1, 92
+  jal _rt.out_fill
+  lw $a1, 8($sp)
+  jal _rt.out_fill
+  j _rt.quote_rune_done
+_rt.quote_rune_number:
+  li $t0, 120
+  li $t1, 2
+  sltiu $t2, $a0, 32
+  bnez $t2, _rt.quote_rune_hex
+  li $t2, 127
+  beq $a0, $t2, _rt.quote_rune_hex
+  li $t0, 117
+  li $t1, 4
+  li $t2, 65536
+  sltu $t2, $a0, $t2
+  bnez $t2, _rt.quote_rune_hex
+  li $t0, 85
+  li $t1, 8
+_rt.quote_rune_hex:
+  sw $t0, 8($sp)
+  sw $t1, 12($sp)
+  li $a0, 1
+  li $a1, 92
+  jal _rt.out_fill
+  lw $a1, 8($sp)
+  jal _rt.out_fill
+  lw $a0, 4($sp)
+  li $a1, 16
+  la $a2, _rt.fmt_lower
+  lw $a3, 12($sp)
+  jal _rt.out_number
+_rt.quote_rune_done:
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 16
+  jr $ra
+_rt.roundup:
+  li $t1, 32768
+  sltu $t0, $a0, $t1
+  beqz $t0, _rt.roundup_large
+  la $t1, _rt.size_classes
+_rt.roundup_loop:
+  lhu $v0, 0($t1)
+  addiu $t1, $t1, 2
+  sltu $t0, $v0, $a0
+  bnez $t0, _rt.roundup_loop
+  jr $ra
+_rt.roundup_large:
+  addiu $v0, $a0, 8191
+  sltu $t0, $v0, $a0
+  bnez $t0, _rt.roundup_same
+  li $t1, -8192
+  and $v0, $v0, $t1
+  jr $ra
+_rt.roundup_same:
+  move $v0, $a0
+  jr $ra
+_rt.rune_prefix:
+  addiu $sp, $sp, -8
+  sw $ra, 0($sp)
+  sw $zero, 4($sp)
+  move $a2, $zero
+_rt.rune_prefix_loop:
+  sltu $t0, $a2, $a1
+  beqz $t0, _rt.rune_prefix_done
+  lw $t0, 4($sp)
+  sltu $t0, $t0, $a3
+  beqz $t0, _rt.rune_prefix_done
+  jal _rt.decode_rune
+  addu $a2, $a2, $v1
+  lw $t0, 4($sp)
+  addiu $t0, $t0, 1
+  sw $t0, 4($sp)
+  j _rt.rune_prefix_loop
+_rt.rune_prefix_done:
+  move $v0, $a2
+  lw $v1, 4($sp)
+  lw $ra, 0($sp)
+  addiu $sp, $sp, 8
+  jr $ra
+_rt.utf8_store:
+  sltiu $t1, $t0, 128
+  beqz $t1, _rt.encode_2
+  sb $t0, 0($v0)
+  li $v1, 1
+  jr $ra
+_rt.encode_2:
+  sltiu $t1, $t0, 2048
+  beqz $t1, _rt.encode_3
+  srl $t2, $t0, 6
+  ori $t2, $t2, 192
+  sb $t2, 0($v0)
+  andi $t2, $t0, 63
+  ori $t2, $t2, 128
+  sb $t2, 1($v0)
+  li $v1, 2
+  jr $ra
+_rt.encode_3:
+  srl $t1, $t0, 11
+  li $t2, 27
+  beq $t1, $t2, _rt.encode_bad
+  li $t2, 1114112
+  sltu $t1, $t0, $t2
+  beqz $t1, _rt.encode_bad
+  srl $t1, $t0, 16
+  bnez $t1, _rt.encode_4
+_rt.encode_3b:
+  srl $t2, $t0, 12
+  ori $t2, $t2, 224
+  sb $t2, 0($v0)
+  srl $t2, $t0, 6
+  andi $t2, $t2, 63
+  ori $t2, $t2, 128
+  sb $t2, 1($v0)
+  andi $t2, $t0, 63
+  ori $t2, $t2, 128
+  sb $t2, 2($v0)
+  li $v1, 3
+  jr $ra
+_rt.encode_bad:
+  li $t0, 65533
+  j _rt.encode_3b
+_rt.encode_4:
+  srl $t2, $t0, 18
+  ori $t2, $t2, 240
+  sb $t2, 0($v0)
+  srl $t2, $t0, 12
+  andi $t2, $t2, 63
+  ori $t2, $t2, 128
+  sb $t2, 1($v0)
+  srl $t2, $t0, 6
+  andi $t2, $t2, 63
+  ori $t2, $t2, 128
+  sb $t2, 2($v0)
+  andi $t2, $t0, 63
+  ori $t2, $t2, 128
+  sb $t2, 3($v0)
+  li $v1, 4
+  jr $ra
+.data
+.align 2
+_rt.b0_head:
+  .ascii "panic: runtime error: index out of range ["
+_rt.b0_mid:
+  .ascii "] with length "
+_rt.b0_neg:
+  .ascii "]"
+_rt.b2_head:
+  .ascii "panic: runtime error: slice bounds out of range [:"
+_rt.b2_mid:
+  .ascii "] with capacity "
+_rt.b2_neg:
+  .ascii "]"
+_rt.b3_head:
+  .ascii "panic: runtime error: slice bounds out of range ["
+_rt.b3_mid:
+  .ascii ":"
+_rt.b3_neg:
+  .ascii ":]"
+_rt.b3_tail:
+  .ascii "]"
+_rt.fmt_lower:
+  .ascii "0123456789abcdefx"
+_rt.fmt_upper:
+  .ascii "0123456789ABCDEFX"
+_rt.fmt_escapes:
+  .ascii "abtnvfr"
+_rt.fmt_bools:
+  .ascii "truefalse"
+.align 2
+_rt.out_state:
+  .word 0, 0, 0
+_rt.s_nil:
+  .ascii "panic: runtime error: invalid memory address or nil pointer dereference"
+_rt.s_panic:
+  .ascii "panic: "
+_rt.s_newline:
+  .ascii "\n"
+.align 2
+_rt.print16:
+  .half 0x20, 0x7e, 0xa1, 0xac, 0xae, 0x377, 0x37a, 0x37f, 0x384, 0x38a, 0x38c, 0x38c
+  .half 0x38e, 0x3a1, 0x3a3, 0x52f, 0x531, 0x556, 0x559, 0x58a, 0x58d, 0x58f, 0x591, 0x5c7
+  .half 0x5d0, 0x5ea, 0x5ef, 0x5f4, 0x606, 0x61b, 0x61e, 0x6dc, 0x6de, 0x70d, 0x710, 0x74a
+  .half 0x74d, 0x7b1, 0x7c0, 0x7fa, 0x7fd, 0x82d, 0x830, 0x83e, 0x840, 0x85b, 0x85e, 0x85e
+  .half 0x860, 0x86a, 0x8a0, 0x8b4, 0x8b6, 0x8c7, 0x8d3, 0x8e1, 0x8e3, 0x983, 0x985, 0x98c
+  .half 0x98f, 0x990, 0x993, 0x9a8, 0x9aa, 0x9b0, 0x9b2, 0x9b2, 0x9b6, 0x9b9, 0x9bc, 0x9c4
+  .half 0x9c7, 0x9c8, 0x9cb, 0x9ce, 0x9d7, 0x9d7, 0x9dc, 0x9dd, 0x9df, 0x9e3, 0x9e6, 0x9fe
+  .half 0xa01, 0xa03, 0xa05, 0xa0a, 0xa0f, 0xa10, 0xa13, 0xa28, 0xa2a, 0xa30, 0xa32, 0xa33
+  .half 0xa35, 0xa36, 0xa38, 0xa39, 0xa3c, 0xa3c, 0xa3e, 0xa42, 0xa47, 0xa48, 0xa4b, 0xa4d
+  .half 0xa51, 0xa51, 0xa59, 0xa5c, 0xa5e, 0xa5e, 0xa66, 0xa76, 0xa81, 0xa83, 0xa85, 0xa8d
+  .half 0xa8f, 0xa91, 0xa93, 0xaa8, 0xaaa, 0xab0, 0xab2, 0xab3, 0xab5, 0xab9, 0xabc, 0xac5
+  .half 0xac7, 0xac9, 0xacb, 0xacd, 0xad0, 0xad0, 0xae0, 0xae3, 0xae6, 0xaf1, 0xaf9, 0xaff
+  .half 0xb01, 0xb03, 0xb05, 0xb0c, 0xb0f, 0xb10, 0xb13, 0xb28, 0xb2a, 0xb30, 0xb32, 0xb33
+  .half 0xb35, 0xb39, 0xb3c, 0xb44, 0xb47, 0xb48, 0xb4b, 0xb4d, 0xb55, 0xb57, 0xb5c, 0xb5d
+  .half 0xb5f, 0xb63, 0xb66, 0xb77, 0xb82, 0xb83, 0xb85, 0xb8a, 0xb8e, 0xb90, 0xb92, 0xb95
+  .half 0xb99, 0xb9a, 0xb9c, 0xb9c, 0xb9e, 0xb9f, 0xba3, 0xba4, 0xba8, 0xbaa, 0xbae, 0xbb9
+  .half 0xbbe, 0xbc2, 0xbc6, 0xbc8, 0xbca, 0xbcd, 0xbd0, 0xbd0, 0xbd7, 0xbd7, 0xbe6, 0xbfa
+  .half 0xc00, 0xc0c, 0xc0e, 0xc10, 0xc12, 0xc28, 0xc2a, 0xc39, 0xc3d, 0xc44, 0xc46, 0xc48
+  .half 0xc4a, 0xc4d, 0xc55, 0xc56, 0xc58, 0xc5a, 0xc60, 0xc63, 0xc66, 0xc6f, 0xc77, 0xc8c
+  .half 0xc8e, 0xc90, 0xc92, 0xca8, 0xcaa, 0xcb3, 0xcb5, 0xcb9, 0xcbc, 0xcc4, 0xcc6, 0xcc8
+  .half 0xcca, 0xccd, 0xcd5, 0xcd6, 0xcde, 0xcde, 0xce0, 0xce3, 0xce6, 0xcef, 0xcf1, 0xcf2
+  .half 0xd00, 0xd0c, 0xd0e, 0xd10, 0xd12, 0xd44, 0xd46, 0xd48, 0xd4a, 0xd4f, 0xd54, 0xd63
+  .half 0xd66, 0xd7f, 0xd81, 0xd83, 0xd85, 0xd96, 0xd9a, 0xdb1, 0xdb3, 0xdbb, 0xdbd, 0xdbd
+  .half 0xdc0, 0xdc6, 0xdca, 0xdca, 0xdcf, 0xdd4, 0xdd6, 0xdd6, 0xdd8, 0xddf, 0xde6, 0xdef
+  .half 0xdf2, 0xdf4, 0xe01, 0xe3a, 0xe3f, 0xe5b, 0xe81, 0xe82, 0xe84, 0xe84, 0xe86, 0xe8a
+  .half 0xe8c, 0xea3, 0xea5, 0xea5, 0xea7, 0xebd, 0xec0, 0xec4, 0xec6, 0xec6, 0xec8, 0xecd
+  .half 0xed0, 0xed9, 0xedc, 0xedf, 0xf00, 0xf47, 0xf49, 0xf6c, 0xf71, 0xf97, 0xf99, 0xfbc
+  .half 0xfbe, 0xfcc, 0xfce, 0xfda, 0x1000, 0x10c5, 0x10c7, 0x10c7, 0x10cd, 0x10cd, 0x10d0, 0x1248
+  .half 0x124a, 0x124d, 0x1250, 0x1256, 0x1258, 0x1258, 0x125a, 0x125d, 0x1260, 0x1288, 0x128a, 0x128d
+  .half 0x1290, 0x12b0, 0x12b2, 0x12b5, 0x12b8, 0x12be, 0x12c0, 0x12c0, 0x12c2, 0x12c5, 0x12c8, 0x12d6
+  .half 0x12d8, 0x1310, 0x1312, 0x1315, 0x1318, 0x135a, 0x135d, 0x137c, 0x1380, 0x1399, 0x13a0, 0x13f5
+  .half 0x13f8, 0x13fd, 0x1400, 0x167f, 0x1681, 0x169c, 0x16a0, 0x16f8, 0x1700, 0x170c, 0x170e, 0x1714
+  .half 0x1720, 0x1736, 0x1740, 0x1753, 0x1760, 0x176c, 0x176e, 0x1770, 0x1772, 0x1773, 0x1780, 0x17dd
+  .half 0x17e0, 0x17e9, 0x17f0, 0x17f9, 0x1800, 0x180d, 0x1810, 0x1819, 0x1820, 0x1878, 0x1880, 0x18aa
+  .half 0x18b0, 0x18f5, 0x1900, 0x191e, 0x1920, 0x192b, 0x1930, 0x193b, 0x1940, 0x1940, 0x1944, 0x196d
+  .half 0x1970, 0x1974, 0x1980, 0x19ab, 0x19b0, 0x19c9, 0x19d0, 0x19da, 0x19de, 0x1a1b, 0x1a1e, 0x1a5e
+  .half 0x1a60, 0x1a7c, 0x1a7f, 0x1a89, 0x1a90, 0x1a99, 0x1aa0, 0x1aad, 0x1ab0, 0x1ac0, 0x1b00, 0x1b4b
+  .half 0x1b50, 0x1b7c, 0x1b80, 0x1bf3, 0x1bfc, 0x1c37, 0x1c3b, 0x1c49, 0x1c4d, 0x1c88, 0x1c90, 0x1cba
+  .half 0x1cbd, 0x1cc7, 0x1cd0, 0x1cfa, 0x1d00, 0x1df9, 0x1dfb, 0x1f15, 0x1f18, 0x1f1d, 0x1f20, 0x1f45
+  .half 0x1f48, 0x1f4d, 0x1f50, 0x1f57, 0x1f59, 0x1f59, 0x1f5b, 0x1f5b, 0x1f5d, 0x1f5d, 0x1f5f, 0x1f7d
+  .half 0x1f80, 0x1fb4, 0x1fb6, 0x1fc4, 0x1fc6, 0x1fd3, 0x1fd6, 0x1fdb, 0x1fdd, 0x1fef, 0x1ff2, 0x1ff4
+  .half 0x1ff6, 0x1ffe, 0x2010, 0x2027, 0x2030, 0x205e, 0x2070, 0x2071, 0x2074, 0x208e, 0x2090, 0x209c
+  .half 0x20a0, 0x20bf, 0x20d0, 0x20f0, 0x2100, 0x218b, 0x2190, 0x2426, 0x2440, 0x244a, 0x2460, 0x2b73
+  .half 0x2b76, 0x2b95, 0x2b97, 0x2c2e, 0x2c30, 0x2c5e, 0x2c60, 0x2cf3, 0x2cf9, 0x2d25, 0x2d27, 0x2d27
+  .half 0x2d2d, 0x2d2d, 0x2d30, 0x2d67, 0x2d6f, 0x2d70, 0x2d7f, 0x2d96, 0x2da0, 0x2da6, 0x2da8, 0x2dae
+  .half 0x2db0, 0x2db6, 0x2db8, 0x2dbe, 0x2dc0, 0x2dc6, 0x2dc8, 0x2dce, 0x2dd0, 0x2dd6, 0x2dd8, 0x2dde
+  .half 0x2de0, 0x2e52, 0x2e80, 0x2e99, 0x2e9b, 0x2ef3, 0x2f00, 0x2fd5, 0x2ff0, 0x2ffb, 0x3001, 0x303f
+  .half 0x3041, 0x3096, 0x3099, 0x30ff, 0x3105, 0x312f, 0x3131, 0x318e, 0x3190, 0x31e3, 0x31f0, 0x321e
+  .half 0x3220, 0x9ffc, 0xa000, 0xa48c, 0xa490, 0xa4c6, 0xa4d0, 0xa62b, 0xa640, 0xa6f7, 0xa700, 0xa7bf
+  .half 0xa7c2, 0xa7ca, 0xa7f5, 0xa82c, 0xa830, 0xa839, 0xa840, 0xa877, 0xa880, 0xa8c5, 0xa8ce, 0xa8d9
+  .half 0xa8e0, 0xa953, 0xa95f, 0xa97c, 0xa980, 0xa9cd, 0xa9cf, 0xa9d9, 0xa9de, 0xa9fe, 0xaa00, 0xaa36
+  .half 0xaa40, 0xaa4d, 0xaa50, 0xaa59, 0xaa5c, 0xaac2, 0xaadb, 0xaaf6, 0xab01, 0xab06, 0xab09, 0xab0e
+  .half 0xab11, 0xab16, 0xab20, 0xab26, 0xab28, 0xab2e, 0xab30, 0xab6b, 0xab70, 0xabed, 0xabf0, 0xabf9
+  .half 0xac00, 0xd7a3, 0xd7b0, 0xd7c6, 0xd7cb, 0xd7fb, 0xf900, 0xfa6d, 0xfa70, 0xfad9, 0xfb00, 0xfb06
+  .half 0xfb13, 0xfb17, 0xfb1d, 0xfb36, 0xfb38, 0xfb3c, 0xfb3e, 0xfb3e, 0xfb40, 0xfb41, 0xfb43, 0xfb44
+  .half 0xfb46, 0xfbc1, 0xfbd3, 0xfd3f, 0xfd50, 0xfd8f, 0xfd92, 0xfdc7, 0xfdf0, 0xfdfd, 0xfe00, 0xfe19
+  .half 0xfe20, 0xfe52, 0xfe54, 0xfe66, 0xfe68, 0xfe6b, 0xfe70, 0xfe74, 0xfe76, 0xfefc, 0xff01, 0xffbe
+  .half 0xffc2, 0xffc7, 0xffca, 0xffcf, 0xffd2, 0xffd7, 0xffda, 0xffdc, 0xffe0, 0xffe6, 0xffe8, 0xffee
+  .half 0xfffc, 0xfffd
+.align 2
+_rt.print32:
+  .word 0x10000, 0x1000b, 0x1000d, 0x10026, 0x10028, 0x1003a, 0x1003c, 0x1003d, 0x1003f, 0x1004d, 0x10050, 0x1005d
+  .word 0x10080, 0x100fa, 0x10100, 0x10102, 0x10107, 0x10133, 0x10137, 0x1018e, 0x10190, 0x1019c, 0x101a0, 0x101a0
+  .word 0x101d0, 0x101fd, 0x10280, 0x1029c, 0x102a0, 0x102d0, 0x102e0, 0x102fb, 0x10300, 0x10323, 0x1032d, 0x1034a
+  .word 0x10350, 0x1037a, 0x10380, 0x1039d, 0x1039f, 0x103c3, 0x103c8, 0x103d5, 0x10400, 0x1049d, 0x104a0, 0x104a9
+  .word 0x104b0, 0x104d3, 0x104d8, 0x104fb, 0x10500, 0x10527, 0x10530, 0x10563, 0x1056f, 0x1056f, 0x10600, 0x10736
+  .word 0x10740, 0x10755, 0x10760, 0x10767, 0x10800, 0x10805, 0x10808, 0x10808, 0x1080a, 0x10835, 0x10837, 0x10838
+  .word 0x1083c, 0x1083c, 0x1083f, 0x10855, 0x10857, 0x1089e, 0x108a7, 0x108af, 0x108e0, 0x108f2, 0x108f4, 0x108f5
+  .word 0x108fb, 0x1091b, 0x1091f, 0x10939, 0x1093f, 0x1093f, 0x10980, 0x109b7, 0x109bc, 0x109cf, 0x109d2, 0x10a03
+  .word 0x10a05, 0x10a06, 0x10a0c, 0x10a13, 0x10a15, 0x10a17, 0x10a19, 0x10a35, 0x10a38, 0x10a3a, 0x10a3f, 0x10a48
+  .word 0x10a50, 0x10a58, 0x10a60, 0x10a9f, 0x10ac0, 0x10ae6, 0x10aeb, 0x10af6, 0x10b00, 0x10b35, 0x10b39, 0x10b55
+  .word 0x10b58, 0x10b72, 0x10b78, 0x10b91, 0x10b99, 0x10b9c, 0x10ba9, 0x10baf, 0x10c00, 0x10c48, 0x10c80, 0x10cb2
+  .word 0x10cc0, 0x10cf2, 0x10cfa, 0x10d27, 0x10d30, 0x10d39, 0x10e60, 0x10e7e, 0x10e80, 0x10ea9, 0x10eab, 0x10ead
+  .word 0x10eb0, 0x10eb1, 0x10f00, 0x10f27, 0x10f30, 0x10f59, 0x10fb0, 0x10fcb, 0x10fe0, 0x10ff6, 0x11000, 0x1104d
+  .word 0x11052, 0x1106f, 0x1107f, 0x110bc, 0x110be, 0x110c1, 0x110d0, 0x110e8, 0x110f0, 0x110f9, 0x11100, 0x11134
+  .word 0x11136, 0x11147, 0x11150, 0x11176, 0x11180, 0x111df, 0x111e1, 0x111f4, 0x11200, 0x11211, 0x11213, 0x1123e
+  .word 0x11280, 0x11286, 0x11288, 0x11288, 0x1128a, 0x1128d, 0x1128f, 0x1129d, 0x1129f, 0x112a9, 0x112b0, 0x112ea
+  .word 0x112f0, 0x112f9, 0x11300, 0x11303, 0x11305, 0x1130c, 0x1130f, 0x11310, 0x11313, 0x11328, 0x1132a, 0x11330
+  .word 0x11332, 0x11333, 0x11335, 0x11339, 0x1133b, 0x11344, 0x11347, 0x11348, 0x1134b, 0x1134d, 0x11350, 0x11350
+  .word 0x11357, 0x11357, 0x1135d, 0x11363, 0x11366, 0x1136c, 0x11370, 0x11374, 0x11400, 0x1145b, 0x1145d, 0x11461
+  .word 0x11480, 0x114c7, 0x114d0, 0x114d9, 0x11580, 0x115b5, 0x115b8, 0x115dd, 0x11600, 0x11644, 0x11650, 0x11659
+  .word 0x11660, 0x1166c, 0x11680, 0x116b8, 0x116c0, 0x116c9, 0x11700, 0x1171a, 0x1171d, 0x1172b, 0x11730, 0x1173f
+  .word 0x11800, 0x1183b, 0x118a0, 0x118f2, 0x118ff, 0x11906, 0x11909, 0x11909, 0x1190c, 0x11913, 0x11915, 0x11916
+  .word 0x11918, 0x11935, 0x11937, 0x11938, 0x1193b, 0x11946, 0x11950, 0x11959, 0x119a0, 0x119a7, 0x119aa, 0x119d7
+  .word 0x119da, 0x119e4, 0x11a00, 0x11a47, 0x11a50, 0x11aa2, 0x11ac0, 0x11af8, 0x11c00, 0x11c08, 0x11c0a, 0x11c36
+  .word 0x11c38, 0x11c45, 0x11c50, 0x11c6c, 0x11c70, 0x11c8f, 0x11c92, 0x11ca7, 0x11ca9, 0x11cb6, 0x11d00, 0x11d06
+  .word 0x11d08, 0x11d09, 0x11d0b, 0x11d36, 0x11d3a, 0x11d3a, 0x11d3c, 0x11d3d, 0x11d3f, 0x11d47, 0x11d50, 0x11d59
+  .word 0x11d60, 0x11d65, 0x11d67, 0x11d68, 0x11d6a, 0x11d8e, 0x11d90, 0x11d91, 0x11d93, 0x11d98, 0x11da0, 0x11da9
+  .word 0x11ee0, 0x11ef8, 0x11fb0, 0x11fb0, 0x11fc0, 0x11ff1, 0x11fff, 0x12399, 0x12400, 0x1246e, 0x12470, 0x12474
+  .word 0x12480, 0x12543, 0x13000, 0x1342e, 0x14400, 0x14646, 0x16800, 0x16a38, 0x16a40, 0x16a5e, 0x16a60, 0x16a69
+  .word 0x16a6e, 0x16a6f, 0x16ad0, 0x16aed, 0x16af0, 0x16af5, 0x16b00, 0x16b45, 0x16b50, 0x16b59, 0x16b5b, 0x16b61
+  .word 0x16b63, 0x16b77, 0x16b7d, 0x16b8f, 0x16e40, 0x16e9a, 0x16f00, 0x16f4a, 0x16f4f, 0x16f87, 0x16f8f, 0x16f9f
+  .word 0x16fe0, 0x16fe4, 0x16ff0, 0x16ff1, 0x17000, 0x187f7, 0x18800, 0x18cd5, 0x18d00, 0x18d08, 0x1b000, 0x1b11e
+  .word 0x1b150, 0x1b152, 0x1b164, 0x1b167, 0x1b170, 0x1b2fb, 0x1bc00, 0x1bc6a, 0x1bc70, 0x1bc7c, 0x1bc80, 0x1bc88
+  .word 0x1bc90, 0x1bc99, 0x1bc9c, 0x1bc9f, 0x1d000, 0x1d0f5, 0x1d100, 0x1d126, 0x1d129, 0x1d172, 0x1d17b, 0x1d1e8
+  .word 0x1d200, 0x1d245, 0x1d2e0, 0x1d2f3, 0x1d300, 0x1d356, 0x1d360, 0x1d378, 0x1d400, 0x1d454, 0x1d456, 0x1d49c
+  .word 0x1d49e, 0x1d49f, 0x1d4a2, 0x1d4a2, 0x1d4a5, 0x1d4a6, 0x1d4a9, 0x1d4ac, 0x1d4ae, 0x1d4b9, 0x1d4bb, 0x1d4bb
+  .word 0x1d4bd, 0x1d4c3, 0x1d4c5, 0x1d505, 0x1d507, 0x1d50a, 0x1d50d, 0x1d514, 0x1d516, 0x1d51c, 0x1d51e, 0x1d539
+  .word 0x1d53b, 0x1d53e, 0x1d540, 0x1d544, 0x1d546, 0x1d546, 0x1d54a, 0x1d550, 0x1d552, 0x1d6a5, 0x1d6a8, 0x1d7cb
+  .word 0x1d7ce, 0x1da8b, 0x1da9b, 0x1da9f, 0x1daa1, 0x1daaf, 0x1e000, 0x1e006, 0x1e008, 0x1e018, 0x1e01b, 0x1e021
+  .word 0x1e023, 0x1e024, 0x1e026, 0x1e02a, 0x1e100, 0x1e12c, 0x1e130, 0x1e13d, 0x1e140, 0x1e149, 0x1e14e, 0x1e14f
+  .word 0x1e2c0, 0x1e2f9, 0x1e2ff, 0x1e2ff, 0x1e800, 0x1e8c4, 0x1e8c7, 0x1e8d6, 0x1e900, 0x1e94b, 0x1e950, 0x1e959
+  .word 0x1e95e, 0x1e95f, 0x1ec71, 0x1ecb4, 0x1ed01, 0x1ed3d, 0x1ee00, 0x1ee03, 0x1ee05, 0x1ee1f, 0x1ee21, 0x1ee22
+  .word 0x1ee24, 0x1ee24, 0x1ee27, 0x1ee27, 0x1ee29, 0x1ee32, 0x1ee34, 0x1ee37, 0x1ee39, 0x1ee39, 0x1ee3b, 0x1ee3b
+  .word 0x1ee42, 0x1ee42, 0x1ee47, 0x1ee47, 0x1ee49, 0x1ee49, 0x1ee4b, 0x1ee4b, 0x1ee4d, 0x1ee4f, 0x1ee51, 0x1ee52
+  .word 0x1ee54, 0x1ee54, 0x1ee57, 0x1ee57, 0x1ee59, 0x1ee59, 0x1ee5b, 0x1ee5b, 0x1ee5d, 0x1ee5d, 0x1ee5f, 0x1ee5f
+  .word 0x1ee61, 0x1ee62, 0x1ee64, 0x1ee64, 0x1ee67, 0x1ee6a, 0x1ee6c, 0x1ee72, 0x1ee74, 0x1ee77, 0x1ee79, 0x1ee7c
+  .word 0x1ee7e, 0x1ee7e, 0x1ee80, 0x1ee89, 0x1ee8b, 0x1ee9b, 0x1eea1, 0x1eea3, 0x1eea5, 0x1eea9, 0x1eeab, 0x1eebb
+  .word 0x1eef0, 0x1eef1, 0x1f000, 0x1f02b, 0x1f030, 0x1f093, 0x1f0a0, 0x1f0ae, 0x1f0b1, 0x1f0bf, 0x1f0c1, 0x1f0cf
+  .word 0x1f0d1, 0x1f0f5, 0x1f100, 0x1f1ad, 0x1f1e6, 0x1f202, 0x1f210, 0x1f23b, 0x1f240, 0x1f248, 0x1f250, 0x1f251
+  .word 0x1f260, 0x1f265, 0x1f300, 0x1f6d7, 0x1f6e0, 0x1f6ec, 0x1f6f0, 0x1f6fc, 0x1f700, 0x1f773, 0x1f780, 0x1f7d8
+  .word 0x1f7e0, 0x1f7eb, 0x1f800, 0x1f80b, 0x1f810, 0x1f847, 0x1f850, 0x1f859, 0x1f860, 0x1f887, 0x1f890, 0x1f8ad
+  .word 0x1f8b0, 0x1f8b1, 0x1f900, 0x1f978, 0x1f97a, 0x1f9cb, 0x1f9cd, 0x1fa53, 0x1fa60, 0x1fa6d, 0x1fa70, 0x1fa74
+  .word 0x1fa78, 0x1fa7a, 0x1fa80, 0x1fa86, 0x1fa90, 0x1faa8, 0x1fab0, 0x1fab6, 0x1fac0, 0x1fac2, 0x1fad0, 0x1fad6
+  .word 0x1fb00, 0x1fb92, 0x1fb94, 0x1fbca, 0x1fbf0, 0x1fbf9, 0x20000, 0x2a6dd, 0x2a700, 0x2b734, 0x2b740, 0x2b81d
+  .word 0x2b820, 0x2cea1, 0x2ceb0, 0x2ebe0, 0x2f800, 0x2fa1d, 0x30000, 0x3134a, 0xe0100, 0xe01ef
+.align 1
+_rt.size_classes:
+  .half 0, 8, 16, 24, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 256, 288, 320
+  .half 352, 384, 416, 448, 480, 512, 576, 640, 704, 768, 896, 1024, 1152, 1280, 1408, 1536, 1792
+  .half 2048, 2304, 2688, 3072, 3200, 3456, 4096, 4864, 5376, 6144, 6528, 6784, 6912, 8192, 9472
+  .half 9728, 10240, 10880, 12288, 13568, 14336, 16384, 18432, 19072, 20480, 21760, 24576, 27264
+  .half 28672, 32768
+.align 2
+_rt.s_makecap:
+  .ascii "panic: runtime error: makeslice: cap out of range"
+_rt.s_makelen:
+  .ascii "panic: runtime error: makeslice: len out of range"
+_os.0.0:
+  .asciiz " ["
+_os.0.1:
+  .asciiz " "
+_os.0.2:
+  .asciiz "]\n"
+_os.0.3:
+  .asciiz "] "
+_os.0.4:
+  .byte 104, 195, 169, 108, 108, 111, 0
+_os.0.5:
+  .asciiz "x"
+_os.0.6:
+  .asciiz "\n"
+_os.0.7:
+  .asciiz "a"
+_os.0.8:
+  .asciiz "b"
+_os.0.9:
+  .asciiz "c"
+_os.0.10:
+  .asciiz "["
+_os.0.11:
+  .asciiz "y"
+_os.0.12:
+  .asciiz " count"
+_os.0.13:
+  .asciiz "{"
+_os.0.14:
+  .asciiz "}"
+_os.0.15:
+  .asciiz "never"
+_os.0.16:
+  .asciiz " calls"
