@@ -116,7 +116,7 @@ std::string checker::expr_text(const Goast::expr& e) {
           },
           [&](const Ecomposite& c) {
             std::string t(source_.substr(size_t(e.loc.loc_start), size_t(c.lbrace.loc_start - e.loc.loc_start)));
-            return t + "{…}";
+            return t + (c.elements.empty() ? "{}" : "{…}");
           },
           [&](const auto&) {
             return std::string(source_.substr(size_t(e.loc.loc_start), size_t(e.loc.loc_end - e.loc.loc_start)));
@@ -550,6 +550,8 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
                          " cannot be compared)");
     }
   }
+  if (ordering && types_.kind_of(x.type) == kind::slice)
+    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on slice)");
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
     kind k = types_.kind_of(x.type);
     std::string what = k == kind::struct_ ? "struct" : k == kind::pointer ? "pointer" : k == kind::func ? "func"
@@ -644,7 +646,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
       args.push_back(value(*c.args[k], k < f.params.size() ? f.params[k] : Gotypes::invalid_type));
   }
   bool spread = c.ellipsis;  // f(a, xs...): xs is the variadic parameter's slice
-  if (spread && !f.variadic) fail(c.args.back()->loc, "have (...) cannot use ... in call to non-variadic " + std::string(callee));
+  if (spread && !f.variadic) fail(c.fun->loc, "cannot use ... in call to non-variadic " + std::string(callee));
   if (spread && from_call) not_yet(loc, "a call of several results spread with ...");
   size_t fixed = f.variadic && !spread ? f.params.size() - 1 : f.params.size();
   if (spread && args.size() != fixed) {
@@ -719,6 +721,7 @@ operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
                     types_.to_string(t));
   operand x = value(*c.args[0]);
   out_->exprs[&e].conversion = true;
+  std::string original = describe(x);  // before an untyped constant gets its default type
   bool ok = false;
   if (x.m == mode::constant) {
     if (types_.is_string(t) && types_.is_integer(x.type)) {
@@ -776,7 +779,7 @@ operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
   else if (types_[ux].k == kind::pointer && types_[ut].k == kind::pointer &&
            types_.underlying(types_[ux].elem) == types_.underlying(types_[ut].elem))
     ok = true;
-  if (!ok) fail(x.e->loc, "cannot convert " + describe(x) + " to type " + types_.to_string(t));
+  if (!ok) fail(x.e->loc, "cannot convert " + original + " to type " + types_.to_string(t));
   return operand{mode::value, t};
 }
 
@@ -885,10 +888,9 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
     case builtin::append: {
       if (c.args.empty()) fail(e.loc, "not enough arguments for " + expr_text(e) + " (expected 1, found 0)");
       operand s = value(*c.args[0]);
-      if (s.m == mode::nil)
-        fail(c.args[0]->loc, "first argument to append must be a typed slice; found untyped nil");
+      if (s.m == mode::nil) fail(c.args[0]->loc, "first argument to append must be a slice; have untyped nil");
       if (types_.kind_of(s.type) != kind::slice)
-        fail(c.args[0]->loc, "invalid argument: " + describe(s) + " is not a slice");
+        fail(c.args[0]->loc, "first argument to append must be a slice; have " + describe(s));
       type_id et = types_[types_.underlying(s.type)].elem;
       if (c.ellipsis) {
         if (c.args.size() != 2) {
@@ -917,19 +919,19 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       bool dslice = types_.kind_of(d.type) == kind::slice && d.m != mode::nil;
       bool sslice = types_.kind_of(s.type) == kind::slice && s.m != mode::nil;
       if (!dslice || (!sslice && !types_.is_string(s.type)))
-        fail(e.loc, "invalid argument: copy expects slice arguments; found " + describe(d) + " and " + describe(s));
+        fail(c.args[0]->loc, "invalid argument: copy expects slice arguments; found " + describe(d) + " and " + describe(s));
       type_id de = types_[types_.underlying(d.type)].elem;
       if (types_.is_string(s.type)) {
         if (types_.kind_of(de) != kind::uint8)
-          fail(e.loc, "arguments to copy " + describe(d) + " and " + describe(s) + " have different element types " +
-                          types_.to_string(de) + " and byte");
+          fail(c.args[0]->loc, "invalid argument: arguments to copy " + describe(d) + " and " + describe(s) +
+                                   " have different element types " + types_.to_string(de) + " and byte");
         default_of(s);
         return operand{mode::value, Gotypes::int_type};
       }
       type_id se = types_[types_.underlying(s.type)].elem;
       if (de != se)
-        fail(e.loc, "arguments to copy " + describe(d) + " and " + describe(s) + " have different element types " +
-                        types_.to_string(de) + " and " + types_.to_string(se));
+        fail(c.args[0]->loc, "invalid argument: arguments to copy " + describe(d) + " and " + describe(s) +
+                                 " have different element types " + types_.to_string(de) + " and " + types_.to_string(se));
       return operand{mode::value, Gotypes::int_type};
     }
     case builtin::delete_:
@@ -943,9 +945,8 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
 void checker::make_size(const Goast::expr& e) {
   operand n = value(e);
   if (!types_.is_integer(n.type)) {
-    if (n.m == mode::constant && types_.is_untyped(n.type))
-      fail(e.loc, "cannot convert " + describe(n) + " to type int");
-    fail(e.loc, "cannot convert " + describe(n) + " to type int");
+    if (n.m == mode::constant && types_.is_untyped(n.type)) fail(e.loc, "cannot convert " + describe(n) + " to int");
+    fail(e.loc, "invalid argument: index " + describe(n) + " must be integer");
   }
   if (n.m == mode::constant && n.value->i < 0)
     fail(e.loc, "invalid argument: index " + expr_text(e) + " (constant of type int) must not be negative");
@@ -1041,6 +1042,8 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
 
 void checker::check_int_index(const Goast::expr& e, std::string_view what) {
   operand i = value(e);
+  if (!types_.is_integer(i.type) && i.m == mode::constant && types_.is_untyped(i.type))
+    fail(e.loc, "cannot convert " + describe(i) + " to int");
   if (!types_.is_integer(i.type)) fail(e.loc, "invalid argument: " + std::string(what) + " " + describe(i) + " must be integer");
   if (i.m == mode::constant && i.value->i < 0)
     fail(e.loc, "invalid argument: " + std::string(what) + " " + expr_text(e) + " (constant of type int) must not be negative");
@@ -1082,7 +1085,8 @@ operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
         const expr_info& ia = out_->of(*parts[a]);
         const expr_info& ib = out_->of(*parts[b]);
         if (ia.value && ib.value && ia.value->i > ib.value->i)
-          fail(e.loc, "invalid slice indices: " + constants::to_string(*ib.value) + " < " + constants::to_string(*ia.value));
+          fail(parts[b]->loc, "invalid slice indices: " + constants::to_string(*ib.value) + " < " +
+                                  constants::to_string(*ia.value));
       }
     return operand{mode::value, s.type};
   }
@@ -1114,23 +1118,24 @@ operand checker::slice_literal(const Goast::expr&, const Ecomposite& c, type_id 
   for (const element& el : c.elements) {
     if (el.key) {
       operand k = value(*el.key);
-      if (k.m != mode::constant || !types_.is_integer(k.type)) {
-        if (k.m == mode::constant && k.value->k != constant::kind::integer)
-          fail(el.key->loc, "index " + expr_text(*el.key) + " must be integer constant");
-        fail(el.key->loc, "index " + expr_text(*el.key) + " must be integer constant");
-      }
-      if (k.value->i < 0) fail(el.key->loc, "index " + expr_text(*el.key) + " must be non-negative integer constant");
+      location colon{el.key->loc.loc_end, el.key->loc.loc_end + 1};
+      if (k.m != mode::constant || !types_.is_integer(k.type))
+        fail(colon, "index " + expr_text(*el.key) + " must be integer constant");
+      if (k.value->i < 0)
+        fail(el.key->loc, "invalid argument: index " + expr_text(*el.key) + " (constant of type int) must not be negative");
       if (!constants::representable(types_, *k.value, Gotypes::int_type))
         fail(el.key->loc, "index " + expr_text(*el.key) + " out of bounds");
       default_of(k);
       next = k.value->i;
     }
+    // a keyed element's place is its colon
+    location at = el.key ? location{el.key->loc.loc_end, el.key->loc.loc_end + 1} : el.value->loc;
     if (!seen.insert(next).second)
-      fail(el.key ? el.key->loc : el.value->loc,
+      fail(at,
            "duplicate index " + constants::to_string(constant{constant::kind::integer, false, next, {}}) +
                " in array or slice literal");
     operand v = value(*el.value, et);
-    assign_to(v, et, "slice literal");
+    assign_to(v, et, "array or slice literal");
     next++;
   }
   return operand{mode::value, t};

@@ -185,13 +185,13 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
                 type_id t = target(*r.key);
                 operand v{mode::value, kt};
                 v.e = r.key;
-                if (t) assign_to(v, t, "range");
+                if (t) assign_to(v, t, "assignment");
               }
               if (r.value) {
                 type_id t = target(*r.value);
                 operand v{mode::value, vt};
                 v.e = r.value;
-                if (t) assign_to(v, t, "range");
+                if (t) assign_to(v, t, "assignment");
               }
             }
             inner.in_loop = true;
