@@ -29,6 +29,10 @@
 // and stops the run (SPIM prints it over and over); running past the last
 // instruction stops with SPIM's "Attempt to execute non-instruction" on
 // stderr. stderr ends with "faults: K" (when K > 0) and "instructions: N".
+// System call 15 writes $a2 bytes at $a1 to descriptor $a0 (1: the
+// program's output, 2: stderr), as SPIM's write; an exit through system
+// call 17 with a code other than 0 puts "exit code: N" on stderr (mipsrun's
+// own status stays 0: the program ran to its exit).
 //
 // Memory: the data segment from 0x10000000 (user data at 0x10010000, the
 // heap from 0x10020000, as SPIM's first sbrk) up to --ldata bytes, by
@@ -103,7 +107,7 @@ constexpr uint32_t USER_DATA = 0x10010000;
 constexpr uint32_t HEAP_BASE = 0x10020000;  // SPIM's first sbrk with its default data size
 constexpr uint32_t STACK_TOP = 0x80000000;
 constexpr uint32_t INITIAL_SP = 0x7ffff914;
-constexpr int AT = 1, V0 = 2, A0 = 4, GP = 28, SP = 29, RA = 31;
+constexpr int AT = 1, V0 = 2, A0 = 4, A1 = 5, A2 = 6, GP = 28, SP = 29, RA = 31;
 constexpr uint64_t HANDLER_INSTRUCTIONS = 44;  // SPIM's exception handler, per exception
 
 struct asm_error {
@@ -429,7 +433,10 @@ void Assembler::expand(const std::string& m, std::vector<Operand>& ops) {
     need(ops, 3);
     int rd = reg(ops[0]), rs = reg(ops[1]);
     if (is_reg(ops[2])) {
-      r3(ri.rop, rd, rs, ops[2].reg);
+      if (ri.rop == SLLV || ri.rop == SRLV || ri.rop == SRAV)  // "sllv rd, rt, rs": the count is the last
+        r3(ri.rop, rd, ops[2].reg, rs);
+      else
+        r3(ri.rop, rd, rs, ops[2].reg);
       return;
     }
     int64_t v = imm(ops[2]);
@@ -1244,11 +1251,7 @@ int Machine::run() {
       case DIV: {
         int32_t a = int32_t(r[i.rs]), b = int32_t(r[i.rt]);
         if (b == 0) break;  // SPIM leaves hi and lo as they were
-        if (a == INT32_MIN && b == -1) {  // SPIM gives 0 and 0
-          lo_ = 0;
-          hi_ = 0;
-          break;
-        }
+        if (a == INT32_MIN && b == -1) break;  // SPIM leaves them as they were too
         lo_ = uint32_t(a / b);
         hi_ = uint32_t(a % b);
         break;
@@ -1411,7 +1414,33 @@ int Machine::run() {
           }
           case 10: flush(); return 0;
           case 11: out_ += char(r[A0] & 0xff); break;
-          case 17: flush(); return 0;
+          case 15: {  // write($a0 descriptor, $a1 bytes, $a2 length): Go mode's output
+            uint32_t len = r[A2];
+            const uint8_t* q = len ? at(r[A1], len) : nullptr;
+            if (len && !q) {
+              r[V0] = uint32_t(-1);
+              break;
+            }
+            if (r[A0] == 1) {
+              out_.append(reinterpret_cast<const char*>(q), len);
+            } else if (r[A0] == 2) {
+              flush();
+              std::fflush(stdout);
+              std::fwrite(q, 1, len, stderr);
+            } else {
+              r[V0] = uint32_t(-1);
+              break;
+            }
+            r[V0] = len;
+            break;
+          }
+          case 17:  // exit with the code in $a0 (SPIM's exit status), named on stderr when not 0
+            flush();
+            if (r[A0] != 0) {
+              std::fflush(stdout);
+              std::fprintf(stderr, "exit code: %d\n", int(r[A0] & 0xff));
+            }
+            return 0;
           default:
             flush();
             std::fprintf(stderr, "mipsrun: unknown syscall %u (line %u)\n", r[V0], i.line);

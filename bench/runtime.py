@@ -16,6 +16,13 @@ the default column.
 compiled by mipsel-linux-gnu-gcc -O2 and counted by mipsrun the same way
 (see bench/README.md); skipped when the compiler is missing.
 
+A second table does the same for Go mode, over bench/programs/go/ (X.go,
+with X.out the output of Go itself with 32-bit int, remade by
+programs/go/gen_expected.sh, and the C twin programs/go/c/X.c): `kivc --go`,
+`kivc --go -O --no-fallback`, their ratio and, with --c, gcc -O2 and the
+geometric mean of --go -O to gcc. --only-default and --only-go print one of
+the tables.
+
 Exits 1 when some output differs from Go's or a run fails."""
 import argparse
 import math
@@ -28,6 +35,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = os.path.join(HERE, "programs")
+GO_PROGRAMS = os.path.join(PROGRAMS, "go")
+RT_H_DIR = os.path.join(PROGRAMS, "c")
 
 
 def count_of(stderr):
@@ -49,7 +58,7 @@ def run(mipsrun, s_file):
 def compile_go(kivc, src, work, opts):
     """The .s path, or (None, message)."""
     name = os.path.basename(src)
-    d = os.path.join(work, "O" if opts else "default")
+    d = os.path.join(work, "_".join(o.strip("-") for o in opts) or "default")
     os.makedirs(d, exist_ok=True)
     shutil.copy(src, d)
     try:
@@ -78,7 +87,7 @@ def O_options(kivc, work):
 
 def measure(kivc, mipsrun, src, work, opts, expected, problems):
     s, msg = compile_go(kivc, src, work, opts)
-    label = "%s%s" % (os.path.basename(src), " -O" if opts else "")
+    label = "%s%s" % (os.path.basename(src), " " + " ".join(opts) if opts else "")
     if s is None:
         problems.append("%s: kivc failed: %s" % (label, msg))
         return None
@@ -194,14 +203,14 @@ def gcc_to_spim(asm):
     return "\n".join(out) + "\n.text\n" + C_RUNTIME
 
 
-def measure_c(mipsrun, name, work, expected, problems):
-    src = os.path.join(PROGRAMS, "c", name + ".c")
+def measure_c(mipsrun, name, work, expected, problems, programs=PROGRAMS):
+    src = os.path.join(programs, "c", name + ".c")
     if not os.path.exists(src):
         return None
     d = os.path.join(work, "c")
     os.makedirs(d, exist_ok=True)
     asm = os.path.join(d, name + ".gcc.s")
-    p = subprocess.run([GCC] + GCC_FLAGS + ["-o", asm, src], capture_output=True, timeout=120)
+    p = subprocess.run([GCC] + GCC_FLAGS + ["-I", RT_H_DIR, "-o", asm, src], capture_output=True, timeout=120)
     if p.returncode != 0:
         problems.append("%s.c: gcc failed: %s" % (name, p.stderr.decode(errors="replace").strip()))
         return None
@@ -220,40 +229,28 @@ def measure_c(mipsrun, name, work, expected, problems):
     return n
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--kivc", required=True)
-    ap.add_argument("--mipsrun", default=None)
-    ap.add_argument("--c", action="store_true", help="add the C anchor (mipsel-linux-gnu-gcc -O2)")
-    ap.add_argument("programs", nargs="*", help="program names (default: all of bench/programs)")
-    a = ap.parse_args()
-    kivc = os.path.abspath(a.kivc)
-    mipsrun = a.mipsrun or os.path.join(os.path.dirname(kivc), "bench", "mipsrun")
-    mipsrun = os.path.abspath(mipsrun)
-    for tool in (kivc, mipsrun):
-        if not os.access(tool, os.X_OK):
-            sys.exit("runtime.py: cannot run %s" % tool)
-    names = a.programs or sorted(f[:-3] for f in os.listdir(PROGRAMS) if f.endswith(".go"))
-    with_c = a.c and shutil.which(GCC) is not None
-    if a.c and not with_c:
-        print("(no %s: the C column is left out)" % GCC)
-    problems = []
-    rows = []
-    with tempfile.TemporaryDirectory() as work:
-        opts_O = O_options(kivc, work)
-        has_O = opts_O is not None
-        for name in names:
-            src = os.path.join(PROGRAMS, name + ".go")
-            with open(os.path.join(PROGRAMS, name + ".out"), "rb") as f:
-                expected = f.read()
-            w = os.path.join(work, name)
-            d = measure(kivc, mipsrun, src, w, [], expected, problems)
-            o = measure(kivc, mipsrun, src, w, opts_O, expected, problems) if has_O else None
-            c = measure_c(mipsrun, name, w, expected, problems) if with_c else None
-            rows.append((name, d, o, c))
+def num(v):
+    return "-" if v is None else "{:,}".format(v)
 
-    def num(v):
-        return "-" if v is None else "{:,}".format(v)
+
+def geomean(rs):
+    return math.exp(sum(math.log(r) for r in rs) / len(rs))
+
+
+def default_table(kivc, mipsrun, names, with_c, work, problems):
+    """The default mode's table (programs/X.go): default, -O, gcc."""
+    rows = []
+    opts_O = O_options(kivc, work)
+    has_O = opts_O is not None
+    for name in names:
+        src = os.path.join(PROGRAMS, name + ".go")
+        with open(os.path.join(PROGRAMS, name + ".out"), "rb") as f:
+            expected = f.read()
+        w = os.path.join(work, name)
+        d = measure(kivc, mipsrun, src, w, [], expected, problems)
+        o = measure(kivc, mipsrun, src, w, opts_O, expected, problems) if has_O else None
+        c = measure_c(mipsrun, name, w, expected, problems) if with_c else None
+        rows.append((name, d, o, c))
 
     head = "%-10s %14s" % ("program", "default")
     if has_O:
@@ -278,14 +275,99 @@ def main():
             line += " %14s %8s" % (num(c), "-" if rc is None else "%.2f" % rc)
         print(line)
     if has_O and ratios:
-        g = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
-        over = sum(1 for r in ratios if r > 0.5)
-        print("geometric mean of -O/default: %.3f over %d programs; %d above 1/2" % (g, len(ratios), over))
+        print("geometric mean of -O/default: %.3f over %d programs; %d above 1/2"
+              % (geomean(ratios), len(ratios), sum(1 for r in ratios if r > 0.5)))
     elif not has_O:
         print("(kivc does not take -O: default column only)")
     if c_ratios:
-        g = math.exp(sum(math.log(r) for r in c_ratios) / len(c_ratios))
-        print("geometric mean of %s/gcc: %.2f over %d programs" % ("-O" if has_O else "default", g, len(c_ratios)))
+        print("geometric mean of %s/gcc: %.2f over %d programs" % ("-O" if has_O else "default",
+                                                                    geomean(c_ratios), len(c_ratios)))
+
+
+# Go mode's options: the plain and the optimised run
+GO_PLAIN = ["--go"]
+GO_O = ["--go", "-O", "--no-fallback"]
+
+
+def go_table(kivc, mipsrun, names, with_c, work, problems):
+    """Go mode's table (programs/go/X.go): --go, --go -O, gcc."""
+    rows = []
+    for name in names:
+        src = os.path.join(GO_PROGRAMS, name + ".go")
+        with open(os.path.join(GO_PROGRAMS, name + ".out"), "rb") as f:
+            expected = f.read()
+        w = os.path.join(work, "go", name)
+        d = measure(kivc, mipsrun, src, w, GO_PLAIN, expected, problems)
+        o = measure(kivc, mipsrun, src, w, GO_O, expected, problems)
+        c = measure_c(mipsrun, name, w, expected, problems, GO_PROGRAMS) if with_c else None
+        rows.append((name, d, o, c))
+    head = "%-10s %14s %14s %8s" % ("Go mode", "--go", "--go -O", "-O/--go")
+    if with_c:
+        head += " %14s %8s" % ("gcc -O2", "-O/gcc")
+    print(head)
+    ratios = []
+    c_ratios = []
+    for name, d, o, c in rows:
+        r = o / d if d and o else None
+        if r is not None:
+            ratios.append(r)
+        line = "%-10s %14s %14s %8s" % (name, num(d), num(o), "-" if r is None else "%.3f" % r)
+        if with_c:
+            rc = o / c if o and c else None
+            if rc is not None:
+                c_ratios.append(rc)
+            line += " %14s %8s" % (num(c), "-" if rc is None else "%.2f" % rc)
+        print(line)
+    if ratios:
+        print("geometric mean of --go -O/--go: %.3f over %d programs" % (geomean(ratios), len(ratios)))
+    if c_ratios:
+        print("geometric mean of --go -O/gcc: %.2f over %d programs" % (geomean(c_ratios), len(c_ratios)))
+
+
+def program_names(directory):
+    return sorted(f[:-3] for f in os.listdir(directory) if f.endswith(".go"))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--kivc", required=True)
+    ap.add_argument("--mipsrun", default=None)
+    ap.add_argument("--c", action="store_true", help="add the C anchor (mipsel-linux-gnu-gcc -O2)")
+    only = ap.add_mutually_exclusive_group()
+    only.add_argument("--only-default", action="store_true", help="the default mode's table alone")
+    only.add_argument("--only-go", action="store_true", help="Go mode's table alone")
+    ap.add_argument("programs", nargs="*",
+                    help="program names (default: all; a name is looked up in each table's directory)")
+    a = ap.parse_args()
+    kivc = os.path.abspath(a.kivc)
+    mipsrun = a.mipsrun or os.path.join(os.path.dirname(kivc), "bench", "mipsrun")
+    mipsrun = os.path.abspath(mipsrun)
+    for tool in (kivc, mipsrun):
+        if not os.access(tool, os.X_OK):
+            sys.exit("runtime.py: cannot run %s" % tool)
+    default_names = program_names(PROGRAMS)
+    go_names = program_names(GO_PROGRAMS)
+    if a.programs:
+        unknown = [n for n in a.programs if n not in default_names and n not in go_names]
+        if unknown:
+            sys.exit("runtime.py: no program %s" % ", ".join(unknown))
+        default_names = [n for n in a.programs if n in default_names]
+        go_names = [n for n in a.programs if n in go_names]
+    if a.only_go:
+        default_names = []
+    if a.only_default:
+        go_names = []
+    with_c = a.c and shutil.which(GCC) is not None
+    if a.c and not with_c:
+        print("(no %s: the C column is left out)" % GCC)
+    problems = []
+    with tempfile.TemporaryDirectory() as work:
+        if default_names:
+            default_table(kivc, mipsrun, default_names, with_c, work, problems)
+        if default_names and go_names:
+            print()
+        if go_names:
+            go_table(kivc, mipsrun, go_names, with_c, work, problems)
     for p in problems:
         print("problem: " + p)
     return 1 if problems else 0

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Assembly cases: compile each X.go of a directory with kivc and compare the
-assembly it writes, byte for byte, with X.s."""
+"""Assembly cases: compile each X.go of a directory with kivc (and the
+options given after the directory) and compare the assembly it writes, byte
+for byte, with X.s.
+
+Usage: asm_runner.py KIVC DIR [KIVC_OPTION ...]"""
 import os
 import shutil
 import subprocess
@@ -8,9 +11,9 @@ import sys
 import tempfile
 
 
-def check(kivc, src_dir, name, work):
+def check(kivc, src_dir, name, work, extra):
     shutil.copy(os.path.join(src_dir, name + ".go"), work)
-    p = subprocess.run([kivc, name + ".go"], cwd=work, stdin=subprocess.DEVNULL,
+    p = subprocess.run([kivc] + extra + [name + ".go"], cwd=work, stdin=subprocess.DEVNULL,
                        capture_output=True, timeout=60)
     if p.returncode != 0:
         return "kivc exited with %d:\n%s" % (p.returncode, p.stderr.decode(errors="replace"))
@@ -27,12 +30,12 @@ def check(kivc, src_dir, name, work):
 
 
 def main():
-    kivc, src_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
+    kivc, src_dir, extra = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
     names = sorted(f[:-3] for f in os.listdir(src_dir) if f.endswith(".go"))
     failed = 0
     for name in names:
         with tempfile.TemporaryDirectory() as work:
-            problem = check(kivc, src_dir, name, work)
+            problem = check(kivc, src_dir, name, work, extra)
         if problem:
             failed += 1
             print("FAIL %s: %s" % (name, problem))

@@ -3,11 +3,12 @@
 
     tests/mipsrun_test.py KIVC MIPSRUN
 
-1. Every run case (tests/run/*/X.go, with X.args if any) and every
-   benchmark program (bench/programs/X.go) is compiled by kivc, without and
-   (when kivc takes it) with -O; SPIM and mipsrun run the assembly and must
-   print the same. The benchmark programs must also print Go's output
-   (X.out).
+1. Every run case (tests/run/*/X.go, with X.args if any), every Go-mode
+   run case (tests/go_run/*/X.go, with --go) and every benchmark program
+   (bench/programs/X.go, and bench/programs/go/X.go with --go) is compiled
+   by kivc, without and (when kivc takes it) with -O; SPIM and mipsrun run
+   the assembly and must print the same. The benchmark programs must also
+   print Go's output (X.out).
 2. The tiny programs of bench/counts.py: mipsrun must count what SPIM's
    step trace counted, and print what SPIM prints (faults included).
 3. Hand-written assembly for what kivc does not emit: mipsrun's output must
@@ -181,6 +182,9 @@ main:   li $t0 7   # seven
 """,
     "division corners": """.text
 main:
+  li $t0, 17
+  li $t1, 6
+  div $t0, $t1
   li $t0, -2147483648
   li $t1, -1
   div $t0, $t1
@@ -209,6 +213,41 @@ main:
   mul $a0, $t0, $t0
   syscall
   jr $ra
+""",
+    # Go mode writes its output with system call 15; shifts by a register
+    # take the count last.
+    "write and variable shifts": """.text
+main:
+  li $a0, 1
+  la $a1, text
+  li $a2, 3
+  li $v0, 15
+  syscall
+  li $t0, 3
+  li $t1, -64
+  sllv $t2, $t1, $t0
+  srlv $t3, $t1, $t0
+  srav $t4, $t1, $t0
+  addu $t5, $t2, $t3
+  addu $t5, $t5, $t4
+  srl $t6, $t5, 28
+  addiu $t6, $t6, 48
+  sb $t6, 0($a1)
+  srl $t6, $t3, 26
+  addiu $t6, $t6, 48
+  sb $t6, 1($a1)
+  li $a0, 1
+  li $a2, 2
+  li $v0, 15
+  syscall
+  li $a0, 1
+  la $a1, text
+  li $a2, 0
+  li $v0, 15
+  syscall
+  jr $ra
+.data
+text: .ascii "ab\\n"
 """,
     "recursion and the heap": """.text
 main:
@@ -266,10 +305,21 @@ def compiled_cases():
                         args = fh.read().split()
                 cases.append(("run/%s/%s" % (group, f), os.path.join(d, f), args, None))
     prog_dir = os.path.join(ROOT, "bench", "programs")
-    for f in sorted(os.listdir(prog_dir)):
-        if f.endswith(".go"):
-            with open(os.path.join(prog_dir, f[:-3] + ".out"), "rb") as fh:
-                cases.append(("bench/%s" % f, os.path.join(prog_dir, f), [], fh.read()))
+    go_dir = os.path.join(prog_dir, "go")
+    for d, args, label in ((prog_dir, [], "bench/%s"), (go_dir, ["--go"], "bench/go/%s")):
+        for f in sorted(os.listdir(d)):
+            if f.endswith(".go"):
+                with open(os.path.join(d, f[:-3] + ".out"), "rb") as fh:
+                    cases.append((label % f, os.path.join(d, f), args, fh.read()))
+    # Go mode's run cases (their output through system call 15, the
+    # panics' text on stderr)
+    go_run = os.path.join(ROOT, "tests", "go_run")
+    for group in sorted(os.listdir(go_run)):
+        d = os.path.join(go_run, group)
+        if os.path.isdir(d):
+            for f in sorted(os.listdir(d)):
+                if f.endswith(".go"):
+                    cases.append(("go_run/%s/%s" % (group, f), os.path.join(d, f), ["--go"], None))
     return cases
 
 

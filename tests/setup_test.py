@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-TOOLS = ["c++", "g++", "cmake", "ninja", "python3", "spim", "go", "clang++"]
+TOOLS = ["c++", "g++", "cmake", "ninja", "python3", "spim", "go", "qemu-i386", "clang++"]
 FILES = {
     "gtest": "usr/include/gtest/gtest.h",
     "fuzzer-rt": "usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a",
@@ -21,7 +21,7 @@ FILES = {
 # What each package brings: tools (in PATH) and files (under the root).
 PROVIDES = {
     "g++": ["c++", "g++"], "cmake": ["cmake"], "ninja-build": ["ninja"],
-    "python3": ["python3"], "spim": ["spim"], "golang-go": ["go"],
+    "python3": ["python3"], "spim": ["spim"], "golang-go": ["go"], "qemu-user": ["qemu-i386"],
     "clang": ["clang++"], "libgtest-dev": ["file:gtest"],
     "libclang-rt-14-dev": ["file:fuzzer-rt"],
 }
@@ -143,6 +143,11 @@ CASES = [
     ("no spim", {"hide": ["spim"]}, 0, installs("spim"), "missing spim\nsetup: installing spim\n"),
     ("no spim, for run", {"args": ["run"], "hide": ["spim"]}, 0, installs("spim"), "missing spim"),
     ("no go", {"hide": ["go"]}, 0, installs("golang-go"), "missing go\nsetup: installing golang-go\n"),
+    ("no qemu", {"hide": ["qemu-i386"]}, 0, installs("qemu-user"),
+     "missing qemu-i386\nsetup: installing qemu-user\n"),
+    ("qemu is not needed to run", {"args": ["run"], "hide": ["qemu-i386"]}, 0, [], None),
+    ("no go and no qemu", {"hide": ["go", "qemu-i386"]}, 0, installs("golang-go", "qemu-user"),
+     "missing go, qemu-i386"),
     ("no cmake", {"hide": ["cmake"]}, 0, installs("cmake"), "missing cmake"),
     ("no ninja", {"hide": ["ninja"]}, 0, installs("ninja-build"), "missing ninja\nsetup: installing ninja-build\n"),
     ("no python3", {"hide": ["python3"]}, 0, installs("python3"), "missing python3"),

@@ -34,8 +34,8 @@ checker::checker(const file& f, std::string_view source) : file_(f), source_(sou
   };
   const named_type basics[] = {
       {"bool", Gotypes::bool_type},     {"int", Gotypes::int_type},       {"int8", Gotypes::int8_type},
-      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::int32_type},
-      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::uint8_type},
+      {"int16", Gotypes::int16_type},   {"int32", Gotypes::int32_type},   {"rune", Gotypes::rune_type},
+      {"uint", Gotypes::uint_type},     {"uint8", Gotypes::uint8_type},   {"byte", Gotypes::byte_type},
       {"uint16", Gotypes::uint16_type}, {"uint32", Gotypes::uint32_type}, {"string", Gotypes::string_type},
       {"int64", Gotypes::predeclared(kind::int64)}, {"uint64", Gotypes::predeclared(kind::uint64)},
       {"uintptr", Gotypes::predeclared(kind::uintptr)}, {"float32", Gotypes::predeclared(kind::float32)},
@@ -128,6 +128,8 @@ void checker::collect_gen(const gen_decl& g) {
     case decl_kind::type:
       for (const type_entry& s : g.types) {
         object* o = new_object(object_kind::type, s.name.name, Gotypes::invalid_type, s.name.loc);
+        // a defined type exists before it is resolved: a pointer to it needs no more
+        if (!s.alias) o->type = types_.new_named(s.name.name);
         pending p{pending::what::type};
         p.type = &s;
         pending_[o] = p;
@@ -196,58 +198,69 @@ void checker::resolve(object* o) {
   if (it == pending_.end()) return;
   pending& p = it->second;
   if (p.st == pending::state::done) return;
-  if (p.st == pending::state::named && behind_pointer_) return;
-  if (p.st == pending::state::unresolved && p.w == pending::what::type && behind_pointer_ && type_depth_ > 0 &&
-      !p.type->alias) {
-    // *T needs only T's name: T's fields may in turn hold the type being
-    // resolved as a value (type A struct{ b *B }; type B struct{ a A })
-    o->type = types_.new_named(p.type->name.name);
-    p.st = pending::state::named;
-    deferred_types_.push_back(o);
-    return;
-  }
   if (p.st == pending::state::resolving) {
     if (p.w == pending::what::func) return;  // a function may refer to itself
-    if (p.w == pending::what::type) return;  // a type through a pointer: resolved enough
-    fail(o->decl, "initialization cycle or invalid recursive reference to " + std::string(o->name));
+    // the cycle: the declarations being resolved from o on. Go's rules: one
+    // of values alone is an initialisation loop; one of types alone is valid
+    // when it has a defined type (and no type contains itself: need_complete);
+    // any other is an error at the cycle's declaration first in the source
+    auto at = std::find(resolve_path_.begin(), resolve_path_.end(), o);
+    size_t values = 0, defined = 0, n = size_t(resolve_path_.end() - at);
+    const object* first = o;
+    for (auto i = at; i != resolve_path_.end(); ++i) {
+      const pending& q = pending_.at(*i);
+      if (q.w == pending::what::const_ || q.w == pending::what::var) values++;
+      if (q.w == pending::what::type && !q.type->alias) defined++;
+      if ((*i)->decl.loc_start < first->decl.loc_start) first = *i;
+    }
+    if (values == n) fail(o->decl, "initialization loop for " + std::string(o->name));
+    if (values == 0 && defined > 0) return;
+    fail(first->decl, (first->k == object_kind::type ? "invalid recursive type " : "illegal cycle in declaration of ") +
+                          std::string(first->name));
   }
   p.st = pending::state::resolving;
+  resolve_path_.push_back(o);
   int64_t saved_iota = iota_;
-  bool saved_behind = behind_pointer_;
   iota_ = -1;
-  behind_pointer_ = false;
   switch (p.w) {
-    case pending::what::type:
-      type_depth_++;
-      resolve_type_decl(o, p);
-      type_depth_--;
-      break;
+    case pending::what::type: resolve_type_decl(o, p); break;
     case pending::what::const_: resolve_const(o, p); break;
     case pending::what::var: resolve_var(o, p); break;
     case pending::what::func: resolve_func(o, p); break;
   }
   iota_ = saved_iota;
+  resolve_path_.pop_back();
   pending_[o].st = pending::state::done;
-  if (type_depth_ == 0) {
-    while (!deferred_types_.empty()) {
-      object* d = deferred_types_.back();
-      deferred_types_.pop_back();
-      resolve(d);
-    }
-  }
-  behind_pointer_ = saved_behind;
 }
 
 void checker::resolve_type_decl(object* o, const pending& p) {
   const type_entry& s = *p.type;
+  type_path_.push_back({o, indirect_, s.alias});
   if (s.alias) {
     o->type = type_of(*s.type);
-    return;
+  } else {
+    type_id u = type_of(*s.type);
+    need_complete(u, nullptr, s.type->loc);
+    types_.set_underlying(o->type, u);
   }
-  if (o->type == Gotypes::invalid_type) o->type = types_.new_named(s.name.name);  // else named behind a pointer
-  type_id u = type_of(*s.type);
-  if (types_.underlying(u) == Gotypes::invalid_type) fail(s.name.loc, "invalid recursive type " + std::string(s.name.name));
-  types_.set_underlying(o->type, u);
+  type_path_.pop_back();
+}
+
+void checker::need_complete(type_id t, const object* o, const location& loc) {
+  if (t != Gotypes::invalid_type && types_.underlying(t) != Gotypes::invalid_type) return;
+  size_t i = type_path_.size();
+  while (i > 0 && type_path_[i - 1].o != o && (o || type_path_[i - 1].o->type != t)) i--;
+  if (i == 0) fail(loc, "invalid recursive type");  // not reached: an incomplete type is being resolved
+  i--;
+  // a cycle through a pointer and a defined type is valid Go; only an alias
+  // can make one here (a pointer to a defined type does not resolve it)
+  bool defined = false;
+  for (size_t k = i; k < type_path_.size(); k++) defined |= !type_path_[k].alias;
+  if (defined && indirect_ > type_path_[i].indirect) not_yet(loc, "a recursive type through an alias");
+  const object* first = type_path_[i].o;
+  for (size_t k = i; k < type_path_.size(); k++)
+    if (type_path_[k].o->decl.loc_start < first->decl.loc_start) first = type_path_[k].o;
+  fail(first->decl, "invalid recursive type " + std::string(first->name));
 }
 
 void checker::resolve_const(object* o, const pending& p) {
@@ -257,7 +270,7 @@ void checker::resolve_const(object* o, const pending& p) {
   if (p.entry == &src && src.values.size() > src.names.size())
     fail(src.values[src.names.size()]->loc, "extra init expr");
   operand x = value(*src.values[p.index]);
-  if (x.m != mode::constant) fail(x.e->loc, expr_text(*x.e) + " (" + describe(x).substr(describe(x).find('(') + 1));
+  if (x.m != mode::constant) fail(x.e->loc, describe(x) + " is not constant");
   if (src.type) {
     type_id t = type_of(*src.type);
     assign_to(x, t, "constant declaration");
@@ -275,12 +288,20 @@ void checker::resolve_var(object* o, const pending& p) {
   }
   if (s.values.size() == 1 && s.names.size() > 1) {
     // var a, b = f()
-    operand x = expr(*s.values[0]);
-    if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
-      fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
-                      std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
-                                                     : "1 value"));
-    type_id t = types_[x.type].results[p.index];
+    auto it = multi_results_.find(&s);
+    if (it == multi_results_.end()) {
+      operand x = expr(*s.values[0]);
+      if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
+        fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
+                        std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
+                                                       : "1 value"));
+      for (type_id r : types_[x.type].results)
+        if (declared && !assignable(operand{mode::value, r}, declared))
+          fail(s.values[0]->loc, "cannot use " + expr_text(*s.values[0]) + " (value of type " + types_.to_string(r) +
+                                     ") as type " + types_.to_string(declared) + " in assignment");
+      it = multi_results_.emplace(&s, x.type).first;
+    }
+    type_id t = types_[it->second].results[p.index];
     o->type = declared ? declared : t;
     if (p.index == 0) out_->global_inits.emplace_back(o, s.values[0]);
     return;
@@ -336,27 +357,35 @@ type_id checker::type_of(const type_expr& t) {
             }
             out_->defs[&n.name] = o;
             type_id id = o->type;
-            if (id == Gotypes::invalid_type) fail(n.name.loc, "invalid recursive type " + std::string(n.name.name));
+            if (id == Gotypes::invalid_type) need_complete(id, o, n.name.loc);  // an alias being resolved
             kind k = types_[id].k;
             if (k == kind::int64 || k == kind::uint64 || k == kind::uintptr) not_yet(n.name.loc, "the type " + std::string(n.name.name));
             if (k >= kind::float32 && k <= kind::complex128) not_yet(n.name.loc, "floating-point and complex numbers");
             return id;
           },
           [&](const Tpointer& p) -> type_id {
-            bool saved = behind_pointer_;
-            behind_pointer_ = true;
+            // *T of a package-level defined type T: T need not be resolved
+            // yet (so that a type may point to one that contains it)
+            if (const auto* n = std::get_if<Tname>(&p.elem->desc); n && n->pkg.name.empty()) {
+              const auto* l = locals_.find(n->name.name);
+              auto it = package_scope_.find(n->name.name);
+              if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
+                  it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
+                out_->defs[&n->name] = it->second;
+                return types_.pointer_to(it->second->type);
+              }
+            }
+            indirect_++;
             type_id elem = type_of(*p.elem);
-            behind_pointer_ = saved;
+            indirect_--;
             return types_.pointer_to(elem);
           },
           [&](const Tstruct& s) -> type_id {
             std::vector<Gotypes::field> fields;
             std::set<std::string_view> names;
-            bool saved = behind_pointer_;
-            behind_pointer_ = false;  // a field's value type is needed whole
             for (const field_decl& f : s.fields) {
               type_id ft = type_of(*f.type);
-              if (types_.underlying(ft) == Gotypes::invalid_type) fail(f.loc, "invalid recursive type");
+              need_complete(ft, nullptr, f.loc);
               if (f.names.empty()) not_yet(f.loc, "embedded fields");
               for (const ident& n : f.names) {
                 if (n.name != "_" && !names.insert(n.name).second)
@@ -364,15 +393,22 @@ type_id checker::type_of(const type_expr& t) {
                 fields.push_back(Gotypes::field{n.name, ft, false, 0});
               }
             }
-            behind_pointer_ = saved;
             return types_.struct_of(std::move(fields));
           },
           [&](const Tslice& sl) -> type_id {
-            // the element needs no complete type ([]T inside T is fine)
-            bool saved = behind_pointer_;
-            behind_pointer_ = true;
+            // as behind a pointer, the element need not be complete ([]T inside T)
+            if (const auto* n = std::get_if<Tname>(&sl.elem->desc); n && n->pkg.name.empty()) {
+              const auto* l = locals_.find(n->name.name);
+              auto it = package_scope_.find(n->name.name);
+              if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
+                  it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
+                out_->defs[&n->name] = it->second;
+                return types_.slice_of(it->second->type);
+              }
+            }
+            indirect_++;
             type_id elem = type_of(*sl.elem);
-            behind_pointer_ = saved;
+            indirect_--;
             return types_.slice_of(elem);
           },
           [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
@@ -571,7 +607,7 @@ void checker::order_globals() {
   std::unordered_map<const object*, std::set<const object*>> deps;
   for (const object* v : all_vars) {
     deps[v] = deps_of(v);
-    if (deps[v].count(v)) fail(v->decl, "initialization cycle or invalid recursive reference to " + std::string(v->name));
+    if (deps[v].count(v)) fail(v->decl, "initialization loop for " + std::string(v->name));
   }
   while (done.size() < all_vars.size()) {
     bool progress = false;
@@ -594,7 +630,7 @@ void checker::order_globals() {
       progress = true;
       break;
     }
-    if (!progress) fail(all_vars.front()->decl, "initialization cycle");
+    if (!progress) fail(all_vars.front()->decl, "initialization loop for " + std::string(all_vars.front()->name));
   }
   for (size_t k = 0; k < out_->globals.size(); k++) const_cast<object*>(out_->globals[k])->index = int32_t(k);
   out_->global_inits = std::move(ordered);

@@ -148,7 +148,10 @@ std::string checker::describe(const operand& x) {
       return text + " (no value)";
     case mode::type:
       return text + " (type)";
+    case mode::builtin:
+      return text + " (built-in)";
     default:
+      if (types_.is_untyped(x.type)) return text + " (" + t + " value)";  // x == y
       return text + " (value of type " + t + ")";
   }
 }
@@ -185,7 +188,7 @@ void checker::convert_untyped(operand& x, type_id target) {
 }
 
 bool checker::assignable(const operand& x, type_id t) {
-  if (x.type == t) return true;
+  if (types_.identical(x.type, t)) return true;
   if (x.m == mode::nil) {
     kind k = types_.kind_of(t);
     return k == kind::pointer || k == kind::slice || k == kind::map || k == kind::func || k == kind::interface ||
@@ -204,7 +207,13 @@ bool checker::assignable(const operand& x, type_id t) {
   }
   // identical underlying types, one of them not a defined type
   auto defined = [this](type_id u) { return types_[u].k == kind::named || types_[u].k <= kind::string_; };
-  return types_.underlying(x.type) == types_.underlying(t) && (!defined(x.type) || !defined(t));
+  return types_.identical(types_.underlying(x.type), types_.underlying(t)) && (!defined(x.type) || !defined(t));
+}
+
+void checker::check_fits(const operand& x, type_id t) {
+  if (x.m != mode::constant || !types_.is_untyped(x.type) || types_.is_untyped(t)) return;
+  if (!types_.is_integer(x.type) || !types_.is_numeric(t)) return;
+  if (!constants::representable(types_, *x.value, t)) fail(x.e->loc, describe(x) + " overflows " + types_.to_string(t));
 }
 
 void checker::assign_to(operand& x, type_id t, std::string_view context) {
@@ -218,10 +227,10 @@ void checker::assign_to(operand& x, type_id t, std::string_view context) {
     return;
   }
   std::string target = types_.to_string(t);
-  if (x.m == mode::constant && types_.is_untyped(x.type)) {
-    bool kind_fits = (types_.is_integer(x.type) && types_.is_numeric(t)) ||
-                     (types_.is_boolean(x.type) && types_.is_boolean(t)) ||
-                     (types_.is_string(x.type) && types_.is_string(t));
+  if ((x.m == mode::constant || x.m == mode::value) && types_.is_untyped(x.type)) {
+    bool kind_fits = x.m == mode::constant && ((types_.is_integer(x.type) && types_.is_numeric(t)) ||
+                                               (types_.is_boolean(x.type) && types_.is_boolean(t)) ||
+                                               (types_.is_string(x.type) && types_.is_string(t)));
     fail(x.e->loc, "cannot use " + describe(x) + " as " + target + " value in " + std::string(context) +
                        (kind_fits ? " (overflows)" : (types_.is_numeric(t) && types_[x.type].k == kind::untyped_float
                                                           ? " (truncated)"
@@ -243,17 +252,19 @@ void checker::default_of(operand& x) {
 
 // ---- operands ----
 
-operand checker::value(const Goast::expr& e, type_id hint) { return as_value(expr(e, hint)); }
+operand checker::value(const Goast::expr& e, type_id hint) { return single(expr(e, hint)); }
 
-operand checker::as_value(operand x) {
+operand checker::single(const operand& x) {
   const Goast::expr& e = *x.e;
   switch (x.m) {
     case mode::type:
       fail(e.loc, expr_text(e) + " (type) is not an expression");
     case mode::builtin:
+      // fmt.Println and the others are functions, values in Go
+      if (x.obj && x.obj->fn >= builtin::fmt_print) not_yet(e.loc, "function values");
       fail(e.loc, expr_text(e) + " (built-in function) must be called");
     case mode::package:
-      fail(e.loc, "use of package fmt without selector");
+      fail(e.loc, "use of package fmt not in selector");
     case mode::multi:
       fail(e.loc, "multiple-value " + expr_text(e) + " (value of type " + types_.to_string(x.type) +
                       ") in single-value context");
@@ -373,7 +384,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     operand x = expr(*u.x);
     if (x.m == mode::type) return operand{mode::type, types_.pointer_to(x.type)};
     if (x.m == mode::nil) fail(e.loc, "invalid operation: cannot indirect nil");
-    x = value(*u.x);
+    x = single(x);
     if (types_.kind_of(x.type) != kind::pointer) fail(u.x->loc, "invalid operation: cannot indirect " + describe(x));
     return operand{mode::variable, types_[types_.underlying(x.type)].elem};
   }
@@ -455,12 +466,15 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
   c.k = constant::kind::integer;
   __int128 p = a.i, q = b.i;
   auto too_big = [&](__int128 v) { return v > untyped_limit || v < -untyped_limit; };
+  // Go's constants hold 512 bits, kivc's 126: a value between is refused as
+  // not supported; only a shift can pass 512 bits from operands of 126
+  const char* wide = "integer constants of more than 126 bits";
   switch (op) {
     case binary_op::add: c.i = p + q; break;
     case binary_op::sub: c.i = p - q; break;
     case binary_op::mul:
       if (p != 0 && q != 0 && (too_big(p) || too_big(q) || (p > 0 ? p : -p) > untyped_limit / (q > 0 ? q : -q)))
-        fail(e.loc, "constant multiplication overflow");
+        not_yet(e.loc, wide);
       c.i = p * q;
       break;
     case binary_op::div:
@@ -473,13 +487,21 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
     case binary_op::xor_: c.i = p ^ q; break;
     case binary_op::and_not: c.i = p & ~q; break;
     case binary_op::shl:
-      if (q >= 126 || (p != 0 && too_big(p << q))) fail(e.loc, "constant shift overflow");
-      c.i = p << q;
+      if (p != 0) {
+        int bits = 0;
+        for (unsigned __int128 m = p < 0 ? -(unsigned __int128)p : (unsigned __int128)p; m; m >>= 1) bits++;
+        if (bits + q > 512) {
+          const auto* bin = std::get_if<Ebinary>(&e.desc);
+          fail(bin ? bin->op_loc : e.loc, "constant shift overflow");  // at the operator, as Go
+        }
+        if (q >= 126 || too_big(p << q)) not_yet(e.loc, wide);
+      }
+      c.i = p == 0 ? 0 : p << q;
       break;
     case binary_op::shr: c.i = q >= 127 ? (p < 0 ? -1 : 0) : p >> q; break;
     default: break;
   }
-  if (too_big(c.i)) fail(e.loc, "constant overflow");
+  if (too_big(c.i)) not_yet(e.loc, wide);
   operand r{mode::constant, t, new_constant(c)};
   r.e = &e;
   if (!types_.is_untyped(t) && !constants::representable(types_, c, t))
@@ -490,6 +512,11 @@ operand checker::constant_op(const Goast::expr& e, binary_op op, const operand& 
 operand checker::shift_expr(const Goast::expr& e, const Ebinary& b, operand& x, operand& y) {
   if (!types_.is_integer(y.type)) fail(y.e->loc, "invalid operation: shift count " + describe(y) + " must be integer");
   if (y.m == mode::constant && y.value->i < 0) fail(y.e->loc, "invalid operation: negative shift count " + describe(y));
+  if (y.m == mode::constant && types_.is_untyped(y.type) && !constants::representable(types_, *y.value, Gotypes::uint_type))
+    fail(y.e->loc, describe(y) + " overflows uint");
+  // Go's bound for the count of a constant shift
+  if (x.m == mode::constant && y.m == mode::constant && y.value->i > 1074)
+    fail(y.e->loc, "invalid operation: invalid shift count " + describe(y));
   if (types_.is_untyped(y.type)) {
     if (y.m == mode::constant)
       y.type = Gotypes::uint_type, set_type(*y.e, Gotypes::uint_type);
@@ -529,7 +556,11 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
     convert_untyped(x, y.type);
     convert_untyped(y, x.type);
   }
-  if (x.type != y.type)
+  if (!types_.identical(x.type, y.type)) {
+    check_fits(x, y.type);
+    check_fits(y, x.type);
+  }
+  if (!types_.identical(x.type, y.type))
     fail(y.e->loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
                        types_.to_string(y.type) + ")");
   bool ordering = b.op != binary_op::eq && b.op != binary_op::ne;
@@ -583,15 +614,9 @@ operand checker::binary_expr(const Goast::expr& e, const Ebinary& b, type_id hin
     convert_untyped(x, y.type);
     convert_untyped(y, x.type);
   }
-  if (x.type != y.type) {
-    if (types_.is_untyped(x.type) && x.m == mode::constant && !types_.is_untyped(y.type) &&
-        ((types_.is_integer(x.type) && types_.is_numeric(y.type)) || (types_.is_string(x.type) && types_.is_string(y.type))))
-      fail(x.e->loc, "cannot use " + describe(x) + " as " + types_.to_string(y.type) + " value in " +
-                         "expression (overflows)");
-    if (types_.is_untyped(y.type) && y.m == mode::constant && !types_.is_untyped(x.type) &&
-        ((types_.is_integer(y.type) && types_.is_numeric(x.type)) || (types_.is_string(y.type) && types_.is_string(x.type))))
-      fail(y.e->loc, "cannot use " + describe(y) + " as " + types_.to_string(x.type) + " value in " +
-                         "expression (overflows)");
+  if (!types_.identical(x.type, y.type)) {
+    check_fits(x, y.type);
+    check_fits(y, x.type);
     fail(e.loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
                     types_.to_string(y.type) + ")");
   }
@@ -630,7 +655,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
   std::vector<operand> args;
   bool from_call = false;
   if (c.args.size() == 1) {
-    operand x = expr(*c.args[0]);
+    operand x = expr(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]);
     if (x.m == mode::multi) {
       from_call = true;
       for (type_id t : types_[x.type].results) {
@@ -639,7 +664,7 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
         args.push_back(r);
       }
     } else {
-      args.push_back(value(*c.args[0], f.params.empty() ? Gotypes::invalid_type : f.params[0]));
+      args.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < c.args.size(); k++)
@@ -771,13 +796,13 @@ operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
     }
   }
   type_id ux = types_.underlying(x.type), ut = types_.underlying(t);
-  if (ux == ut) ok = true;
+  if (types_.identical(ux, ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_integer(ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_string(ut)) ok = true;
   else if (types_.is_string(ux) && bytes_or_runes(ut)) ok = true;   // []byte(s), []rune(s)
   else if (bytes_or_runes(ux) && types_.is_string(ut)) ok = true;   // string(b), string(r)
   else if (types_[ux].k == kind::pointer && types_[ut].k == kind::pointer &&
-           types_.underlying(types_[ux].elem) == types_.underlying(types_[ut].elem))
+           types_.identical(types_.underlying(types_[ux].elem), types_.underlying(types_[ut].elem)))
     ok = true;
   if (!ok) fail(x.e->loc, "cannot convert " + original + " to type " + types_.to_string(t));
   return operand{mode::value, t};
@@ -848,7 +873,7 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
         operand x = expr(*c.args[k]);
         // fmt.Println(f()) of a function of several results
         if (!format && c.args.size() == 1 && x.m == mode::multi) return result;
-        x = as_value(x);
+        x = single(x);
         if (format && k == 0) {
           assign_to(x, Gotypes::string_type, "argument to " + expr_text(*c.fun));
           continue;
@@ -978,15 +1003,18 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
           f->fn = m.b;
           return operand{mode::builtin, Gotypes::invalid_type, nullptr, f};
         }
-      if (s.sel.name == "Errorf" || s.sel.name == "Fprintf" || s.sel.name == "Fprintln" || s.sel.name == "Sscanf" ||
-          s.sel.name == "Scan" || s.sel.name == "Scanln" || s.sel.name == "Stringer")
-        not_yet(e.loc, "fmt." + std::string(s.sel.name));
+      // the rest of fmt's exported names (Go 1.19)
+      static const std::set<std::string_view> others = {
+          "Append",   "Appendf", "Appendln", "Errorf", "Formatter", "Fprint", "Fprintf", "Fprintln",
+          "Fscan",    "Fscanf",  "Fscanln",  "GoStringer", "Scan",  "ScanState", "Scanf", "Scanln",
+          "Scanner",  "Sscan",   "Sscanf",   "Sscanln", "State",   "Stringer"};
+      if (others.count(s.sel.name)) not_yet(e.loc, "fmt." + std::string(s.sel.name));
       fail(s.sel.loc, "undefined: fmt." + std::string(s.sel.name));
     }
   }
   operand x = expr(*s.x);
   if (x.m == mode::type) not_yet(e.loc, "method expressions");
-  x = value(*s.x);
+  x = single(x);
   selection& sel = out_->selections.emplace_back();
   type_id t = x.type;
   // methods of a named type, or of the named type a pointer points to
@@ -1068,8 +1096,7 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
     fail(x.index->loc, "invalid argument: index " + expr_text(*x.index) + " out of bounds [0:" +
                            std::to_string(s.value->s.size()) + "]");
   default_of(s);
-  // a byte of a constant string is no constant, even at a constant index
-  return operand{mode::value, Gotypes::uint8_type};
+  return operand{mode::value, Gotypes::byte_type};  // never a constant, even of a constant string
 }
 
 operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {

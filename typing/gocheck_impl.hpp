@@ -75,11 +75,21 @@ class checker {
     enum class state : uint8_t { unresolved, named, resolving, done } st = state::unresolved;
   };
   std::unordered_map<const object*, pending> pending_;
+  // `var a, b = f()` at package level: f()'s results, checked once for all the names
+  std::unordered_map<const Goast::value_entry*, type_id> multi_results_;
   std::vector<object*> package_order_;  // package-level objects in source order
   int64_t iota_ = -1;                   // the iota of the const entry being checked, or -1
-  bool behind_pointer_ = false;         // a type written as a pointer's element
-  int type_depth_ = 0;                  // type declarations being resolved
-  std::vector<object*> deferred_types_;  // in the named state
+  // the type declarations being resolved, innermost last, each with the
+  // number of pointers around it (a cycle through a pointer and a defined
+  // type is no error)
+  struct type_in_progress {
+    const object* o;
+    int indirect;
+    bool alias;
+  };
+  std::vector<type_in_progress> type_path_;
+  std::vector<object*> resolve_path_;  // the package-level declarations being resolved, innermost last
+  int indirect_ = 0;  // pointers around the type being resolved
 
   // ---- the function being checked ----
   function_info* fn_ = nullptr;
@@ -119,6 +129,10 @@ class checker {
   void resolve_var(object* o, const pending& p);
   void resolve_func(object* o, const pending& p);
   type_id signature_of(const Goast::signature& s, const location& loc);
+  // Fails when t (a named type or an alias being resolved, `o`) is not
+  // complete yet: a type that contains itself. Go's message names the type
+  // of the cycle declared first, at its declaration.
+  void need_complete(type_id t, const object* o, const location& loc);
   void attach_methods();
   void order_globals();
   void check_bodies();
@@ -134,9 +148,9 @@ class checker {
   operand expr(const Goast::expr& e, type_id hint = Gotypes::invalid_type);
   // e as a single value (not a type, a package, a call without results...)
   operand value(const Goast::expr& e, type_id hint = Gotypes::invalid_type);
-  // An operand checked by expr() as a value: an error for a type, a
-  // package, a built-in, several values or none.
-  operand as_value(operand x);
+  // An operand expr() gave, as value() takes it (each expression is checked
+  // once: checking one twice doubles the work at each level of nesting)
+  operand single(const operand& x);
   // e assigned to a target of type t (`context`: "assignment", "argument
   // to f", ...): converts an untyped operand, checks assignability.
   void assign_to(operand& x, type_id t, std::string_view context);
@@ -148,6 +162,10 @@ class checker {
   std::string expr_text(const Goast::expr& e);
   bool assignable(const operand& x, type_id t);
   void convert_untyped(operand& x, type_id target);
+  // An untyped integer constant operand taking the type t of the other
+  // operand (of x op y, x op= y, a switch case): Go's "c overflows T" when
+  // t cannot hold it.
+  void check_fits(const operand& x, type_id t);
 
  private:
   operand ident_expr(const Goast::expr& e, const Goast::Eident& x);
@@ -187,10 +205,13 @@ class checker {
   void branch_stmt(const Goast::stmt& s, const Goast::Sbranch& b, const stmt_context& c);
   bool terminating(const Goast::stmt& s);
   bool terminating_list(const Goast::stmt_list& l);
-  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for `_`.
-  type_id target(const Goast::expr& e);
+  // The target of an assignment (x, *p, p.f, `_`): its type, or invalid for
+  // `_`. An assignment is no use of a variable; x op= y and x++ are (`use`).
+  type_id target(const Goast::expr& e, bool use = false);
   // the values of `v1, v2 := e` or `= e`: the types of a multi-value call, or of each value
-  std::vector<operand> values(const Goast::expr_list& l, size_t want, const location& loc, bool& from_call);
+  // (each value checked once, with hints[k] for the k-th, as value() has it)
+  std::vector<operand> values(const Goast::expr_list& l, size_t want, const location& loc, bool& from_call,
+                              const std::vector<type_id>& hints = {});
 };
 
 }  // namespace Gocheck

@@ -37,10 +37,19 @@ void checker::check_function(const func_decl& f, function_info& fi) {
   named_results_.clear();
   const Gotypes::type_data& sig = types_[fi.signature];
   fn_results_ = types_.tuple(sig.results);
-  // the receiver, the parameters, the named results
+  // the receiver, the parameters, the named results; their types first,
+  // which the parameters' names do not hide
+  std::unordered_map<const param_decl*, type_id> types;
+  auto resolve_params = [&](const node_list<param_decl>& ps) {
+    for (const param_decl& p : ps) types[&p] = type_of(*p.type);
+  };
+  node_list<param_decl> recv(f.recv, f.recv ? 1 : 0);
+  resolve_params(recv);
+  resolve_params(f.sig.params);
+  resolve_params(f.sig.results);
   auto declare_params = [&](const node_list<param_decl>& ps, bool results) {
     for (const param_decl& p : ps) {
-      type_id t = type_of(*p.type);
+      type_id t = types.at(&p);
       if (p.ellipsis) t = types_.slice_of(t);  // xs ...T is a []T
       for (const ident& n : p.names) {
         object* o = new_object(object_kind::var, n.name, t, n.loc);
@@ -51,7 +60,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
           out_->defs[&n] = o;
         } else {
           if (locals_.find(n.name) && locals_.find(n.name)->bound)
-            fail(n.loc, "duplicate argument " + std::string(n.name));
+            fail(n.loc, std::string(n.name) + " redeclared in this block");
           declare_local(n, o);
         }
         if (results) named_results_.push_back(o);
@@ -66,8 +75,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
     }
   };
   if (f.recv) {
-    node_list<param_decl> r(f.recv, 1);
-    declare_params(r, false);
+    declare_params(recv, false);
     fi.receiver = fi.vars.empty() ? nullptr : fi.vars[0];
   }
   declare_params(f.sig.params, false);
@@ -104,23 +112,34 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
           [&](const Sempty&) {},
           [&](const Sexpr& x) {
             operand v = expr(*x.x);
+            v.e = x.x;
             const Goast::expr* inner_e = x.x;
             while (const auto* p = std::get_if<Eparen>(&inner_e->desc)) inner_e = p->x;
-            if (!std::holds_alternative<Ecall>(inner_e->desc) || v.m == mode::type)
-              fail(x.x->loc, expr_text(*x.x) + " (" + (v.m == mode::constant ? (types_.is_untyped(v.type) ? types_.to_string(v.type) + " constant" : "constant of type " + types_.to_string(v.type)) : v.m == mode::variable ? "variable of type " + types_.to_string(v.type) : "value of type " + types_.to_string(v.type)) + ") is not used");
+            // Go's words for what is not a statement
+            if (v.m == mode::package) fail(x.x->loc, "use of package fmt not in selector");
+            if (v.m == mode::type) fail(x.x->loc, describe(v) + " is not an expression");
+            if (v.m == mode::builtin && v.obj && v.obj->fn >= builtin::fmt_print) {
+              // fmt's functions are functions, values in Go
+              bool f = v.obj->fn == builtin::fmt_printf || v.obj->fn == builtin::fmt_sprintf;
+              bool s = v.obj->fn >= builtin::fmt_sprint;
+              fail(x.x->loc, expr_text(*x.x) + " (value of type func(" + (f ? "format string, " : "") + "a ...any) " +
+                                 (s ? "string" : "(n int, err error)") + ") is not used");
+            }
+            if (v.m == mode::builtin) fail(x.x->loc, describe(v) + " must be called");
+            if (!std::holds_alternative<Ecall>(inner_e->desc)) fail(x.x->loc, describe(v) + " is not used");
             const expr_info& ci = out_->of(*inner_e);
-            if (ci.conversion) fail(x.x->loc, expr_text(*x.x) + " (value of type " + types_.to_string(v.type) + ") is not used");
+            if (ci.conversion) fail(x.x->loc, describe(v) + " is not used");
             const auto& call = std::get<Ecall>(inner_e->desc);
             const expr_info& fi = out_->of(*call.fun);
+            // (fmt's functions are functions: their results may be dropped)
             if (fi.m == mode::builtin && fi.obj &&
                 (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_ || fi.obj->fn == builtin::cap ||
-                 fi.obj->fn == builtin::make || fi.obj->fn == builtin::append || fi.obj->fn == builtin::fmt_sprint ||
-                 fi.obj->fn == builtin::fmt_sprintln || fi.obj->fn == builtin::fmt_sprintf))
-              fail(x.x->loc, expr_text(*x.x) + " (value of type " + types_.to_string(v.type) + ") is not used");
+                 fi.obj->fn == builtin::make || fi.obj->fn == builtin::append))
+              fail(x.x->loc, describe(v) + " is not used");
           },
           [&](const Ssend&) { not_yet(s.loc, "channels"); },
           [&](const Sincdec& x) {
-            type_id t = target(*x.x);
+            type_id t = target(*x.x, true);
             if (!types_.is_numeric(t)) {
               fail(s.loc, std::string("invalid operation: ") + expr_text(*x.x) + (x.inc ? "++" : "--") +
                               " (non-numeric type " + types_.to_string(t) + ")");
@@ -155,7 +174,7 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
-            type_id kt = Gotypes::int_type, vt = Gotypes::int32_type;
+            type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
             if (is_slice) vt = types_[types_.underlying(x.type)].elem;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
@@ -226,7 +245,7 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
 
 // ---- assignments ----
 
-type_id checker::target(const Goast::expr& e) {
+type_id checker::target(const Goast::expr& e, bool use) {
   if (const auto* id = std::get_if<Eident>(&e.desc); id && id->id.name == "_") {
     out_->exprs[&e].m = mode::variable;
     return Gotypes::invalid_type;
@@ -238,7 +257,7 @@ type_id checker::target(const Goast::expr& e) {
     if (o && o->k == object_kind::var) was_used = o->used;
   }
   operand x = expr(e);
-  if (o && o->k == object_kind::var) o->used = was_used;  // an assignment is no use
+  if (o && o->k == object_kind::var && !use) o->used = was_used;  // an assignment is no use
   if (x.m != mode::variable) {
     if (const auto* s = std::get_if<Eselector>(&e.desc); s && x.m == mode::value && out_->of(e).sel &&
                                                           out_->of(e).sel->k == selection::kind::field)
@@ -250,12 +269,14 @@ type_id checker::target(const Goast::expr& e) {
   return x.type;
 }
 
-std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call) {
+std::vector<operand> checker::values(const expr_list& l, size_t want, const location& loc, bool& from_call,
+                                     const std::vector<type_id>& hints) {
   std::vector<operand> out;
   from_call = false;
   auto plural = [](size_t n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); };
+  auto hint = [&](size_t k) { return k < hints.size() ? hints[k] : Gotypes::invalid_type; };
   if (l.size() == 1) {
-    operand x = expr(*l[0]);
+    operand x = expr(*l[0], want == 1 ? hint(0) : Gotypes::invalid_type);
     if (x.m == mode::multi) {
       size_t n = types_[x.type].results.size();
       const auto* c = std::get_if<Ecall>(&l[0]->desc);
@@ -271,10 +292,12 @@ std::vector<operand> checker::values(const expr_list& l, size_t want, const loca
       }
       return out;
     }
+    if (want == 1) return {single(x)};
   }
   if (l.size() != want)
     fail(l.empty() ? loc : l[0]->loc,
          "assignment mismatch: " + plural(want, "variable") + " but " + plural(l.size(), "value"));
+  for (size_t k = 0; k < l.size(); k++) out.push_back(value(*l[k], hint(k)));
   return out;
 }
 
@@ -285,7 +308,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
       fail(a.op_loc, "assignment operation " + std::string(source_.substr(size_t(a.op_loc.loc_start),
                                                                            size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                          " requires single-valued expressions");
-    type_id t = target(*a.lhs[0]);
+    type_id t = target(*a.lhs[0], true);
     operand x{mode::variable, t};
     x.e = a.lhs[0];
     operand y = value(*a.rhs[0], t);
@@ -293,6 +316,8 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
     if (shift) {
       if (!types_.is_integer(y.type)) fail(y.e->loc, "invalid operation: shift count " + describe(y) + " must be integer");
       if (y.m == mode::constant && y.value->i < 0) fail(y.e->loc, "invalid operation: negative shift count " + describe(y));
+      if (y.m == mode::constant && types_.is_untyped(y.type) && !constants::representable(types_, *y.value, Gotypes::uint_type))
+        fail(y.e->loc, describe(y) + " overflows uint");
       if (types_.is_untyped(y.type)) {
         if (y.m == mode::constant) set_type(*y.e, Gotypes::uint_type);
         else default_of(y);
@@ -306,9 +331,10 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
                         std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                         " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
                         types_.to_string(y.type) + ")");
+      check_fits(y, t);
       assign_to(y, t, "assignment");
     }
-    if (y.type != t)
+    if (!types_.identical(y.type, t))
       fail(s.loc, "invalid operation: " + expr_text(*a.lhs[0]) + " " +
                       std::string(source_.substr(size_t(a.op_loc.loc_start), size_t(a.op_loc.loc_end - a.op_loc.loc_start))) +
                       " " + expr_text(*a.rhs[0]) + " (mismatched types " + types_.to_string(t) + " and " +
@@ -330,7 +356,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
   std::vector<type_id> ts;
   for (auto l : a.lhs) ts.push_back(target(*l));
   bool from_call = false;
-  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
+  std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call, ts);
   if (from_call) {
     for (size_t k = 0; k < ts.size(); k++)
       if (ts[k] && !assignable(vs[k], ts[k]))
@@ -339,7 +365,7 @@ void checker::assign_stmt(const Goast::stmt& s, const Sassign& a) {
     return;
   }
   for (size_t k = 0; k < ts.size(); k++) {
-    operand v = value(*a.rhs[k], ts[k]);
+    operand& v = vs[k];
     if (ts[k])
       assign_to(v, ts[k], "assignment");
     else {
@@ -359,11 +385,6 @@ void checker::define_stmt(const Goast::stmt& s, const Sassign& a) {
   }
   bool from_call = false;
   std::vector<operand> vs = values(a.rhs, a.lhs.size(), s.loc, from_call);
-  if (!from_call)
-    for (auto r : a.rhs) {
-      operand v = value(*r);
-      vs.push_back(v);
-    }
   // which names are new in this scope
   std::vector<object*> existing(names.size(), nullptr);
   bool any_new = false;
@@ -429,7 +450,11 @@ void checker::local_decl(const gen_decl& g) {
         } else {
           o->type = types_.new_named(s.name.name);
           declare_local(s.name, o);
-          types_.set_underlying(o->type, type_of(*s.type));
+          type_path_.push_back({o, indirect_, false});
+          type_id u = type_of(*s.type);
+          need_complete(u, nullptr, s.type->loc);
+          type_path_.pop_back();
+          types_.set_underlying(o->type, u);
           continue;
         }
         declare_local(s.name, o);
@@ -463,15 +488,16 @@ void checker::local_decl(const gen_decl& g) {
         std::vector<type_id> ts(s.names.size(), declared);
         if (!s.values.empty()) {
           bool from_call = false;
-          std::vector<operand> vs = values(s.values, s.names.size(), s.loc, from_call);
+          std::vector<operand> vs =
+              values(s.values, s.names.size(), s.loc, from_call, std::vector<type_id>(s.names.size(), declared));
           for (size_t k = 0; k < s.names.size(); k++) {
-            operand v = from_call ? vs[k] : value(*s.values[k], declared);
+            operand& v = vs[k];
             if (declared) {
               if (from_call) {
                 if (!assignable(v, declared))
                   fail(s.values[0]->loc, "cannot use " + expr_text(*s.values[0]) + " (value of type " +
                                              types_.to_string(v.type) + ") as type " + types_.to_string(declared) +
-                                             " in variable declaration");
+                                             " in assignment");  // Go's word for a call's results
               } else {
                 assign_to(v, declared, "variable declaration");
               }
@@ -523,7 +549,7 @@ void checker::return_stmt(const Goast::stmt& s, const Sreturn& r) {
         vs.push_back(v);
       }
     } else {
-      vs.push_back(value(*r.results[0]));
+      vs.push_back(single(x));
     }
   } else {
     for (size_t k = 0; k < r.results.size(); k++)
@@ -596,21 +622,18 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
       operand x = value(*e, has_tag ? tag.type : Gotypes::invalid_type);
       if (has_tag) {
         if (x.m == mode::nil) {
-          if (!assignable(x, tag.type))
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types untyped nil and " + types_.to_string(tag.type) + ")");
+          if (!assignable(x, tag.type)) fail(e->loc, "cannot convert nil to " + types_.to_string(tag.type));
           convert_untyped(x, tag.type);
           continue;
         }
         if (types_.is_untyped(x.type)) {
           if (!assignable(x, tag.type)) {
-            if (x.m == mode::constant && types_.is_integer(x.type) && types_.is_numeric(tag.type))
-              fail(e->loc, "cannot use " + describe(x) + " as " + types_.to_string(tag.type) + " value in switch case (overflows)");
-            fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
-                             types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
+            check_fits(x, tag.type);
+            fail(e->loc, "cannot convert " + describe(x) + " to " + types_.to_string(tag.type));
           }
           convert_untyped(x, tag.type);
         }
-        if (x.type != tag.type)
+        if (!types_.identical(x.type, tag.type))
           fail(e->loc, "invalid case " + expr_text(*e) + " in switch on " + expr_text(*w.tag) + " (mismatched types " +
                            types_.to_string(x.type) + " and " + types_.to_string(tag.type) + ")");
         if (x.m == mode::constant) {
@@ -625,8 +648,10 @@ void checker::switch_stmt(const Goast::stmt& s, const Sswitch& w, const stmt_con
           }
         }
       } else {
+        if (types_.is_untyped(x.type) && !types_.is_boolean(x.type))
+          fail(e->loc, "cannot convert " + describe(x) + " to bool");
         if (!types_.is_boolean(x.type))
-          fail(e->loc, "invalid case " + expr_text(*e) + " in switch (mismatched types " + types_.to_string(x.type) +
+          fail(e->loc, "invalid case " + expr_text(*e) + " in switch on true (mismatched types " + types_.to_string(x.type) +
                            " and bool)");
         default_of(x);
       }

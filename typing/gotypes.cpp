@@ -41,20 +41,30 @@ universe::universe() {
     d.k = kind(k);
     d.name = predeclared_names[k];
     d.words = scalar_words(d.k);
+    d.canon = type_id(k);
     types_.push_back(std::move(d));
+  }
+  for (auto [name, same] : {std::pair{"byte", uint8_type}, std::pair{"rune", int32_type}}) {
+    type_data d = types_[same];
+    d.name = name;
+    types_.push_back(std::move(d));  // canon: the type it names
   }
 }
 
 type_id universe::add(type_data d) {
   types_.push_back(std::move(d));
-  return type_id(types_.size() - 1);
+  type_id t = type_id(types_.size() - 1);
+  if (!types_[t].canon) types_[t].canon = t;
+  return t;
 }
 
 type_id universe::pointer_to(type_id elem) {
+  type_id canon = canonical(elem) == elem ? invalid_type : pointer_to(canonical(elem));
   std::string key = "p" + std::to_string(elem);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::pointer;
     d.elem = elem;
     it->second = add(std::move(d));
@@ -63,10 +73,12 @@ type_id universe::pointer_to(type_id elem) {
 }
 
 type_id universe::slice_of(type_id elem) {
+  type_id canon = canonical(elem) == elem ? invalid_type : slice_of(canonical(elem));
   std::string key = "s" + std::to_string(elem);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::slice;
     d.elem = elem;
     d.words = 3;
@@ -76,10 +88,12 @@ type_id universe::slice_of(type_id elem) {
 }
 
 type_id universe::array_of(type_id elem, int64_t length) {
+  type_id canon = canonical(elem) == elem ? invalid_type : array_of(canonical(elem), length);
   std::string key = "a" + std::to_string(elem) + "." + std::to_string(length);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::array;
     d.elem = elem;
     d.length = length;
@@ -90,16 +104,31 @@ type_id universe::array_of(type_id elem, int64_t length) {
 }
 
 type_id universe::map_of(type_id key_type, type_id value) {
+  type_id canon = canonical(key_type) == key_type && canonical(value) == value
+                      ? invalid_type
+                      : map_of(canonical(key_type), canonical(value));
   std::string key = "m" + std::to_string(key_type) + "." + std::to_string(value);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::map;
     d.key = key_type;
     d.elem = value;
     it->second = add(std::move(d));
   }
   return it->second;
+}
+
+// The canonical types of a list, or nothing when they are already all canonical.
+std::vector<type_id> universe::canonical_list(const std::vector<type_id>& ts, bool& changed) const {
+  std::vector<type_id> out;
+  changed = false;
+  for (type_id t : ts) {
+    out.push_back(canonical(t));
+    changed |= out.back() != t;
+  }
+  return out;
 }
 
 namespace {
@@ -111,10 +140,14 @@ std::string list_key(const std::vector<type_id>& ts) {
 }  // namespace
 
 type_id universe::func(std::vector<type_id> params, std::vector<type_id> results, bool variadic) {
+  bool cp, cr;
+  std::vector<type_id> canon_params = canonical_list(params, cp), canon_results = canonical_list(results, cr);
+  type_id canon = cp || cr ? func(std::move(canon_params), std::move(canon_results), variadic) : invalid_type;
   std::string key = "f" + list_key(params) + (variadic ? "..." : "") + ";" + list_key(results);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::func;
     d.params = std::move(params);
     d.results = std::move(results);
@@ -125,10 +158,14 @@ type_id universe::func(std::vector<type_id> params, std::vector<type_id> results
 }
 
 type_id universe::tuple(std::vector<type_id> results) {
+  bool changed;
+  std::vector<type_id> canon_results = canonical_list(results, changed);
+  type_id canon = changed ? tuple(std::move(canon_results)) : invalid_type;
   std::string key = "t" + list_key(results);
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::tuple;
     int32_t w = 0;
     for (type_id t : results) w += words(t);
@@ -140,6 +177,13 @@ type_id universe::tuple(std::vector<type_id> results) {
 }
 
 type_id universe::struct_of(std::vector<field> fields) {
+  std::vector<field> canon_fields = fields;
+  bool changed = false;
+  for (field& f : canon_fields) {
+    changed |= canonical(f.type) != f.type;
+    f.type = canonical(f.type);
+  }
+  type_id canon = changed ? struct_of(std::move(canon_fields)) : invalid_type;
   std::string key = "S";
   for (const field& f : fields) {
     key += f.name;
@@ -149,6 +193,7 @@ type_id universe::struct_of(std::vector<field> fields) {
   auto [it, fresh] = interned_.try_emplace(key, 0);
   if (fresh) {
     type_data d;
+    d.canon = canon;
     d.k = kind::struct_;
     int32_t w = 0;
     for (field& f : fields) {
@@ -179,11 +224,6 @@ void universe::add_method(type_id named, method m) { types_[named].methods.push_
 type_id universe::underlying(type_id t) const {
   // a named type's underlying type is never named (set_underlying)
   return types_[t].k == kind::named ? types_[t].elem : t;
-}
-
-bool universe::identical(type_id a, type_id b) const {
-  // every built type is interned by its parts, so identity is equality of ids
-  return a == b;
 }
 
 bool universe::is_integer(type_id t) const {
@@ -262,7 +302,7 @@ type_id universe::default_type(type_id t) const {
   switch (types_[t].k) {
     case kind::untyped_bool: return bool_type;
     case kind::untyped_int: return int_type;
-    case kind::untyped_rune: return int32_type;
+    case kind::untyped_rune: return rune_type;
     case kind::untyped_float: return predeclared(kind::float64);
     case kind::untyped_string: return string_type;
     default: return t;
@@ -270,7 +310,7 @@ type_id universe::default_type(type_id t) const {
 }
 
 std::string universe::runtime_name(type_id t) const {
-  const type_data& d = types_[t];
+  const type_data& d = types_[canonical(t)];
   switch (d.k) {
     case kind::named:
       return "main." + std::string(d.name);
@@ -293,7 +333,7 @@ std::string universe::runtime_name(type_id t) const {
       return s + " }";
     }
     default:
-      return to_string(t);
+      return to_string(canonical(t));
   }
 }
 

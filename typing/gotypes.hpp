@@ -54,6 +54,10 @@ inline constexpr type_id untyped_rune = predeclared(kind::untyped_rune);
 inline constexpr type_id untyped_float = predeclared(kind::untyped_float);
 inline constexpr type_id untyped_string = predeclared(kind::untyped_string);
 inline constexpr type_id untyped_nil = predeclared(kind::untyped_nil);
+// byte and rune: aliases of uint8 and int32 (identical to them), kept apart
+// for Go's messages, which spell a type as the program named it
+inline constexpr type_id byte_type = untyped_nil + 1;
+inline constexpr type_id rune_type = untyped_nil + 2;
 
 // A field of a structure.
 struct field {
@@ -83,6 +87,9 @@ struct type_data {
   bool variadic = false;        // func: the last parameter is ...T (a slice)
   std::vector<method> methods;  // named
   int32_t words = 1;            // the value's size in words (set once complete)
+  // the same type with byte and rune as uint8 and int32: identical types
+  // have the same (a built type of such parts has its own id, for its spelling)
+  type_id canon = invalid_type;
 };
 
 class universe {
@@ -108,7 +115,8 @@ class universe {
   // The underlying type (a named type's, or the type itself).
   type_id underlying(type_id t) const;
   kind kind_of(type_id t) const { return types_[underlying(t)].k; }
-  bool identical(type_id a, type_id b) const;
+  bool identical(type_id a, type_id b) const { return types_[a].canon == types_[b].canon; }
+  type_id canonical(type_id t) const { return types_[t].canon; }
 
   // Classes of types (of the underlying type).
   bool is_integer(type_id t) const;   // typed or untyped integers and runes
@@ -127,7 +135,9 @@ class universe {
   // The value's size in words.
   int32_t words(type_id t) const { return types_[t].words; }
 
-  // Go's spelling: int, *T, []int, struct{a int; b string}, func(int) string.
+  // Go's spelling: int, *T, []int, struct{a int; b string}, func(int) string;
+  // byte and rune as written (to_string(canonical(t)) spells them uint8 and
+  // int32, as Go's run time does).
   std::string to_string(type_id t) const;
   // The name Go's run time gives the type (fmt's %T and its "%!d(T=v)"
   // forms): main.T for the program's named types, uint8 and int32 for byte
@@ -136,6 +146,7 @@ class universe {
 
  private:
   type_id add(type_data d);
+  std::vector<type_id> canonical_list(const std::vector<type_id>& ts, bool& changed) const;
   std::deque<type_data> types_;  // a deque: a type's data stays in place as types are added
   std::unordered_map<std::string, type_id> interned_;  // built types by a key of their parts
 };

@@ -53,8 +53,8 @@ class Emitter {
     size_t out_words = 0;
     for (const Instr& i : fn_.code) {
       if (i.op == CALL) {
-        has_call = true;
         const CallRecord& c = fn_.call_records[size_t(i.x)];
+        if (c.returns) has_call = true;
         out_words = std::max({out_words, c.args.size() > 4 ? c.args.size() - 4 : 0,
                               c.results.size() > 2 ? c.results.size() - 2 : 0});
       }

@@ -53,13 +53,20 @@ std::string function_label(const func_decl& f) {
 
 class go_lowering {
  public:
+  // optimize: -O; without it each variable lives in its frame slot (read
+  // from it at each use, written at each assignment) and a loop's test
+  // comes first, as the source has it
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
-              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard)
-      : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard) {}
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize)
+      : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
+        optimize_(optimize) {}
 
-  void function(const Gocheck::function_info& fi, bool is_main) {
+  // `label`: the function's own (an init function's, which no call names),
+  // or empty for function_label's; `inits`: main's, the init functions' labels
+  void function(const Gocheck::function_info& fi, bool is_main, const std::string& label,
+                const std::vector<std::string>& inits) {
     const func_decl& f = *fi.decl;
-    fn_.label = is_main ? "main" : function_label(f);
+    fn_.label = is_main ? "main" : !label.empty() ? label : function_label(f);
     // the parameters' words (the receiver first)
     const Gotypes::type_data& sig = T_[fi.signature];
     size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
@@ -81,7 +88,10 @@ class go_lowering {
       named_results_.push_back(fi.vars[k]);
       declare(fi.vars[k], zero(fi.vars[k]->type));
     }
-    if (is_main) init_globals();
+    if (is_main) {
+      init_globals();
+      for (const std::string& l : inits) call(l, {}, 0);  // in the source's order
+    }
     const auto& body = std::get<Sblock>(f.body->desc);
     for (const stmt* s : body.stmts) statement(*s);
     if (fn_.code.empty() || fn_.code.back().op != RET) {
@@ -102,6 +112,7 @@ class go_lowering {
   std::set<std::string_view>& runtime_;
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
+  bool optimize_;
   struct storage {
     std::vector<int> regs;  // a variable in registers
     int cell = -1;          // or the register of its heap cell
@@ -137,7 +148,9 @@ class go_lowering {
   }
   int fresh(const Val& v) {
     int r = new_vreg();
-    if (v.is_const)
+    if (v.is_const && v.value == 0 && !optimize_)
+      op(MOV, r, ZERO, -1);  // a slot's zero stored from $zero
+    else if (v.is_const)
       opi(LI, r, -1, wrap32(v.value));
     else
       op(MOV, r, v.reg, -1);
@@ -174,6 +187,7 @@ class go_lowering {
     int ok = new_label();
     branch(invert(cc), a, b, ok);
     runtime_call(routine, args, 0);
+    fn_.call_records.back().returns = false;
     place_label(ok);
   }
   void nil_check(int p) { panic_unless(EQ, p, ZERO, go_runtime::panic_nil); }
@@ -209,13 +223,20 @@ class go_lowering {
   void bind(const object* o, const std::vector<int>& regs) {
     if (o->escapes) {
       int cell = new_vreg();
+      if (!optimize_) in_memory(cell);  // the address of the variable's heap cell
       int n = std::max(1, int(regs.size()));
       emit(Instr{NEW, 0, cell, -1, -1, 4 * n, -1});
       for (size_t w = 0; w < regs.size(); w++) emit(Instr{SW, 0, -1, cell, regs[w], int64_t(4 * w)});
       vars_[o] = storage{{}, cell};
       return;
     }
+    if (!optimize_)
+      for (int r : regs) in_memory(r);
     vars_[o] = storage{regs, -1};
+  }
+  void in_memory(int r) {
+    if (fn_.in_memory.size() <= size_t(r)) fn_.in_memory.resize(size_t(r) + 1, 0);
+    fn_.in_memory[size_t(r)] = 1;
   }
   // A new variable with its first value.
   void declare(const object* o, const words& value) {
@@ -267,7 +288,9 @@ class go_lowering {
     switch (p.k) {
       case place::kind::regs:
         for (size_t w = 0; w < p.regs.size(); w++) {
-          if (v[w].is_const)
+          if (v[w].is_const && v[w].value == 0 && !optimize_)
+            op(MOV, p.regs[w], ZERO, -1);
+          else if (v[w].is_const)
             opi(LI, p.regs[w], -1, wrap32(v[w].value));
           else if (v[w].reg != p.regs[w])
             op(MOV, p.regs[w], v[w].reg, -1);
@@ -447,6 +470,13 @@ class go_lowering {
   // x op y of integers, wrapped to the type.
   Val arithmetic(const location& loc, binary_op o, Val a, Val b, type_id t) {
     bool u = T_.is_unsigned(t);
+    if (a.is_const && !b.is_const &&
+        (o == binary_op::add || o == binary_op::mul || o == binary_op::and_ || o == binary_op::or_ ||
+         o == binary_op::xor_))
+      std::swap(a, b);
+    if (b.is_const && !a.is_const) {
+      if (Val v; constant_operand(o, a.reg, b.value, u, v)) return wrap(v, t);
+    }
     int r = new_vreg();
     int ra = reg(a), rb = reg(b);
     switch (o) {
@@ -488,6 +518,75 @@ class go_lowering {
         not_lowered(loc, "this operator");
     }
     return wrap(in(r), t);
+  }
+
+  // x op k for a register x and a constant k, in one instruction (or a few
+  // without the checks a constant divisor does not need); false when the
+  // general form is needed. Wrapping to a narrow type is the caller's.
+  bool constant_operand(binary_op o, int x, int64_t k, bool u, Val& out) {
+    int r = new_vreg();
+    uint32_t uk = uint32_t(k);
+    bool power2 = uk != 0 && (uk & (uk - 1)) == 0;
+    int log2 = 0;
+    while (power2 && (uint32_t(1) << log2) != uk) log2++;
+    switch (o) {
+      case binary_op::add:
+        if (!fits16(k)) return false;
+        opi(ADDIU, r, x, k);
+        break;
+      case binary_op::sub:
+        if (!fits16(-k)) return false;
+        opi(ADDIU, r, x, -k);
+        break;
+      case binary_op::and_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(ANDI, r, x, int64_t(uk));
+        break;
+      case binary_op::xor_:
+        if (!fitsu16(int64_t(uk))) return false;
+        opi(XORI, r, x, int64_t(uk));
+        break;
+      case binary_op::mul:
+        if (!power2) return false;
+        if (log2 == 0) {
+          out = in(x);
+          return true;
+        }
+        opi(SLL, r, x, log2);
+        break;
+      case binary_op::div:
+      case binary_op::rem: {
+        bool div = o == binary_op::div;
+        if (uk == 0) return false;  // the panic
+        if (u && power2) {
+          if (div && log2 == 0) {
+            out = in(x);
+            return true;
+          }
+          if (div)
+            opi(SRL, r, x, log2);
+          else if (fitsu16(int64_t(uk - 1)))
+            opi(ANDI, r, x, int64_t(uk - 1));
+          else
+            op(AND, r, x, reg(konst(int64_t(uk - 1))));
+          break;
+        }
+        if (!u && int32_t(uk) == -1) {  // x / -1 wraps; x % -1 is 0
+          if (!div) {
+            out = konst(0);
+            return true;
+          }
+          op(SUBU, r, ZERO, x);
+          break;
+        }
+        op(u ? (div ? DIVU : MODU) : (div ? DIV : MOD), r, x, reg(konst(k)));
+        break;
+      }
+      default:
+        return false;
+    }
+    out = in(r);
+    return true;
   }
 
   Val shift(const Ebinary& b, type_id t) { return shift_values(value1(*b.x), *b.y, b.op, t); }
@@ -572,6 +671,127 @@ class go_lowering {
     words x = value(*b.x), y = value(*b.y);
     if (T_.is_string(t)) return runtime_call(go_runtime::concat, {x[0], x[1], y[0], y[1]}, 2);
     return {arithmetic(e.loc, b.op, x[0], y[0], t)};
+  }
+
+  // ---- conditions ----
+  // Jumps to `target` when e (a boolean) is `when`, falling through
+  // otherwise: && and || as jumps, a comparison fused with its branch.
+  void cond(const expr& e, bool when, int target) {
+    guard_.check();
+    const expr_info& x = info(e);
+    if (x.m != Gocheck::mode::constant) {
+      if (const auto* p = std::get_if<Eparen>(&e.desc)) return cond(*p->x, when, target);
+      if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::not_)
+        return cond(*u->x, !when, target);
+      if (const auto* b = std::get_if<Ebinary>(&e.desc)) {
+        if (b->op == binary_op::land || b->op == binary_op::lor) {
+          // jump when both are `land` (when all hold), or when one is: the
+          // first operand decides alone when it is !land
+          bool land = b->op == binary_op::land;
+          if (when == land) {
+            int skip = new_label();
+            cond(*b->x, !when, skip);
+            cond(*b->y, when, target);
+            place_label(skip);
+          } else {
+            cond(*b->x, when, target);
+            cond(*b->y, when, target);
+          }
+          return;
+        }
+        if (b->op >= binary_op::eq && b->op <= binary_op::ge && compare_branch(*b, when, target)) return;
+      }
+    }
+    Val v = value1(e);
+    if (v.is_const) {
+      if ((v.value != 0) == when) jump(target);
+      return;
+    }
+    branch(when ? NE : EQ, v.reg, ZERO, target);
+  }
+
+  // A comparison's branch; false (nothing emitted) for operands other than
+  // one-word integers, booleans and pointers, or strings.
+  bool compare_branch(const Ebinary& b, bool when, int target) {
+    type_id t = info(*b.x).type;
+    kind k = kind_of(t);
+    bool is_str = T_.is_string(t);
+    if (!is_str && (words_of(t) != 1 || k == kind::struct_)) return false;
+    binary_op o = b.op;
+    if (is_str) {
+      if (o != binary_op::eq && o != binary_op::ne) return false;
+      words x = value(*b.x), y = value(*b.y);
+      equal_branch(x, y, t, (o == binary_op::eq) == when, target);
+      return true;
+    }
+    Val x = value1(*b.x), y = value1(*b.y);
+    if (x.is_const && !y.is_const) {  // the constant on the right: k < y is y > k
+      std::swap(x, y);
+      o = o == binary_op::lt ? binary_op::gt
+          : o == binary_op::gt ? binary_op::lt
+          : o == binary_op::le ? binary_op::ge
+          : o == binary_op::ge ? binary_op::le
+                               : o;
+    }
+    if (o == binary_op::eq || o == binary_op::ne) {
+      branch((o == binary_op::eq) == when ? EQ : NE, reg(x), reg(y), target);
+      return true;
+    }
+    bool u = T_.is_unsigned(t);
+    // lt/ge as x < y; gt/le as y < x; with a constant y, x <= k is x < k+1
+    int r = new_vreg();
+    bool less_holds;  // the comparison holds when the slt gives 1
+    int rx = reg(x);
+    if (y.is_const && (o == binary_op::le || o == binary_op::gt) && y.value < (u ? 0xffffffffLL : INT32_MAX) &&
+        fits16(y.value + 1) && (!u || y.value + 1 >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, y.value + 1);
+      less_holds = o == binary_op::le;
+    } else if (y.is_const && (o == binary_op::lt || o == binary_op::ge) && fits16(y.value) && (!u || y.value >= 0)) {
+      opi(u ? SLTIU : SLTI, r, rx, y.value);
+      less_holds = o == binary_op::lt;
+    } else {
+      int ry = reg(y);
+      bool swapped = o == binary_op::gt || o == binary_op::le;
+      op(u ? SLTU : SLT, r, swapped ? ry : rx, swapped ? rx : ry);
+      less_holds = o == binary_op::lt || o == binary_op::gt;
+    }
+    branch(less_holds == when ? NE : EQ, r, ZERO, target);
+    return true;
+  }
+
+  // Jumps to target when the values a and b of type t are equal (`when`) or
+  // differ (!when). Strings: lengths first, the bytes only when they match.
+  void equal_branch(const words& a, const words& b, type_id t, bool when, int target) {
+    if (T_.is_string(t)) {
+      int differ = when ? new_label() : target;
+      if (!(a[1].is_const && b[1].is_const)) {
+        branch(NE, reg(a[1]), reg(b[1]), differ);
+      } else if (a[1].value != b[1].value) {
+        jump(differ);
+        if (when) place_label(differ);
+        return;
+      }
+      if (a[1].is_const && a[1].value == 0) {
+        if (when) jump(target);
+      } else if (b[1].is_const && b[1].value == 0) {
+        if (when) jump(target);
+      } else {
+        words r = runtime_call(go_runtime::compare, {a[0], a[1], b[0], b[1]}, 1);
+        branch(when ? EQ : NE, r[0].reg, ZERO, target);
+      }
+      if (when) place_label(differ);
+      return;
+    }
+    if (words_of(t) == 1 && kind_of(t) != kind::struct_) {
+      Val x = a[0], y = b[0];
+      if (x.is_const && y.is_const) {
+        if ((x.value == y.value) == when) jump(target);
+        return;
+      }
+      branch(when ? EQ : NE, reg(x), reg(y), target);
+      return;
+    }
+    branch(when ? NE : EQ, reg(equal(a, b, t)), ZERO, target);
   }
 
   // ---- calls ----
@@ -682,6 +902,7 @@ class go_lowering {
           not_lowered(e.loc, "panic with a boolean");
         else
           runtime_call(go_runtime::panic_int, {v[0]}, 0);
+        fn_.call_records.back().returns = false;
         return {};
       }
       case builtin::print:
@@ -794,7 +1015,7 @@ class go_lowering {
         if (v[0].is_const && v[0].value == 0) return padded_text("<nil>", s);
         {
           int nil = new_label(), end = new_label();
-          flush();
+          flush();  // the text before goes out on both paths
           branch(EQ, reg(v[0]), ZERO, nil);
           format_call(go_runtime::fmt_int, {v[0]}, 'x', with_flag(hex, go_runtime::flag_sharp), go_runtime::spec_unsigned);
           jump(end);
@@ -1505,7 +1726,7 @@ class go_lowering {
             [&](const Sif& i) {
               if (i.init) statement(*i.init);
               int lelse = new_label();
-              branch(EQ, reg(value1(*i.cond)), ZERO, lelse);
+              cond(*i.cond, false, lelse);
               statement(*i.then);
               if (!i.else_) {
                 place_label(lelse);
@@ -1519,6 +1740,20 @@ class go_lowering {
             },
             [&](const Sfor& f) {
               if (f.init) statement(*f.init);
+              if (!optimize_) {
+                // the test first, as written: for init; cond; post { body }
+                int lcond = new_label(), lpost = new_label(), lend = new_label();
+                place_label(lcond);
+                if (f.cond) branch(EQ, reg(value1(*f.cond)), ZERO, lend);
+                targets_.push_back(jump_target{label, lend, lpost});
+                statement(*f.body);
+                targets_.pop_back();
+                place_label(lpost);
+                if (f.post) statement(*f.post);
+                jump(lcond);
+                place_label(lend);
+                return;
+              }
               int lbody = new_label(), lcond = new_label(), lpost = new_label(), lend = new_label();
               jump(lcond);
               place_label(lbody);
@@ -1529,7 +1764,7 @@ class go_lowering {
               if (f.post) statement(*f.post);
               place_label(lcond);
               if (f.cond)
-                branch(NE, reg(value1(*f.cond)), ZERO, lbody);
+                cond(*f.cond, true, lbody);
               else
                 jump(lbody);
               place_label(lend);
@@ -1595,8 +1830,17 @@ class go_lowering {
     std::vector<place> ps;
     for (const expr* l : a.lhs) ps.push_back(lvalue(*l));
     std::vector<words> vs = values_of(a.rhs, a.lhs.size());
-    if (ps.size() > 1)
+    if (ps.size() > 1) {
       for (words& v : vs) v = copied(v);
+      // a pointer on the left is taken before any assignment: in p, p.f =
+      // q, r the field written is the old p's
+      for (place& p : ps)
+        if (p.k == place::kind::memory) p.base = fresh(in(p.base));
+    } else if (ps[0].k == place::kind::regs && vs[0].size() > 1) {
+      // v = T{b: v.a}: the value's words may be v's own registers, which
+      // the write changes one by one
+      vs[0] = copied(vs[0]);
+    }
     for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
   }
 
@@ -1701,7 +1945,20 @@ class go_lowering {
       return lvalue(*v);
     };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
-    jump(lcond);
+    auto test = [&](bool at_top) {  // more bytes to decode?
+      int more = new_vreg();
+      op(SLTU, more, i, reg(str[1]));
+      if (at_top)
+        branch(EQ, more, ZERO, lend);
+      else
+        branch(NE, more, ZERO, lbody);
+    };
+    if (optimize_) {
+      jump(lcond);
+    } else {
+      place_label(lcond);  // the test first, as written
+      test(true);
+    }
     place_label(lbody);
     words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
     int width = rune[1].reg;
@@ -1714,10 +1971,12 @@ class go_lowering {
     targets_.pop_back();
     place_label(lnext);
     op(ADDU, i, i, width);
-    place_label(lcond);
-    int more = new_vreg();
-    op(SLTU, more, i, reg(str[1]));
-    branch(NE, more, ZERO, lbody);
+    if (optimize_) {
+      place_label(lcond);
+      test(false);
+    } else {
+      jump(lcond);
+    }
     place_label(lend);
     (void)s;
   }
@@ -1784,12 +2043,10 @@ class go_lowering {
       const case_clause& c = w.clauses[k];
       if (c.is_default) default_body = bodies[k];
       for (const expr* e : c.exprs) {
-        Val hit;
         if (w.tag)
-          hit = equal(tag, value(*e), tag_type);
+          equal_branch(tag, value(*e), tag_type, true, bodies[k]);
         else
-          hit = value1(*e);
-        branch(NE, reg(hit), ZERO, bodies[k]);
+          cond(*e, true, bodies[k]);
       }
     }
     jump(default_body >= 0 ? default_body : end);
@@ -1828,12 +2085,20 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   std::vector<std::string> bodies(in.functions.size());
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
+  // the init functions (any number, none called by name): main calls each
+  std::vector<std::string> labels(in.functions.size()), inits;
+  for (size_t k = 0; k < in.functions.size(); k++) {
+    const func_decl& d = *in.functions[k].decl;
+    if (d.name.name != "init" || d.recv) continue;
+    labels[k] = "_go.init." + std::to_string(inits.size());
+    inits.push_back(labels[k]);
+  }
   for (size_t k = 0; k < in.functions.size(); k++) {
     const Gocheck::function_info& fi = in.functions[k];
-    if (fi.decl->name.name == "init" && !fi.decl->recv) not_lowered(fi.decl->name.loc, "init functions");
     Function& fn = funcs[k];
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard).function(fi, fi.decl == in.main);
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
+    go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);

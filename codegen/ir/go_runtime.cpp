@@ -387,6 +387,10 @@ std::string text(const std::set<std::string_view>& used, std::string& data) {
     if (!all.insert(r).second) continue;
     for (std::string_view c : routines().at(r).calls) todo.push_back(c);
   }
+  // fmt's quoting reaches the printable runes' tables through a word: they
+  // come only with fmt_quote
+  if (all.count("_rt.print_hook"))
+    data += std::string(".align 2\n_rt.print_hook:\n  .word ") + (all.count(fmt_quote) ? "_rt.is_print" : "0") + "\n";
   std::string out;
   for (std::string_view r : all) {
     const routine& x = routines().at(r);

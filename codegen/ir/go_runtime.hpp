@@ -87,6 +87,10 @@ inline constexpr std::string_view out_string = "_rt.out_string";  // () -> (addr
 inline constexpr std::string_view fmt_int = "_rt.fmt_int";        // (value, spec, size)
 inline constexpr std::string_view fmt_string = "_rt.fmt_string";  // (address, length, spec, size)
 inline constexpr std::string_view fmt_bool = "_rt.fmt_bool";      // (value, spec, size)
+// Not a routine to call: with fmt_int or fmt_string, what %q and %#U need
+// (the printable runes' tables). The lowering adds it to `used` when a
+// format has either; without it they end the run with a panic.
+inline constexpr std::string_view fmt_quote = "_rt.fmt_quote";
 enum fmt_flag : uint32_t {
   flag_minus = 1u << 8,
   flag_plus = 1u << 9,

@@ -246,27 +246,33 @@ _rt.out_number_done:
 
 // ($a0 = address, $a1 = length, $a3 = most runes, unsigned) -> ($v0 = the
 // bytes of the first runes up to that many, $v1 = their number), runes
-// decoded as `range` does (an invalid byte is one). Changes $a2, $t*.
+// decoded as `range` does (an invalid byte is one; ASCII without a call).
+// Changes $a2, $t*.
 const char* const rune_prefix_text = R"(_rt.rune_prefix:
   addiu $sp, $sp, -8
   sw $ra, 0($sp)
-  sw $zero, 4($sp)
   move $a2, $zero
+  move $t9, $zero
 _rt.rune_prefix_loop:
   sltu $t0, $a2, $a1
   beqz $t0, _rt.rune_prefix_done
-  lw $t0, 4($sp)
-  sltu $t0, $t0, $a3
+  sltu $t0, $t9, $a3
   beqz $t0, _rt.rune_prefix_done
+  addiu $t9, $t9, 1
+  addu $t0, $a0, $a2
+  lbu $t0, 0($t0)
+  addiu $a2, $a2, 1
+  sltiu $t0, $t0, 128
+  bnez $t0, _rt.rune_prefix_loop
+  addiu $a2, $a2, -1
+  sw $t9, 4($sp)
   jal _rt.decode_rune
+  lw $t9, 4($sp)
   addu $a2, $a2, $v1
-  lw $t0, 4($sp)
-  addiu $t0, $t0, 1
-  sw $t0, 4($sp)
   j _rt.rune_prefix_loop
 _rt.rune_prefix_done:
   move $v0, $a2
-  lw $v1, 4($sp)
+  move $v1, $t9
   lw $ra, 0($sp)
   addiu $sp, $sp, 8
   jr $ra
@@ -379,9 +385,24 @@ _rt.is_print_done:
 )";
 }
 
+// %q or %#U when the program lacks fmt_quote (the word _rt.print_hook is 0
+// then): a panic, not a wrong text.
+const char* const print_missing_text = R"(_rt.print_missing:
+  li $a0, 2
+  la $a1, _rt.s_print_missing
+  li $a2, 62
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
+)";
+const char* const print_missing_data =
+    "_rt.s_print_missing:\n  .ascii \"panic: %q or %#U without go_runtime::fmt_quote in the program\\n\"\n";
+
 // ($a0 = rune, valid; $a1 = quote byte; $a2 = ASCII only): appends the rune
-// as strconv's appendEscapedRune does inside that quote. Changes $a*, $t*,
-// $v*.
+// as strconv's appendEscapedRune does inside that quote (ASCII from space
+// to ~ is printable without the table's search). Changes $a*, $t*, $v*.
 const char* const quote_rune_text = R"(_rt.quote_rune:
   addiu $sp, $sp, -16
   sw $ra, 0($sp)
@@ -390,7 +411,16 @@ const char* const quote_rune_text = R"(_rt.quote_rune:
   beq $a0, $a1, _rt.quote_rune_backslash
   li $t0, 92
   beq $a0, $t0, _rt.quote_rune_backslash
-  jal _rt.is_print
+  addiu $t0, $a0, -32
+  sltiu $t0, $t0, 95
+  beqz $t0, _rt.quote_rune_table
+  move $a1, $a0
+  li $a0, 1
+  jal _rt.out_fill
+  j _rt.quote_rune_done
+_rt.quote_rune_table:
+  lw $t0, _rt.print_hook
+  jalr $t0
   lw $a0, 4($sp)
   beqz $v0, _rt.quote_rune_escape
   lw $t0, 12($sp)
@@ -641,6 +671,8 @@ _rt.fmt_int_c:
   li $a3, 1
   j _rt.fmt_int_finish
 _rt.fmt_int_q:
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   li $t0, 1114112
   sltu $t0, $a0, $t0
   beqz $t0, _rt.fmt_int_q_bad
@@ -699,11 +731,14 @@ _rt.fmt_int_u_digits:
   lw $t0, 12($sp)
   andi $t0, $t0, 1024
   beqz $t0, _rt.fmt_int_end
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   lw $a0, 8($sp)
   li $t0, 1114112
   sltu $t0, $a0, $t0
   beqz $t0, _rt.fmt_int_end
-  jal _rt.is_print
+  lw $t0, _rt.print_hook
+  jalr $t0
   beqz $v0, _rt.fmt_int_end
   li $a0, 1
   li $a1, 32
@@ -759,6 +794,8 @@ _rt.fmt_string_end:
   addiu $sp, $sp, 32
   j _rt.fmt_finish
 _rt.fmt_string_q:
+  lw $t0, _rt.print_hook
+  beqz $t0, _rt.print_missing
   lw $t0, 16($sp)
   andi $t0, $t0, 1024
   beqz $t0, _rt.fmt_string_quote
@@ -878,15 +915,20 @@ void add_format_routines(std::map<std::string_view, routine>& t) {
   t["_rt.rune_prefix"] = {rune_prefix_text, {decode_rune}};
   t["_rt.fmt_finish"] = {fmt_finish_text, {"_rt.rune_prefix", "_rt.out_reserve", "_rt.out_fill"}};
   t["_rt.is_print"] = {is_print.c_str(), {"_rt.print_ranges"}};
-  t["_rt.quote_rune"] = {quote_rune_text, {"_rt.is_print", "_rt.out_rune", "_rt.out_fill", "_rt.out_number", "_rt.fmt_data"}};
+  // The word _rt.print_hook holds the address of _rt.is_print when the
+  // program has fmt_quote, else 0 (text() makes it).
+  t["_rt.print_hook"] = {"", {"_rt.print_missing"}};
+  t[fmt_quote] = {"", {"_rt.is_print"}};
+  t["_rt.print_missing"] = {print_missing_text, {}, print_missing_data};
+  t["_rt.quote_rune"] = {quote_rune_text, {"_rt.print_hook", "_rt.out_rune", "_rt.out_fill", "_rt.out_number", "_rt.fmt_data"}};
   t["_rt.can_backquote"] = {can_backquote_text, {decode_rune}};
   t[fmt_bool] = {fmt_bool_text, {"_rt.out_bytes", "_rt.fmt_finish", "_rt.fmt_data"}};
   t[fmt_int] = {fmt_int_text,
-                {"_rt.out_fill", "_rt.out_number", "_rt.digit_count", "_rt.out_rune", "_rt.quote_rune", "_rt.is_print",
+                {"_rt.out_fill", "_rt.out_number", "_rt.digit_count", "_rt.out_rune", "_rt.quote_rune", "_rt.print_hook",
                  "_rt.fmt_finish", "_rt.fmt_data"}};
   t[fmt_string] = {fmt_string_text,
                    {"_rt.out_bytes", "_rt.out_fill", "_rt.out_number", "_rt.rune_prefix", "_rt.decode_rune",
-                    "_rt.can_backquote", "_rt.quote_rune", "_rt.fmt_finish", "_rt.fmt_data"}};
+                    "_rt.can_backquote", "_rt.quote_rune", "_rt.print_hook", "_rt.fmt_finish", "_rt.fmt_data"}};
 }
 
 }  // namespace Optimizer::go_runtime

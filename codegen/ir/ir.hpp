@@ -158,6 +158,9 @@ struct CallRecord {
   std::string label;      // the callee (CALL only)
   std::vector<Val> args;  // the arguments, in order (RET: the returned values)
   std::vector<int> results;  // the registers the results go to (CALL only)
+  // false for a call that never comes back (Go mode's panics): it needs no
+  // saved $ra, and values live across it need no callee-saved register
+  bool returns = true;
 };
 
 struct Function {
@@ -182,6 +185,11 @@ struct Function {
   // the registers holding a constant, loaded once at the start (when they
   // get no register of their own, each use loads the constant instead)
   std::vector<std::pair<int, int64_t>> constants;
+  // the registers that live in their frame slots, never in a register: each
+  // use loads the slot, each definition stores it (Go mode's variables
+  // when not optimising); indexed by register, shorter when the last have none
+  std::vector<char> in_memory;
+  bool kept_in_memory(int v) const { return v >= 0 && size_t(v) < in_memory.size() && in_memory[size_t(v)]; }
 };
 
 // The registers instruction i reads, then those it defines (a call's

@@ -15,6 +15,13 @@ struct Allocation;
 // unused labels dropped, consecutive constant prints merged.
 void cleanup(Function& f);
 
+// go_peephole.cpp (Go mode only, right after lowering): a value computed
+// into a temporary only to be moved into a variable is computed into the
+// variable; definitions nobody reads are dropped; nil checks of pointers
+// known not to be nil are dropped; constants get the function's constant
+// registers (Function::constants).
+void go_peephole(Function& f);
+
 // loops.cpp: loop-invariant code motion.
 void move_loop_invariants(Function& f);
 

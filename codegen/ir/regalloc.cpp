@@ -94,7 +94,7 @@ class Allocator {
         end_[size_t(v)] = std::max(end_[size_t(v)], p + 1);
       });
       if (c[i].op == LABEL) label_pos_[size_t(c[i].x)] = p;
-      if (c[i].op == CALL) calls_.push_back(p);
+      if (c[i].op == CALL && f_.call_records[size_t(c[i].x)].returns) calls_.push_back(p);
       if (c[i].op == MOV && c[i].a >= 0 && start_[size_t(c[i].d)] == p + 1) hint_[size_t(c[i].d)] = c[i].a;
     }
   }
@@ -229,7 +229,7 @@ class Allocator {
     fixed_.assign(nv_, -1);
     std::vector<int> cands;
     for (int v = 0; v < f_.vreg_count; v++)
-      if (want[size_t(v)] >= 0 && end_[size_t(v)] >= 0 && !is_constant_[size_t(v)] &&
+      if (want[size_t(v)] >= 0 && end_[size_t(v)] >= 0 && !is_constant_[size_t(v)] && !f_.kept_in_memory(v) &&
           can_stay(v, want[size_t(v)], clobbers))
         cands.push_back(v);
     std::sort(cands.begin(), cands.end(), [&](int a, int b) { return by_start(start_, a, b); });
@@ -276,6 +276,10 @@ class Allocator {
     for (int v : order_) {
       if (fixed_[size_t(v)] >= 0) {
         alloc_.reg[size_t(v)] = fixed_[size_t(v)];
+        continue;
+      }
+      if (f_.kept_in_memory(v)) {
+        spill(v);
         continue;
       }
       int64_t s = start_[size_t(v)];

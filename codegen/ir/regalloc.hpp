@@ -10,7 +10,8 @@
 // arguments, results, new blocks) are given those when nothing overwrites
 // them over their range (precolouring); the others, by start, get a $t
 // register when they are not live across a call, else an $s register,
-// else the range ending last is spilled to a stack slot; last, the
+// else the range ending last is spilled to a stack slot (a register kept
+// in memory, Function::in_memory, goes to its slot at once); last, the
 // constants used in loops get whatever register is free over their whole
 // range, the others are loaded again at each use.
 #pragma once

@@ -5,6 +5,13 @@
 // type checker accepted it, and each assembly program is printed to memory.
 // Each tree also goes through the optimising generator (-O), whose text must
 // have the same frame.
+//
+// Every input then goes through Go mode's pipeline too (kivc --go): parsed
+// by the Go parser, checked, and a file the checker accepts lowered twice,
+// without and with the loop optimisations (--go and --go -O). Go mode's
+// expected outcomes are its lexical, syntax and type errors (a construct not
+// lowered yet is a type error at it) and the parser's "nesting too deep";
+// its text must have the assembly's frame too.
 // The phases' own errors are expected outcomes. Anything else aborts, so that
 // libFuzzer keeps the input: another exception type, an internal failure
 // other than the type checker's two, or any failure of the code generator or
@@ -26,11 +33,15 @@
 #include <string_view>
 
 #include "codegen/compile.hpp"
+#include "codegen/ir/go_lower.hpp"
 #include "codegen/mips.hpp"
 #include "codegen/optimizer.hpp"
 #include "frontend/kivast.hpp"
 #include "frontend/kivlexer.hpp"
+#include "frontend/golexer.hpp"
+#include "frontend/goparser.hpp"
 #include "frontend/kivparser.hpp"
+#include "typing/gocheck.hpp"
 #include "typing/typechecker.hpp"
 
 namespace {
@@ -102,6 +113,23 @@ void pipeline(std::string_view src) {
   }
 }
 
+void go_pipeline(std::string_view src) {
+  try {
+    Goast::file f = Goparser::parse_file(src);
+    std::unique_ptr<Gocheck::info> checked = Gocheck::check(f, src);
+    for (bool optimize : {false, true}) {
+      std::string text = Optimizer::tr_go(f, *checked, optimize);
+      if (text.substr(0, 6) != ".text\n" || text.find("\n.data\n") == std::string::npos)
+        fail(optimize ? "go -O" : "go", "output lacks .text or .data");
+    }
+  } catch (const Golexer::Error&) {
+  } catch (const Goparser::Error&) {
+  } catch (const Gocheck::Error&) {
+  } catch (const Kivast::Failure& e) {
+    if (e.msg != "nesting too deep") fail("go", "unexpected failure: " + e.msg);
+  }
+}
+
 struct job {
   std::string_view src;
 };
@@ -109,6 +137,7 @@ struct job {
 void* run_job(void* arg) {
   try {
     pipeline(static_cast<job*>(arg)->src);
+    go_pipeline(static_cast<job*>(arg)->src);
   } catch (const std::exception& e) {
     fail("uncaught exception", e.what());
   }

@@ -2,9 +2,10 @@
 # tests/fuzz/run_fuzz.sh [SECONDS] [JOBS]
 #
 # Builds the libFuzzer target (clang, ASan + UBSan) in $KIVC_FUZZ_BUILD
-# (default /tmp/build-fuzz), seeds a corpus with every test program and
-# regression input, and fuzzes the whole pipeline for SECONDS (default 60)
-# with JOBS parallel processes (default 1). The corpus grows in
+# (default /tmp/build-fuzz), seeds a corpus with every test program (the Go
+# mode's run cases and checker cases among them) and regression input, and
+# fuzzes the whole pipeline, the default mode's and Go mode's, for SECONDS
+# (default 60) with JOBS parallel processes (default 1). The corpus grows in
 # $KIVC_FUZZ_DIR/corpus (default /tmp/kivc-fuzz) across runs. Prints the
 # executions and coverage reached; exits 1 when an input crashed, leaked,
 # hung or ran out of memory (it is then in $KIVC_FUZZ_DIR/artifacts).
@@ -32,6 +33,16 @@ find "$root/tests" "$root/examples" -type f \( -name '*.go' -o -path '*/fuzz/reg
   while IFS= read -r -d '' f; do
     cp "$f" "$work/seeds/$(sha1sum "$f" | cut -c1-40)"
   done
+# the Go-mode checker and parser cases, one seed each,
+python3 - "$root/tests/go" "$work/seeds" <<'PY'
+import os, sys
+for name in ("types.txt", "invalid.txt"):
+    with open(os.path.join(sys.argv[1], name), "rb") as f:
+        text = f.read()
+    for k, case in enumerate(text.split(b"\n=== ")[1:]):
+        with open(os.path.join(sys.argv[2], "go_%s_%d" % (name[:-4], k)), "wb") as out:
+            out.write(case.partition(b"\n")[2])
+PY
 # small programs of every shape of the benchmark's generator,
 python3 - "$root/bench" "$work/seeds" <<'PY'
 import sys
@@ -49,7 +60,9 @@ for seed in $(seq 1 50); do
 done
 before=$(ls "$work/artifacts" | wc -l)
 
-opts=(-max_total_time="$secs" -dict="$root/tests/fuzz/kivc.dict" -timeout=20
+# A unit is slow (an artifact, a failure here) only past the hang timeout:
+# on a loaded machine a normal unit may take seconds of wall time.
+opts=(-max_total_time="$secs" -dict="$root/tests/fuzz/kivc.dict" -timeout=20 -report_slow_units=20
   -rss_limit_mb=4096 -max_len=16384 -print_final_stats=1
   -artifact_prefix="$work/artifacts/")
 cd "$work/logs"

@@ -78,8 +78,9 @@ def go_build(d, src, out, goarch):
     build is most of its time); None, or the compiler's errors."""
     tooldir, cfg = importcfg(goarch)
     env = dict(go_env(), GOARCH=goarch)
+    srcs = src if isinstance(src, list) else [src]
     c = subprocess.run([os.path.join(tooldir, "compile"), "-p", "main", "-importcfg", cfg,
-                        "-o", out + ".o", src], cwd=d, capture_output=True, timeout=300, env=env,
+                        "-o", out + ".o"] + srcs, cwd=d, capture_output=True, timeout=300, env=env,
                        stdin=subprocess.DEVNULL)
     if c.returncode != 0:
         return (c.stdout + c.stderr).decode(errors="replace")
@@ -171,31 +172,120 @@ def variants(opt):
     return out
 
 
-def run_seed(args, seed, work):
-    """A list of (variant, reason) for the runs that disagree with Go."""
+MARK = re.compile(rb"\x00\x01KIVC-END (\d+) (\d+) (.*?)\x01\x00\n", re.S)
+DRIVER = """package main
+
+import "fmt"
+
+func run(k int, f func()) {
+	code, line := 0, ""
+	func() {
+		defer func() {
+			if r := recover(); r != nil {
+				code = 2
+				switch v := r.(type) {
+				case error:
+					line = "panic: " + v.Error()
+				case string:
+					line = "panic: " + v
+				default:
+					line = fmt.Sprint("panic: ", v)
+				}
+			}
+		}()
+		f()
+	}()
+	fmt.Printf("\\x00\\x01KIVC-END %d %d %s\\x01\\x00\\n", k, code, line)
+}
+
+func main() {
+@RUNS@}
+"""
+
+
+def batch_reference(work, name, progs):
+    """Go's results for several programs built into one binary (each with its
+    own prefix, its main called in turn, a panic recovered and written as
+    Go's first line would be): {k: (stdout, code, line)} for those that ran;
+    the others are left to a build of their own."""
+    d = os.path.join(work, name)
+    os.mkdir(d)
+    files = []
+    for k, text in progs.items():
+        files.append("q%d.go" % k)
+        with open(os.path.join(d, files[-1]), "w") as f:
+            f.write(text)
+    with open(os.path.join(d, "driver.go"), "w") as f:
+        f.write(DRIVER.replace("@RUNS@", "".join("\trun(%d, P%d_main)\n" % (k, k) for k in progs)))
+    try:
+        if go_build(d, " ".join(files + ["driver.go"]).split(), "pbatch", "386"):
+            return {}
+        g = subprocess.run(["qemu-i386", "./pbatch"], cwd=d, capture_output=True, timeout=300,
+                           env=go_env(), stdin=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        return {}
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    out, pos = {}, 0
+    for m in MARK.finditer(g.stdout):
+        k = int(m.group(1))
+        # a type's name as fmt shows it (%T, %!d(main.T=...)) without the prefix
+        pfx = b"main.P%d_" % k
+        out[k] = (g.stdout[pos:m.start()].replace(pfx, b"main."), int(m.group(2)),
+                  first_line(m.group(3)).replace(pfx, b"main."))
+        pos = m.end()
+    return out
+
+
+def run_chunk(args, seeds, work):
+    """{seed: [(variant, reason)]} for the seeds whose runs disagree with Go."""
+    programs, batch = {}, {}
+    results = {}
+    for seed in seeds:
+        try:
+            programs[seed], solo = gen.generate_full(seed, not args.no_printf)
+            if not solo:
+                batch[seed] = gen.generate_full(seed, not args.no_printf, "P%d_" % seed)[0]
+        except Exception as e:  # noqa: BLE001 - a generator fault is reported as one
+            results[seed] = [("gen", "generator fault: %r" % e)]
+    wants = batch_reference(work, "b%d" % seeds[0], batch) if len(batch) > 1 else {}
+    for seed, program in programs.items():
+        results[seed] = run_seed(args, seed, program, wants.get(seed), work)
+    return {s: r for s, r in results.items() if r}
+
+
+def run_seed(args, seed, program, want, work):
+    """A list of (variant, reason) for the runs that disagree with Go; want
+    is Go's result from a batch, or None."""
     d = os.path.join(work, "s%d" % seed)
     os.mkdir(d)
-    try:
-        program = gen.generate(seed, not args.no_printf)
-    except Exception as e:  # noqa: BLE001 - a generator fault is reported as one
-        return [("gen", "generator fault: %r" % e)]
     with open(os.path.join(d, "p.go"), "w") as f:
         f.write(program)
-    try:
-        want = go_reference(d)
-    except subprocess.TimeoutExpired:
-        return [("go", "go build timed out")]
-    if isinstance(want, str) and want.startswith("Go's program ended"):
-        want = go_run(d)  # qemu's fault, once in a while: a second run
-    if isinstance(want, str):
-        return [("go", want)]
-    with open(os.path.join(d, "go.out"), "wb") as f:
-        f.write(want[0])
+    solo = False
+
+    def reference():
+        try:
+            w = go_reference(d)
+        except subprocess.TimeoutExpired:
+            return "go build timed out"
+        if isinstance(w, str) and w.startswith("Go's program ended"):
+            w = go_run(d)  # qemu's fault, once in a while: a second run
+        return w
+    if want is None:
+        want, solo = reference(), True
+        if isinstance(want, str):
+            return [("go", want)]
     fails = []
     reruns = 0
     for tag, opts in variants(args.opt):
         got = kivc_run(args.kivc, d, opts, tag)
         reason = got if isinstance(got, str) else compare(want, got)
+        if reason and not solo:
+            # the batch's result is checked by a build of the program alone
+            want, solo = reference(), True
+            if isinstance(want, str):
+                return [("go", want)]
+            reason = got if isinstance(got, str) else compare(want, got)
         # Go's runtime under qemu on a loaded machine now and then dies or
         # loses its output: a difference is checked against a second run of
         # Go's program, which becomes the reference when two runs agree
@@ -214,6 +304,8 @@ def run_seed(args, seed, work):
             if not isinstance(got, str):
                 with open(os.path.join(d, "kivc%s.out" % tag), "wb") as f:
                     f.write(got[0])
+    with open(os.path.join(d, "go.out"), "wb") as f:
+        f.write(want[0])
     return fails
 
 
@@ -228,8 +320,11 @@ def kind_of(reason):
 def keep_failure(work, keep, seed, fails):
     dst = os.path.join(keep, "s%d" % seed)
     shutil.rmtree(dst, ignore_errors=True)
-    shutil.copytree(os.path.join(work, "s%d" % seed), dst,
-                    ignore=shutil.ignore_patterns("p386*", "pnative*"))
+    src = os.path.join(work, "s%d" % seed)
+    if os.path.isdir(src):
+        shutil.copytree(src, dst, ignore=shutil.ignore_patterns("p386*", "pnative*"))
+    else:
+        os.makedirs(dst)
     with open(os.path.join(dst, "reason.txt"), "w") as f:
         for tag, reason in fails:
             f.write("%s: %s\n" % (tag, reason))
@@ -245,6 +340,10 @@ def main():
                     help="directory for failing programs (default ./go-difftest-failures)")
     ap.add_argument("--opt", choices=["plain", "O", "both"], default="both",
                     help="kivc --go without -O, with -O, or both (default)")
+    ap.add_argument("--batch", type=int, default=10,
+                    help="programs built by Go into one binary (default 10)")
+    ap.add_argument("--progress", type=int, default=0, metavar="K",
+                    help="a line every K batches done (default: none)")
     ap.add_argument("--no-printf", action="store_true",
                     help="no fmt.Printf or Sprintf in the programs")
     args = ap.parse_args()
@@ -257,19 +356,26 @@ def main():
     kinds = collections.Counter()
     by_variant = collections.Counter()
     failed = []
+    chunks = [list(seeds[i:i + args.batch]) for i in range(0, len(seeds), args.batch)]
     with tempfile.TemporaryDirectory(prefix="kivc-go-difftest-") as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            futures = {pool.submit(run_seed, args, s, work): s for s in seeds}
+            futures = [pool.submit(run_chunk, args, c, work) for c in chunks]
+            done = 0
             for fut in concurrent.futures.as_completed(futures):
-                seed, fails = futures[fut], fut.result()
-                if fails:
+                done += 1
+                if args.progress and done % args.progress == 0:
+                    print("progress: %d programs, %d failed" % (
+                        min(done * args.batch, len(seeds)), len(failed)), flush=True)
+                for seed, fails in sorted(fut.result().items()):
                     failed.append(seed)
                     keep_failure(work, args.keep, seed, fails)
                     for tag, reason in fails:
                         print("FAIL seed %d (%s): %s" % (seed, tag, reason), flush=True)
                         kinds[(tag, kind_of(reason))] += 1
                         by_variant[tag] += 1
-                shutil.rmtree(os.path.join(work, "s%d" % seed), ignore_errors=True)
+            for c in chunks:
+                for seed in c:
+                    shutil.rmtree(os.path.join(work, "s%d" % seed), ignore_errors=True)
     if failed:
         print("failing programs kept in %s" % os.path.abspath(args.keep))
         print("failures by kind:")

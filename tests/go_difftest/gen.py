@@ -166,8 +166,10 @@ class Retry(Exception):
 
 
 class Gen:
-    def __init__(self, seed, printf=True):
+    def __init__(self, seed, printf=True, pfx=""):
         self.r = random.Random(seed)
+        self.pfx = pfx  # before every package-level name (programs built together)
+        self.names_types = False  # whether the output may show a type's name
         self.printf = printf
         self.out = []
         self.nid = 0
@@ -490,6 +492,10 @@ class Gen:
         if c.const is not None:
             if c.const < 0 or c.const > 40:
                 return E("3", u, 3, True)
+            if c.untyped:
+                # an untyped rune constant as a count: Go 1.19's compiler
+                # fails (internal compiler error: unexpected untyped type)
+                return E(str(c.const), u, c.const, True)
             return c
         if u.signed:
             return E("(%s & %d)" % (self.paren(c, 5), self.pick([7, 15, 31, 63])), u)
@@ -543,7 +549,7 @@ class Gen:
             if a.const is not None and b.const is not None:
                 return E(text, STRING, a.const + b.const, True, 4)
             if store:
-                return E("clip(%s)" % text, STRING)
+                return E(self.pfx + "clip(%s)" % text, STRING)
             return E(text, STRING, None, False, 4)
         if r < 0.72:
             return self.str_slice(d)
@@ -618,6 +624,7 @@ class Gen:
         one that does not (fmt then writes %!verb(type=value))."""
         if self.chance(0.04):
             verb = self.pick("dsqtxcvUbozT")
+            self.names_types |= self.named(t)
         elif isinstance(t, IntT):
             verb = self.pick("vdddxXobcqU")
         elif t is STRING:
@@ -626,8 +633,12 @@ class Gen:
             verb = self.pick("vtt")
         else:
             verb = self.pick(["v", "v", "+v", "d", "s"])
+            if verb in ("d", "s"):
+                # a field the verb does not fit shows its type
+                self.names_types |= self.holds_named_int(t)
         if self.chance(0.05):
             verb = "T"
+            self.names_types |= self.named(t)
         flags = "".join(f for f in "-+# 0" if self.chance(0.12))
         if isinstance(t, (StructT, PtrT)):
             flags = flags.replace("#", "")  # %#v of a structure: not in kivc yet
@@ -638,6 +649,17 @@ class Gen:
         if self.chance(0.15) and verb not in ("T",):
             prec = "." + (str(self.r.randint(0, 6)) if self.chance(0.9) else "")
         return "%" + flags + width + prec + verb
+
+    def named(self, t):
+        """Whether fmt shows t's name with the package's prefix."""
+        return isinstance(t, (StructT, PtrT)) or (isinstance(t, IntT) and t.base is not None)
+
+    def holds_named_int(self, t):
+        if isinstance(t, PtrT):
+            t = t.elem
+        if isinstance(t, StructT):
+            return any(self.holds_named_int(ft) for _, ft in t.fields)
+        return self.named(t)
 
     def format(self, d):
         """A Printf format (a Go literal) and its operands."""
@@ -659,7 +681,9 @@ class Gen:
         if k < 0.04 and args:
             args.pop()  # %!v(MISSING)
         elif k < 0.08:
-            args.append(self.print_args(1, d)[0])  # %!(EXTRA type=value)
+            t = self.a_int() if self.chance(0.7) else STRING
+            self.names_types |= self.named(t)
+            args.append(self.print_args(1, d, t)[0])  # %!(EXTRA type=value)
         elif k < 0.14 and len(args) >= 2 and "*" not in "".join(parts):
             # explicit operand indexes
             n = len(args)
@@ -1072,7 +1096,7 @@ class Gen:
             e = self.str_leaf() if self.chance(0.5) else E(
                 "string(%s)" % self.int_expr(RUNE, 1).text, STRING)
             if self.mult > 1 and not (e.const is not None or e.text.startswith("string(")):
-                e = E("clip(%s)" % e.text, STRING)
+                e = E(self.pfx + "clip(%s)" % e.text, STRING)
             self.emit(depth, "%s += %s" % (text, e.text))
             return
         if k < 0.45:
@@ -1231,7 +1255,7 @@ class Gen:
         else:
             s = self.str_var_or_lit()
             if s.const is None:
-                s = E("clip(%s)" % s.text, STRING)
+                s = E(self.pfx + "clip(%s)" % s.text, STRING)
             label, at = self.loop_body(depth, budget, None, 0, 64 if s.const is None else
                                        max(1, len(s.const)), "range")
             i, r_ = self.fresh("i"), self.fresh("r")
@@ -1406,11 +1430,11 @@ class Gen:
     def gen_types(self):
         for _ in range(self.r.randint(0, 2)):
             base = self.pick(BASE_INTS)
-            nt = IntT("K%d" % (len(self.named_ints) + 1), base.bits, base.signed, base)
+            nt = IntT("%sK%d" % (self.pfx, len(self.named_ints) + 1), base.bits, base.signed, base)
             self.named_ints.append(nt)
             self.emit(0, "type %s %s" % (nt.name, base.spell(self.r)))
             self.emit(0, "")
-        names = ["S%d" % i for i in range(self.r.randint(2, 4))]
+        names = ["%sS%d" % (self.pfx, i) for i in range(self.r.randint(2, 4))]
         sts = [StructT(n) for n in names]
         self.structs = sts
         for i, st in enumerate(sts):
@@ -1466,7 +1490,7 @@ class Gen:
             self.emit(0, "const (")
             names = []
             for i in range(n):
-                name = self.fresh("C")
+                name = self.fresh(self.pfx + "C")
                 names.append(name)
                 if i == 0:
                     self.emit(1, "%s %s= %s" % (name, t.spell(self.r) + " " if t else "", text))
@@ -1477,7 +1501,7 @@ class Gen:
             self.emit(0, "")
         # single constants: typed, untyped, string
         for _ in range(self.r.randint(0, 3)):
-            name = self.fresh("C")
+            name = self.fresh(self.pfx + "C")
             k = self.r.random()
             if k < 0.3:
                 bs = self.pick(WORDS) + self.pick(WORDS)
@@ -1491,14 +1515,14 @@ class Gen:
                 continue
             if e.const is None or not t.fits(e.const):
                 continue
-            if k < 0.6 and e.untyped and abs(e.const) < (1 << 31):
+            if k < 0.6 and e.untyped and abs(e.const) < (1 << 31) and "'" not in e.text:
                 self.emit(0, "const %s = %s" % (name, e.text))
                 self.consts.append((name, E(name, INT, e.const, True)))
             else:
                 self.emit(0, "const %s %s = %s" % (name, t.spell(self.r), e.text))
                 self.consts.append((name, E(name, t, e.const, False)))
         if self.chance(0.3):
-            name = self.fresh("C")
+            name = self.fresh(self.pfx + "C")
             self.emit(0, "const %s = 1 << 40" % name)
             self.emit(0, "const %s = %s >> 35" % (name + "s", name))
             self.consts.append((name + "s", E(name + "s", INT, 32, True)))
@@ -1592,10 +1616,10 @@ class Gen:
         for _ in range(self.r.randint(2, 6)):
             res = [self.any_type() for _ in range(self.pick([0, 1, 1, 1, 2, 2, 3]))]
             pure = self.chance(0.6) and bool(res)
-            self.gen_func(Func(self.fresh("f"), self.params(), res, pure))
+            self.gen_func(Func(self.fresh(self.pfx + "f"), self.params(), res, pure))
         if self.chance(0.4):
             t = self.a_int()
-            f = Func(self.fresh("rec"), [(self.fresh("n"), INT)] + self.params()[:1], [t], True)
+            f = Func(self.fresh(self.pfx + "rec"), [(self.fresh("n"), INT)] + self.params()[:1], [t], True)
             f.rec = True
             self.gen_func(f)
 
@@ -1606,7 +1630,7 @@ class Gen:
         gs = []
         for _ in range(n):
             t = self.any_type()
-            gs.append(Var(self.fresh("g"), t, glob=True))
+            gs.append(Var(self.fresh(self.pfx + "g"), t, glob=True))
         return gs
 
     def init_globals(self, gs):
@@ -1636,6 +1660,7 @@ class Gen:
 
     def gen_panic(self, depth):
         kind = self.pick(PANIC_KINDS)
+        self.panic_kind = kind
         z = self.fresh("z")
         if kind == "divide":
             t = self.a_int()
@@ -1680,6 +1705,7 @@ class Gen:
 
     def generate(self):
         self.main_cost = 0
+        self.panic_kind = None
         self.emit(0, "package main")
         self.emit(0, "")
         self.emit(0, 'import "fmt"')
@@ -1689,7 +1715,7 @@ class Gen:
         gs = self.gen_globals()
         self.globals = gs
         head = len(self.out)
-        self.emit(0, "func clip(s string) string {")
+        self.emit(0, "func %sclip(s string) string {" % self.pfx)
         self.emit(1, "if len(s) > 48 {")
         self.emit(2, "return s[len(s)-48:]")
         self.emit(1, "}")
@@ -1703,11 +1729,17 @@ class Gen:
         self.fn = None
         self.scopes = [[]]
         self.mult = 1
-        self.emit(0, "func main() {")
+        self.emit(0, "func %smain() {" % self.pfx)
         for _ in range(self.r.randint(4, 14)):
             self.stmt(1, 3)
+        boom = None
         if self.chance(0.12):
-            self.gen_panic(1)
+            if self.chance(0.6):
+                self.gen_panic(1)
+            else:
+                # the panic two calls down, after some output
+                boom = self.pfx + "boom"
+                self.emit(1, "%s(%s)" % (boom, self.value(INT, 2).text))
         # every visible variable printed at the end (where printable)
         tail = [v for v in self.visible() if self.printable(v.typ) and not v.isnil]
         for v in tail[:8]:
@@ -1715,16 +1747,36 @@ class Gen:
         self.emit(1, "fmt.Println(%s)" % ", ".join(v.name for v in tail[:8]))
         self.close_scope(1)
         self.emit(0, "}")
+        if boom:
+            self.scopes = [[]]
+            self.fn = Func(boom, [("n", INT)], [], False)
+            self.emit(0, "")
+            self.emit(0, "func %s(n int) {" % boom)
+            self.emit(1, 'fmt.Println("boom", n)')
+            self.emit(1, "%s2(n)" % boom)
+            self.emit(0, "}")
+            self.emit(0, "")
+            self.emit(0, "func %s2(n int) {" % boom)
+            self.gen_panic(1)
+            self.emit(0, "}")
         return "\n".join(self.out) + "\n"
 
 
-def generate(seed, printf=True):
+def generate_full(seed, printf=True, pfx=""):
+    """(program, whether it must be built alone: it ends in a nil
+    dereference, which Go's runtime under qemu does not get as a panic)."""
     for attempt in range(50):
+        g = Gen(seed * 1000 + attempt, printf, pfx)
         try:
-            return Gen(seed * 1000 + attempt, printf).generate()
+            text = g.generate()
         except (Retry, RecursionError):
             continue
+        return text, g.panic_kind == "nil"
     raise RuntimeError("no program for seed %d" % seed)
+
+
+def generate(seed, printf=True):
+    return generate_full(seed, printf)[0]
 
 
 if __name__ == "__main__":

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""fmt's run-time routines against Go's fmt: each case of cases.txt becomes
-calls of _rt.fmt_int, _rt.fmt_string, _rt.fmt_bool and _rt.out_bytes in one
-SPIM program (the routines' text from the runtime_text executable), its
-text then written by _rt.out_flush (or taken by _rt.out_string and written
-twice, for a `sprint` case); the output must be cases.out byte for byte
+"""fmt's run-time routines against Go's fmt: each case of a table (X.txt in
+DIR) becomes calls of _rt.fmt_int, _rt.fmt_string, _rt.fmt_bool and
+_rt.out_bytes in one SPIM program per table (the routines' text from the
+runtime_text executable), its text then written by _rt.out_flush (or taken
+by _rt.out_string and written twice, for a `sprint` case); the output must
+be X.out byte for byte
 (gen_expected.py makes it with Go). The program also checks that the calls
 kept $s0-$s7, $fp, $gp and $sp. Then each public routine is assembled
-alone, to find a routine it calls but does not list.
+alone, to find a routine it calls but does not list; and %q and %#U run
+without fmt_quote (the tables) must end in a panic.
 
 Usage: fmt_runtime_test.py RUNTIME_TEXT DIR"""
 import os
@@ -20,6 +22,7 @@ from fmtcases import UNSIGNED, pieces, read_cases  # noqa: E402
 from run_runner import spim_output  # noqa: E402
 
 PUBLIC = ["_rt.fmt_int", "_rt.fmt_string", "_rt.fmt_bool", "_rt.out_bytes", "_rt.out_flush", "_rt.out_string"]
+QUOTE = "_rt.fmt_quote"  # the printable runes' tables, for %q and %#U
 KEPT = ["$s0", "$s1", "$s2", "$s3", "$s4", "$s5", "$s6", "$s7", "$fp"]
 KEPT_MESSAGE = b"registers kept\n"
 
@@ -106,7 +109,8 @@ def spim(work, name, text):
     path = os.path.join(work, name)
     with open(path, "w") as f:
         f.write(text)
-    return subprocess.run(["spim", "-ldata", "200000000", "-file", path], stdin=subprocess.DEVNULL,
+    # a text segment past SPIM's 64 KB: the program of a long table fits
+    return subprocess.run(["spim", "-stext", "2000000", "-ldata", "200000000", "-file", path], stdin=subprocess.DEVNULL,
                           capture_output=True, timeout=300)
 
 
@@ -114,40 +118,63 @@ def runtime_text(tool, names):
     return subprocess.run([tool] + names, check=True, capture_output=True, text=True).stdout
 
 
+def check_table(tool, here, name, work):
+    """Whether the table X.txt of `here` runs to X.out (with the registers kept)."""
+    cases = read_cases(os.path.join(here, name))
+    with open(os.path.join(here, name[:-4] + ".out"), "rb") as f:
+        expected = f.read() + KEPT_MESSAGE
+    s = spim(work, "cases.s", build(cases, runtime_text(tool, PUBLIC + [QUOTE])))
+    out = spim_output(s.stdout)
+    if out == expected and not s.stderr:
+        print("PASS %s (%d cases)" % (name, len(cases)))
+        return True
+    print("FAIL %s: spim exit %d, stderr %s" % (name, s.returncode, short(s.stderr)))
+    got = (out or s.stdout).split(b"]\n")
+    want = expected.split(b"]\n")
+    shown = 0
+    for k in range(max(len(got), len(want))):
+        g = got[k] if k < len(got) else None
+        w = want[k] if k < len(want) else None
+        if g != w:
+            line = cases[k].line if k < len(cases) else "(after the cases)"
+            print("  %s\n    got      %s\n    expected %s" % (line, short(g), short(w)))
+            shown += 1
+            if shown == 20:
+                break
+    return False
+
+
 def main():
     tool, here = sys.argv[1], sys.argv[2]
-    cases = read_cases(os.path.join(here, "cases.txt"))
-    with open(os.path.join(here, "cases.out"), "rb") as f:
-        expected = f.read()
+    tables = sorted(f for f in os.listdir(here) if f.endswith(".txt"))
     failed = 0
     with tempfile.TemporaryDirectory() as work:
-        s = spim(work, "cases.s", build(cases, runtime_text(tool, PUBLIC)))
-        out = spim_output(s.stdout)
-        if out == expected + KEPT_MESSAGE and not s.stderr:
-            print("PASS cases (%d)" % len(cases))
-        else:
-            failed += 1
-            print("FAIL cases: spim exit %d, stderr %r" % (s.returncode, s.stderr[:500]))
-            got = (out or s.stdout).split(b"]\n")
-            want = (expected + KEPT_MESSAGE).split(b"]\n")
-            shown = 0
-            for k in range(max(len(got), len(want))):
-                g = got[k] if k < len(got) else None
-                w = want[k] if k < len(want) else None
-                if g != w:
-                    line = cases[k].line if k < len(cases) else "(after the cases)"
-                    print("  %s\n    got      %s\n    expected %s" % (line, short(g), short(w)))
-                    shown += 1
-                    if shown == 20:
-                        break
+        for name in tables:
+            if not check_table(tool, here, name, work):
+                failed += 1
         # every public routine alone: what it calls comes with it
         for name in PUBLIC:
-            text = ".text\nmain:\n  li $a0, 1\n  li $a1, 0\n  li $a2, 0\n  li $a3, 0\n  jal %s\n  li $v0, 10\n  syscall\n%s" % (name, runtime_text(tool, [name]))
+            text = ".text\nmain:\n  li $a0, 1\n  li $a1, 0\n  li $a2, 0\n  li $a3, 0\n  jal %s\n  li $v0, 10\n  syscall\n%s" % (
+                name, runtime_text(tool, [name]))
             s = spim(work, "alone.s", text)
             if s.returncode != 0 or s.stderr or b"undefined" in s.stdout or spim_output(s.stdout) is None:
                 failed += 1
-                print("FAIL %s alone: %r %r" % (name, s.stdout[-300:], s.stderr[-300:]))
-    print("%d passed, %d failed" % (1 + len(PUBLIC) - failed, failed))
+                print("FAIL %s alone: %s %s" % (name, short(s.stdout[-300:]), short(s.stderr[-300:])))
+            else:
+                print("PASS %s alone" % name)
+        # %q and %#U without the tables: a panic, even for ASCII
+        for name, spec in (("_rt.fmt_int", ord("q")), ("_rt.fmt_string", ord("q")), ("_rt.fmt_int", ord("U") | 1 << 10)):
+            text = ".text\nmain:\n  li $a0, 65\n  li $a1, %d\n  li $a2, 0\n  li $a3, 0\n" % spec
+            if name == "_rt.fmt_string":
+                text += "  la $a0, _t.s\n  li $a1, 1\n  li $a2, %d\n" % spec
+            text += "  jal %s\n  li $v0, 10\n  syscall\n%s_t.s: .ascii \"A\"\n" % (name, runtime_text(tool, [name]))
+            s = spim(work, "missing.s", text)
+            if s.returncode != 2 or not s.stderr.startswith(b"panic: %q or %#U without"):
+                failed += 1
+                print("FAIL %s %c without %s: exit %d, %s" % (name, spec & 255, QUOTE, s.returncode, short(s.stderr)))
+            else:
+                print("PASS %s %c without %s" % (name, spec & 255, QUOTE))
+    print("%d passed, %d failed" % (len(tables) + len(PUBLIC) + 3 - failed, failed))
     sys.exit(1 if failed else 0)
 
 

@@ -1,0 +1,207 @@
+// Go mode's clean-up of its lowered code (see passes.hpp).
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "passes.hpp"
+
+namespace Optimizer {
+
+namespace {
+
+// How far back a move looks for the definition of its source.
+constexpr size_t max_move_distance = 16;
+
+bool pure(Op op) {
+  switch (op) {
+    case LI: case LA: case MOV: case ADDU: case ADDIU: case SUBU: case AND: case ANDI: case OR: case XOR:
+    case XORI: case NOR: case SLT: case SLTI: case SLTU: case SLTIU: case SLL: case SRL: case SRA: case SLLV:
+    case SRLV: case SRAV: case MUL: case GLOBALS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool straight(Op op) {
+  switch (op) {
+    case LABEL: case BR: case JMP: case CALL: case RET:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Past this much work (instructions times words of the sets, per round) or
+// this many rounds, the nil checks all stay.
+constexpr size_t max_nil_work = 4000000;
+constexpr int max_nil_rounds = 12;
+
+// Nil checks of a pointer known not to be nil dropped: the registers that
+// some branch compares with zero are followed through the code (a forward
+// analysis to a fixed point over the labels); a register is known not nil
+// after a branch on it being nil falls through, at the target of one
+// taken when it is not, after NEW or LA, and after a copy of one known.
+// A branch taken when such a register is not nil becomes a jump; one taken
+// when it is nil goes.
+void drop_nil_checks(Function& f) {
+  std::vector<Instr>& c = f.code;
+  std::vector<int> bit(size_t(f.vreg_count), -1);
+  int nbits = 0;
+  for (const Instr& i : c)
+    if (i.op == BR && i.b == ZERO && (i.cc == EQ || i.cc == NE) && i.a >= 0 && bit[size_t(i.a)] < 0)
+      bit[size_t(i.a)] = nbits++;
+  if (nbits == 0) return;
+  size_t words = (size_t(nbits) + 63) / 64;
+  if (c.size() * words > max_nil_work) return;
+  using set = std::vector<uint64_t>;
+  const set top(words, ~uint64_t(0));
+  std::vector<set> in(size_t(f.label_count), top);
+  auto meet = [](set& into, const set& s) {
+    bool changed = false;
+    for (size_t w = 0; w < into.size(); w++) {
+      uint64_t v = into[w] & s[w];
+      changed |= v != into[w];
+      into[w] = v;
+    }
+    return changed;
+  };
+  auto put = [&](set& s, int r, bool on) {
+    if (r < 0 || bit[size_t(r)] < 0) return;
+    uint64_t m = uint64_t(1) << (bit[size_t(r)] % 64);
+    if (on)
+      s[size_t(bit[size_t(r)] / 64)] |= m;
+    else
+      s[size_t(bit[size_t(r)] / 64)] &= ~m;
+  };
+  auto has = [&](const set& s, int r) {
+    return r >= 0 && bit[size_t(r)] >= 0 && (s[size_t(bit[size_t(r)] / 64)] >> (bit[size_t(r)] % 64) & 1);
+  };
+  // one walk: the state before each instruction; false when a label's set shrank
+  auto walk = [&](bool rewrite) {
+    bool changed = false;
+    set cur(words, 0);
+    for (Instr& i : c) {
+      if (i.op == LABEL) {
+        meet(cur, in[size_t(i.x)]);
+        continue;
+      }
+      if (i.op == BR || i.op == JMP) {
+        set edge = cur;
+        if (i.op == BR && i.b == ZERO && i.cc == NE) put(edge, i.a, true);
+        changed |= meet(in[size_t(i.x)], edge);
+        if (i.op == JMP) {
+          cur = top;
+          continue;
+        }
+        if (i.b == ZERO && (i.cc == EQ || i.cc == NE) && has(cur, i.a) && rewrite) {
+          if (i.cc == NE)
+            i = Instr{JMP, 0, -1, -1, -1, 0, i.x};
+          else
+            i = Instr{NOP};
+          if (i.op == JMP) cur = top;
+          continue;
+        }
+        if (i.b == ZERO && i.cc == EQ) put(cur, i.a, true);
+        continue;
+      }
+      if (i.op == RET || (i.op == CALL && !f.call_records[size_t(i.x)].returns)) {
+        cur = top;
+        continue;
+      }
+      bool copy_known = i.op == MOV && has(cur, i.a);
+      each_def(f, i, [&](int r) { put(cur, r, false); });
+      if (i.op == NEW || i.op == LA || copy_known) put(cur, i.d, true);
+    }
+    return changed;
+  };
+  for (int round = 0;; round++) {
+    if (round == max_nil_rounds) return;
+    if (!walk(false)) break;
+  }
+  walk(true);
+}
+
+// The constants loaded once: each register that one LI alone defines is
+// replaced by the function's register for its value, which is loaded after
+// the parameters and which the register allocator treats as a constant
+// (Function::constants: a register of its own where it is used in loops,
+// loaded at each use otherwise), as the default mode's lowering does.
+void share_constants(Function& f) {
+  std::vector<int> defs(size_t(f.vreg_count), 0);
+  for (const Instr& i : f.code) each_def(f, i, [&](int r) { defs[size_t(r)]++; });
+  std::vector<int> to(size_t(f.vreg_count), -1);
+  std::unordered_map<int64_t, int> of_value;
+  for (Instr& i : f.code) {
+    if (i.op != LI || i.d < 0 || defs[size_t(i.d)] != 1) continue;
+    auto [it, fresh] = of_value.try_emplace(i.imm, -1);
+    if (fresh) {
+      it->second = f.vreg_count++;
+      f.constants.emplace_back(it->second, i.imm);
+    }
+    to[size_t(i.d)] = it->second;
+    i = Instr{NOP};
+  }
+  if (of_value.empty()) return;
+  auto rename = [&](int& r) {
+    if (r >= 0 && size_t(r) < to.size() && to[size_t(r)] >= 0) r = to[size_t(r)];
+  };
+  for (Instr& i : f.code) {
+    rename(i.a);
+    rename(i.b);
+  }
+  for (CallRecord& rec : f.call_records)
+    for (Val& v : rec.args) rename(v.reg);
+  size_t at = 0;
+  while (at < f.code.size() && f.code[at].op == ARG) at++;
+  std::vector<Instr> loads;
+  for (const auto& [r, k] : f.constants) loads.push_back(Instr{LI, 0, r, -1, -1, k, -1});
+  f.code.insert(f.code.begin() + int64_t(at), loads.begin(), loads.end());
+}
+
+}  // namespace
+
+void go_peephole(Function& f) {
+  drop_nil_checks(f);
+  std::vector<int> defs(size_t(f.vreg_count), 0), uses(size_t(f.vreg_count), 0);
+  for (const Instr& i : f.code) {
+    each_def(f, i, [&](int r) { defs[size_t(r)]++; });
+    each_use(f, i, [&](int r) { uses[size_t(r)]++; });
+  }
+  // t = op(...); ...; x = t, with t defined and read there only and x not
+  // mentioned between them, in straight code: x = op(...)
+  for (size_t k = 1; k < f.code.size(); k++) {
+    Instr& m = f.code[k];
+    if (m.op != MOV || m.a < 0 || m.d < 0 || m.a == m.d) continue;
+    int t = m.a, x = m.d;
+    if (defs[size_t(t)] != 1 || uses[size_t(t)] != 1) continue;
+    for (size_t j = k; j-- > 0 && k - j <= max_move_distance;) {
+      Instr& p = f.code[j];
+      if (p.d == t) {
+        if (pure(p.op) || p.op == LW || p.op == LBU || p.op == DIV || p.op == MOD || p.op == DIVU ||
+            p.op == MODU) {
+          p.d = x;
+          m = Instr{NOP};
+        }
+        break;
+      }
+      bool mentions = false;
+      each_use(f, p, [&](int r) { mentions |= r == x; });
+      each_def(f, p, [&](int r) { mentions |= r == x || r == t; });
+      if (mentions || !straight(p.op)) break;
+    }
+  }
+  // definitions nobody reads
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (Instr& i : f.code) {
+      if (!pure(i.op) || i.d < 0 || uses[size_t(i.d)] != 0) continue;
+      each_use(f, i, [&](int r) { uses[size_t(r)]--; });
+      i = Instr{NOP};
+      changed = true;
+    }
+  }
+  share_constants(f);
+}
+
+}  // namespace Optimizer
