@@ -128,6 +128,13 @@ class go_lowering {
   std::vector<jump_target> targets_;
   std::string_view pending_label_;  // the label of the statement being lowered
   std::string pending_text_;        // constant text still to print
+  // the index checks of an assignment's targets, made after its values
+  struct pending_bound {
+    int index, length;
+    bool is_unsigned;
+  };
+  bool defer_bounds_ = false;
+  std::vector<pending_bound> pending_bounds_;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -338,7 +345,16 @@ class go_lowering {
     return {};
   }
 
+  // A value: the checks of the places an assignment is computing are not
+  // deferred inside it.
   words value(const expr& e) {
+    bool deferring = defer_bounds_;
+    defer_bounds_ = false;
+    words w = value_of(e);
+    defer_bounds_ = deferring;
+    return w;
+  }
+  words value_of(const expr& e) {
     guard_.check();
     const expr_info& x = info(e);
     if (x.m == Gocheck::mode::constant && x.value) return constant_words(*x.value, x.type);
@@ -374,7 +390,7 @@ class go_lowering {
       return var_place(x.obj);
     }
     if (const auto* p = std::get_if<Eparen>(&e.desc)) return lvalue(*p->x);
-    if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_slice(*i->x)) return slice_element(e, *i);
+    if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_slice(*i->x)) return slice_element(e, *i, defer_bounds_);
     if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::deref) {
       int ptr = reg(value1(*u->x));
       nil_check(ptr);
@@ -1494,11 +1510,15 @@ class go_lowering {
     panic_unless(NE, bad, ZERO, go_runtime::bounds_routine(kind), {in(x), in(y), konst(x_unsigned ? 1 : 0)});
   }
 
-  // The element s[i], bounds-checked.
-  place slice_element(const expr& e, const Eindex& i) {
+  // The element s[i], bounds-checked (after the right side, for the target
+  // of an assignment: `deferred`).
+  place slice_element(const expr& e, const Eindex& i, bool deferred = false) {
     words s = value(*i.x);
     int rk = reg(value1(*i.index));
-    bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
+    if (deferred)
+      pending_bounds_.push_back({rk, reg(s[1]), unsigned_index(i.index)});
+    else
+      bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
     place p;
     p.k = place::kind::memory;
     p.type = info(e).type;
@@ -1827,9 +1847,24 @@ class go_lowering {
       write(p, {arithmetic(s.loc, o, cur[0], value1(y), p.type)});
       return;
     }
+    // x = v with no call on the left: v first, then the place, as Go's
+    // compiler does (p.x = f() writes the p that f leaves)
+    if (a.lhs.size() == 1 && a.rhs.size() == 1 && !has_call(*a.lhs[0])) {
+      words v = value(*a.rhs[0]);
+      place p = lvalue(*a.lhs[0]);
+      if (p.k == place::kind::regs && v.size() > 1) v = copied(v);
+      write(p, v);
+      return;
+    }
+    // else the operands of the targets' indices, then the values; an index
+    // out of range panics after both
     std::vector<place> ps;
+    defer_bounds_ = true;
     for (const expr* l : a.lhs) ps.push_back(lvalue(*l));
+    defer_bounds_ = false;
     std::vector<words> vs = values_of(a.rhs, a.lhs.size());
+    for (const pending_bound& b : pending_bounds_) bounds_lt(b.index, b.length, go_runtime::bounds_index, b.is_unsigned);
+    pending_bounds_.clear();
     if (ps.size() > 1) {
       for (words& v : vs) v = copied(v);
       // a pointer on the left is taken before any assignment: in p, p.f =
@@ -1842,6 +1877,24 @@ class go_lowering {
       vs[0] = copied(vs[0]);
     }
     for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
+  }
+
+  // Whether e calls a function (or a built-in, or converts).
+  static bool has_call(const expr& e) {
+    return std::visit(overloaded{[](const Ecall&) { return true; },
+                                 [](const Eparen& p) { return has_call(*p.x); },
+                                 [](const Eunary& u) { return has_call(*u.x); },
+                                 [](const Ebinary& b) { return has_call(*b.x) || has_call(*b.y); },
+                                 [](const Eselector& s) { return has_call(*s.x); },
+                                 [](const Eindex& i) { return has_call(*i.x) || has_call(*i.index); },
+                                 [](const Eslice& s) {
+                                   return has_call(*s.x) || (s.lo && has_call(*s.lo)) || (s.hi && has_call(*s.hi)) ||
+                                          (s.max && has_call(*s.max));
+                                 },
+                                 [](const Eident&) { return false; }, [](const Eint&) { return false; },
+                                 [](const Erune&) { return false; }, [](const Estring&) { return false; },
+                                 [](const auto&) { return true; }},
+                      e.desc);
   }
 
   // x << count or x >> count as Go defines them: a count of the width or
