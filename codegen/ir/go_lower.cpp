@@ -967,6 +967,9 @@ class go_lowering {
   // Appends the formatted operand: spec's flags with the verb.
   void format_call(std::string_view routine, words args, char32_t verb, const fmt_spec& s, uint32_t extra = 0) {
     flush();
+    // %q and %#U read the printable runes' tables
+    if (verb == 'q' || (verb == 'U' && (!s.flags.is_const || has(s, go_runtime::flag_sharp))))
+      runtime_.insert(go_runtime::fmt_quote);
     Val spec;
     if (s.flags.is_const) {
       spec = konst(int64_t(uint32_t(s.flags.value) | uint32_t(verb) | extra));
