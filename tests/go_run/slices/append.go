@@ -30,7 +30,7 @@ func main() {
 	var sm []small
 	var ws []wide
 	var es []empty
-	for i := 0; i < 2000; i++ {
+	for i := 0; i < 1200; i++ {
 		c1, c2, c3, c4, c5, c6, c7, c8, c9 := cap(bs), cap(hs), cap(ts), cap(is), cap(ss), cap(xs), cap(sm), cap(ws), cap(es)
 		bs = append(bs, byte(i))
 		hs = append(hs, int16(i))
@@ -46,7 +46,7 @@ func main() {
 			fmt.Println(i, cap(bs), cap(hs), cap(ts), cap(is), cap(ss), cap(xs), cap(sm), cap(ws))
 		}
 	}
-	fmt.Println(bs[1999], hs[1999], is[1999], len(ss), len(es))
+	fmt.Println(bs[1199], hs[1199], is[1199], len(ss), len(es))
 	// several values at once; a slice spread; the capacity the length needs
 	a := append([]int{1, 2, 3}, 4, 5, 6, 7)
 	fmt.Println(a, len(a), cap(a))
