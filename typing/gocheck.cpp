@@ -396,7 +396,22 @@ type_id checker::type_of(const type_expr& t) {
             }
             return types_.struct_of(std::move(fields));
           },
-          [&](const Tslice&) -> type_id { not_yet(t.loc, "slices"); },
+          [&](const Tslice& sl) -> type_id {
+            // as behind a pointer, the element need not be complete ([]T inside T)
+            if (const auto* n = std::get_if<Tname>(&sl.elem->desc); n && n->pkg.name.empty()) {
+              const auto* l = locals_.find(n->name.name);
+              auto it = package_scope_.find(n->name.name);
+              if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
+                  it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
+                out_->defs[&n->name] = it->second;
+                return types_.slice_of(it->second->type);
+              }
+            }
+            indirect_++;
+            type_id elem = type_of(*sl.elem);
+            indirect_--;
+            return types_.slice_of(elem);
+          },
           [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
           [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },

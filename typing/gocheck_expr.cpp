@@ -564,6 +564,25 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
     fail(y.e->loc, "invalid operation: " + expr_text(e) + " (mismatched types " + types_.to_string(x.type) + " and " +
                        types_.to_string(y.type) + ")");
   bool ordering = b.op != binary_op::eq && b.op != binary_op::ne;
+  if (!ordering && !types_.comparable(x.type)) {
+    kind k = types_.kind_of(x.type);
+    if (k == kind::slice)
+      fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (slice can only be compared to nil)");
+    if (k == kind::struct_) {
+      // the first field that cannot be compared, looking inside structures
+      type_id bad = x.type;
+      while (types_.kind_of(bad) == kind::struct_)
+        for (const auto& fl : types_[types_.underlying(bad)].fields)
+          if (!types_.comparable(fl.type)) {
+            bad = fl.type;
+            break;
+          }
+      fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (struct containing " + types_.to_string(bad) +
+                         " cannot be compared)");
+    }
+  }
+  if (ordering && types_.kind_of(x.type) == kind::slice)
+    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on slice)");
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
     kind k = types_.kind_of(x.type);
     std::string what = k == kind::struct_ ? "struct" : k == kind::pointer ? "pointer" : k == kind::func ? "func"
@@ -651,8 +670,24 @@ void checker::call_args(const Ecall& c, type_id sig, std::string_view callee, co
     for (size_t k = 0; k < c.args.size(); k++)
       args.push_back(value(*c.args[k], k < f.params.size() ? f.params[k] : Gotypes::invalid_type));
   }
-  if (c.ellipsis) not_yet(loc, "calls with ...");
-  size_t fixed = f.variadic ? f.params.size() - 1 : f.params.size();
+  bool spread = c.ellipsis;  // f(a, xs...): xs is the variadic parameter's slice
+  if (spread && !f.variadic) fail(c.fun->loc, "cannot use ... in call to non-variadic " + std::string(callee));
+  if (spread && from_call) not_yet(loc, "a call of several results spread with ...");
+  size_t fixed = f.variadic && !spread ? f.params.size() - 1 : f.params.size();
+  if (spread && args.size() != fixed) {
+    std::string want = types_.to_string(sig).substr(4);
+    if (auto sp = want.find(") "); sp != std::string::npos) want = want.substr(0, sp + 1);
+    std::string have = "(";
+    for (size_t k = 0; k < args.size(); k++) have += (k ? ", " : "") + types_.to_string(args[k].type);
+    have += ")";
+    fail(args.size() < fixed ? Kivast::location{c.fun->loc.loc_end + 1, loc.loc_end} : c.args[fixed]->loc,
+         std::string(args.size() < fixed ? "not enough" : "too many") + " arguments in call to " + std::string(callee) +
+             "\n\thave " + have + "\n\twant " + want);
+  }
+  if (spread) {
+    for (size_t k = 0; k < args.size(); k++) assign_to(args[k], f.params[k], "argument to " + std::string(callee));
+    return;
+  }
   bool count_ok = f.variadic ? args.size() >= fixed : args.size() == fixed;
   if (!count_ok) {
     auto have = [&]() {
@@ -698,12 +733,20 @@ operand checker::call_expr(const Goast::expr& e, const Ecall& c) {
   return operand{mode::multi, types_.tuple(results)};
 }
 
+// []byte or []rune (of any named byte or rune type): what converts to and from a string.
+bool checker::bytes_or_runes(type_id t) {
+  if (types_.kind_of(t) != kind::slice) return false;
+  kind k = types_.kind_of(types_[types_.underlying(t)].elem);
+  return k == kind::uint8 || k == kind::int32;
+}
+
 operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
   if (c.args.size() != 1)
     fail(e.loc, std::string(c.args.empty() ? "missing argument" : "too many arguments") + " in conversion to " +
                     types_.to_string(t));
   operand x = value(*c.args[0]);
   out_->exprs[&e].conversion = true;
+  std::string original = describe(x);  // before an untyped constant gets its default type
   bool ok = false;
   if (x.m == mode::constant) {
     if (types_.is_string(t) && types_.is_integer(x.type)) {
@@ -756,10 +799,12 @@ operand checker::conversion(const Goast::expr& e, type_id t, const Ecall& c) {
   if (types_.identical(ux, ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_integer(ut)) ok = true;
   else if (types_.is_integer(ux) && types_.is_string(ut)) ok = true;
+  else if (types_.is_string(ux) && bytes_or_runes(ut)) ok = true;   // []byte(s), []rune(s)
+  else if (bytes_or_runes(ux) && types_.is_string(ut)) ok = true;   // string(b), string(r)
   else if (types_[ux].k == kind::pointer && types_[ut].k == kind::pointer &&
            types_.identical(types_.underlying(types_[ux].elem), types_.underlying(types_[ut].elem)))
     ok = true;
-  if (!ok) fail(x.e->loc, "cannot convert " + describe(x) + " to type " + types_.to_string(t));
+  if (!ok) fail(x.e->loc, "cannot convert " + original + " to type " + types_.to_string(t));
   return operand{mode::value, t};
 }
 
@@ -777,9 +822,10 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
     case builtin::len: {
       want_args(1, "len");
       operand x = value(*c.args[0]);
+      if (types_.kind_of(x.type) == kind::slice && x.m != mode::nil) return operand{mode::value, Gotypes::int_type};
       if (!types_.is_string(x.type)) {
         kind k = types_.kind_of(x.type);
-        if (k == kind::slice || k == kind::array || k == kind::map || k == kind::chan) not_yet(e.loc, "len of this type");
+        if (k == kind::array || k == kind::map || k == kind::chan) not_yet(e.loc, "len of this type");
         fail(c.args[0]->loc, "invalid argument: " + describe(x) + " for len");
       }
       if (x.m == mode::constant) {
@@ -836,15 +882,102 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       }
       return result;
     }
-    case builtin::cap:
-    case builtin::make:
-    case builtin::append:
-    case builtin::copy:
+    case builtin::cap: {
+      want_args(1, "cap");
+      operand x = value(*c.args[0]);
+      if (types_.kind_of(x.type) == kind::slice && x.m != mode::nil) return operand{mode::value, Gotypes::int_type};
+      kind k = types_.kind_of(x.type);
+      if (k == kind::array || k == kind::chan) not_yet(e.loc, "cap of this type");
+      fail(c.args[0]->loc, "invalid argument: " + describe(x) + " for cap");
+    }
+    case builtin::make: {
+      if (c.args.empty()) fail(e.loc, "not enough arguments for " + expr_text(e) + " (expected 1, found 0)");
+      operand t = expr(*c.args[0]);
+      if (t.m != mode::type) fail(c.args[0]->loc, expr_text(*c.args[0]) + " is not a type");
+      kind k = types_.kind_of(t.type);
+      if (k == kind::map || k == kind::chan) not_yet(e.loc, "make of this type");
+      if (k != kind::slice)
+        fail(c.args[0]->loc, "invalid argument: cannot make " + expr_text(*c.args[0]) +
+                                 "; type must be slice, map, or channel");
+      if (c.args.size() < 2 || c.args.size() > 3)
+        fail(e.loc, "invalid operation: " + expr_text(e) + " expects 2 or 3 arguments; found " +
+                        std::to_string(c.args.size()));
+      for (size_t k2 = 1; k2 < c.args.size(); k2++) make_size(*c.args[k2]);
+      if (c.args.size() == 3) {
+        const expr_info& n = out_->of(*c.args[1]);
+        const expr_info& m = out_->of(*c.args[2]);
+        if (n.value && m.value && n.value->i > m.value->i) fail(c.args[1]->loc, "invalid argument: length and capacity swapped");
+      }
+      return operand{mode::value, t.type};
+    }
+    case builtin::append: {
+      if (c.args.empty()) fail(e.loc, "not enough arguments for " + expr_text(e) + " (expected 1, found 0)");
+      operand s = value(*c.args[0]);
+      if (s.m == mode::nil) fail(c.args[0]->loc, "first argument to append must be a slice; have untyped nil");
+      if (types_.kind_of(s.type) != kind::slice)
+        fail(c.args[0]->loc, "first argument to append must be a slice; have " + describe(s));
+      type_id et = types_[types_.underlying(s.type)].elem;
+      if (c.ellipsis) {
+        if (c.args.size() != 2) {
+          if (c.args.size() == 1) fail(e.loc, "not enough arguments in call to append\n\thave (" + types_.to_string(s.type) + ")\n\twant (" + types_.to_string(s.type) + ", ..." + types_.to_string(et) + ")");
+          fail(c.args[2]->loc, "too many arguments in call to append");
+        }
+        operand v = value(*c.args[1], s.type);
+        // append([]byte, string...)
+        if (types_.is_string(v.type) && types_.kind_of(et) == kind::uint8) {
+          default_of(v);
+          return operand{mode::value, s.type};
+        }
+        assign_to(v, s.type, "argument to append");
+        return operand{mode::value, s.type};
+      }
+      for (size_t k2 = 1; k2 < c.args.size(); k2++) {
+        operand v = value(*c.args[k2], et);
+        assign_to(v, et, "argument to append");
+      }
+      return operand{mode::value, s.type};
+    }
+    case builtin::copy: {
+      want_args(2, "copy");
+      operand d = value(*c.args[0]);
+      operand s = value(*c.args[1]);
+      bool dslice = types_.kind_of(d.type) == kind::slice && d.m != mode::nil;
+      bool sslice = types_.kind_of(s.type) == kind::slice && s.m != mode::nil;
+      if (!dslice || (!sslice && !types_.is_string(s.type)))
+        fail(c.args[0]->loc, "invalid argument: copy expects slice arguments; found " + describe(d) + " and " + describe(s));
+      type_id de = types_[types_.underlying(d.type)].elem;
+      if (types_.is_string(s.type)) {
+        if (types_.kind_of(de) != kind::uint8)
+          fail(c.args[0]->loc, "invalid argument: arguments to copy " + describe(d) + " and " + describe(s) +
+                                   " have different element types " + types_.to_string(de) + " and byte");
+        default_of(s);
+        return operand{mode::value, Gotypes::int_type};
+      }
+      type_id se = types_[types_.underlying(s.type)].elem;
+      if (de != se)
+        fail(c.args[0]->loc, "invalid argument: arguments to copy " + describe(d) + " and " + describe(s) +
+                                 " have different element types " + types_.to_string(de) + " and " + types_.to_string(se));
+      return operand{mode::value, Gotypes::int_type};
+    }
     case builtin::delete_:
       not_yet(e.loc, expr_text(*c.fun) + " (slices and maps)");
     default:
       not_yet(e.loc, expr_text(*c.fun));
   }
+}
+
+// A size argument of make: an integer, not negative when constant.
+void checker::make_size(const Goast::expr& e) {
+  operand n = value(e);
+  if (!types_.is_integer(n.type)) {
+    if (n.m == mode::constant && types_.is_untyped(n.type)) fail(e.loc, "cannot convert " + describe(n) + " to int");
+    fail(e.loc, "invalid argument: index " + describe(n) + " must be integer");
+  }
+  if (n.m == mode::constant && n.value->i < 0)
+    fail(e.loc, "invalid argument: index " + expr_text(e) + " (constant of type int) must not be negative");
+  if (n.m == mode::constant && types_.is_untyped(n.type) && !constants::representable(types_, *n.value, Gotypes::int_type))
+    fail(e.loc, "cannot use " + describe(n) + " as int value in argument to make (overflows)");
+  default_of(n);
 }
 
 // ---- selectors ----
@@ -937,6 +1070,8 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
 
 void checker::check_int_index(const Goast::expr& e, std::string_view what) {
   operand i = value(e);
+  if (!types_.is_integer(i.type) && i.m == mode::constant && types_.is_untyped(i.type))
+    fail(e.loc, "cannot convert " + describe(i) + " to int");
   if (!types_.is_integer(i.type)) fail(e.loc, "invalid argument: " + std::string(what) + " " + describe(i) + " must be integer");
   if (i.m == mode::constant && i.value->i < 0)
     fail(e.loc, "invalid argument: " + std::string(what) + " " + expr_text(e) + " (constant of type int) must not be negative");
@@ -945,6 +1080,11 @@ void checker::check_int_index(const Goast::expr& e, std::string_view what) {
 
 operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
   operand s = value(*x.x);
+  if (types_.kind_of(s.type) == kind::slice && s.m != mode::nil) {
+    // an element of a slice is a variable, whatever the slice is
+    check_int_index(*x.index, "index");
+    return operand{mode::variable, types_[types_.underlying(s.type)].elem};
+  }
   if (!types_.is_string(s.type)) {
     kind k = types_.kind_of(s.type);
     if (k == kind::slice || k == kind::array || k == kind::map || (k == kind::pointer)) not_yet(e.loc, "indexing of this type");
@@ -961,9 +1101,25 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
 
 operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
   operand s = value(*x.x);
+  if (types_.kind_of(s.type) == kind::slice && s.m != mode::nil) {
+    const Goast::expr* parts[3] = {x.lo, x.hi, x.max};
+    for (const Goast::expr* p : parts)
+      if (p) check_int_index(*p, "index");
+    // constant indices in order: lo <= hi <= max
+    for (int a = 0; a < 3; a++)
+      for (int b = a + 1; b < 3; b++) {
+        if (!parts[a] || !parts[b]) continue;
+        const expr_info& ia = out_->of(*parts[a]);
+        const expr_info& ib = out_->of(*parts[b]);
+        if (ia.value && ib.value && ia.value->i > ib.value->i)
+          fail(parts[b]->loc, "invalid slice indices: " + constants::to_string(*ib.value) + " < " +
+                                  constants::to_string(*ia.value));
+      }
+    return operand{mode::value, s.type};
+  }
   if (!types_.is_string(s.type)) {
     kind k = types_.kind_of(s.type);
-    if (k == kind::slice || k == kind::array || k == kind::pointer) not_yet(e.loc, "slices");
+    if (k == kind::array || k == kind::pointer) not_yet(e.loc, "slices of arrays");
     fail(e.loc, "cannot slice " + describe(s));
   }
   if (x.three) fail(e.loc, "invalid operation: 3-index slice of string");
@@ -978,14 +1134,55 @@ operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
   return operand{mode::value, t};
 }
 
+// ---- composite literals: slices ----
+
+// []T{a, b, k: c}: each element assignable to T; a key is a constant index
+// (the next ones follow it), no index twice.
+operand checker::slice_literal(const Goast::expr&, const Ecomposite& c, type_id t) {
+  type_id et = types_[types_.underlying(t)].elem;
+  std::set<__int128> seen;
+  __int128 next = 0;
+  for (const element& el : c.elements) {
+    if (el.key) {
+      operand k = value(*el.key);
+      location colon{el.key->loc.loc_end, el.key->loc.loc_end + 1};
+      if (k.m != mode::constant || !types_.is_integer(k.type))
+        fail(colon, "index " + expr_text(*el.key) + " must be integer constant");
+      if (k.value->i < 0)
+        fail(el.key->loc, "invalid argument: index " + expr_text(*el.key) + " (constant of type int) must not be negative");
+      if (!constants::representable(types_, *k.value, Gotypes::int_type))
+        fail(el.key->loc, "index " + expr_text(*el.key) + " out of bounds");
+      default_of(k);
+      next = k.value->i;
+    }
+    // a keyed element's place is its colon
+    location at = el.key ? location{el.key->loc.loc_end, el.key->loc.loc_end + 1} : el.value->loc;
+    if (!seen.insert(next).second)
+      fail(at,
+           "duplicate index " + constants::to_string(constant{constant::kind::integer, false, next, {}}) +
+               " in array or slice literal");
+    operand v = value(*el.value, et);
+    assign_to(v, et, "array or slice literal");
+    next++;
+  }
+  return operand{mode::value, t};
+}
+
 // ---- composite literals: structures ----
 
 operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hint) {
   type_id t = c.type ? type_of(*c.type) : hint;
   if (!t) fail(e.loc, "invalid composite literal type: missing type");
+  if (!c.type && types_.kind_of(t) == kind::pointer) {
+    // an element of a slice literal of *T written {...}: &T{...}
+    type_id pointee = types_[types_.underlying(t)].elem;
+    composite(e, c, pointee);
+    return operand{mode::value, t};
+  }
   const Gotypes::type_data& u = types_[types_.underlying(t)];
+  if (u.k == kind::slice) return slice_literal(e, c, t);
   if (u.k != kind::struct_) {
-    if (u.k == kind::slice || u.k == kind::array || u.k == kind::map) not_yet(e.loc, "slice, array and map literals");
+    if (u.k == kind::array || u.k == kind::map) not_yet(e.loc, "array and map literals");
     fail(e.loc, "invalid composite literal type " + types_.to_string(t));
   }
   std::string tname = types_.to_string(t);

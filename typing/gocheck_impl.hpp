@@ -181,8 +181,11 @@ class checker {
   operand index_expr(const Goast::expr& e, const Goast::Eindex& x);
   operand slice_expr(const Goast::expr& e, const Goast::Eslice& s);
   operand composite(const Goast::expr& e, const Goast::Ecomposite& c, type_id hint);
+  operand slice_literal(const Goast::expr& e, const Goast::Ecomposite& c, type_id t);
   operand constant_op(const Goast::expr& e, Goast::binary_op op, const operand& x, const operand& y, type_id t);
   void check_int_index(const Goast::expr& e, std::string_view what);
+  void make_size(const Goast::expr& e);
+  bool bytes_or_runes(type_id t);
 
  public:
   // ---- statements (gocheck_stmt.cpp) ----

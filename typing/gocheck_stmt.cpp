@@ -50,7 +50,7 @@ void checker::check_function(const func_decl& f, function_info& fi) {
   auto declare_params = [&](const node_list<param_decl>& ps, bool results) {
     for (const param_decl& p : ps) {
       type_id t = types.at(&p);
-      if (p.ellipsis) not_yet(p.loc, "variadic functions");
+      if (p.ellipsis) t = types_.slice_of(t);  // xs ...T is a []T
       for (const ident& n : p.names) {
         object* o = new_object(object_kind::var, n.name, t, n.loc);
         o->used = true;  // parameters and results need no use
@@ -132,7 +132,9 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
             const auto& call = std::get<Ecall>(inner_e->desc);
             const expr_info& fi = out_->of(*call.fun);
             // (fmt's functions are functions: their results may be dropped)
-            if (fi.m == mode::builtin && fi.obj && (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_))
+            if (fi.m == mode::builtin && fi.obj &&
+                (fi.obj->fn == builtin::len || fi.obj->fn == builtin::new_ || fi.obj->fn == builtin::cap ||
+                 fi.obj->fn == builtin::make || fi.obj->fn == builtin::append))
               fail(x.x->loc, describe(v) + " is not used");
           },
           [&](const Ssend&) { not_yet(s.loc, "channels"); },
@@ -164,14 +166,16 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
           [&](const Srange& r) {
             scope m(*this);
             operand x = value(*r.x);
-            if (!types_.is_string(x.type)) {
+            bool is_slice = types_.kind_of(x.type) == kind::slice && x.m != mode::nil;
+            if (!types_.is_string(x.type) && !is_slice) {
               kind k = types_.kind_of(x.type);
-              if (k == kind::slice || k == kind::array || k == kind::map || k == kind::chan || k == kind::pointer)
+              if (k == kind::array || k == kind::map || k == kind::chan || k == kind::pointer)
                 not_yet(r.x->loc, "range over this type");
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
             type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
+            if (is_slice) vt = types_[types_.underlying(x.type)].elem;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};
@@ -200,13 +204,13 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
                 type_id t = target(*r.key);
                 operand v{mode::value, kt};
                 v.e = r.key;
-                if (t) assign_to(v, t, "range");
+                if (t) assign_to(v, t, "assignment");
               }
               if (r.value) {
                 type_id t = target(*r.value);
                 operand v{mode::value, vt};
                 v.e = r.value;
-                if (t) assign_to(v, t, "range");
+                if (t) assign_to(v, t, "assignment");
               }
             }
             inner.in_loop = true;

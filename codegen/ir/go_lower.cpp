@@ -128,6 +128,13 @@ class go_lowering {
   std::vector<jump_target> targets_;
   std::string_view pending_label_;  // the label of the statement being lowered
   std::string pending_text_;        // constant text still to print
+  // the index checks of an assignment's targets, made after its values
+  struct pending_bound {
+    int index, length;
+    bool is_unsigned;
+  };
+  bool defer_bounds_ = false;
+  std::vector<pending_bound> pending_bounds_;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -338,7 +345,16 @@ class go_lowering {
     return {};
   }
 
+  // A value: the checks of the places an assignment is computing are not
+  // deferred inside it.
   words value(const expr& e) {
+    bool deferring = defer_bounds_;
+    defer_bounds_ = false;
+    words w = value_of(e);
+    defer_bounds_ = deferring;
+    return w;
+  }
+  words value_of(const expr& e) {
     guard_.check();
     const expr_info& x = info(e);
     if (x.m == Gocheck::mode::constant && x.value) return constant_words(*x.value, x.type);
@@ -374,6 +390,7 @@ class go_lowering {
       return var_place(x.obj);
     }
     if (const auto* p = std::get_if<Eparen>(&e.desc)) return lvalue(*p->x);
+    if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_slice(*i->x)) return slice_element(e, *i, defer_bounds_);
     if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::deref) {
       int ptr = reg(value1(*u->x));
       nil_check(ptr);
@@ -796,9 +813,26 @@ class go_lowering {
   }
 
   // ---- calls ----
+  // The arguments' words; those of a variadic parameter in a new slice
+  // (nil when there are none), unless the call passes one with `...`.
   words args_of(const Ecall& c) {
     words out;
-    for (const expr* a : c.args) append(out, value(*a));
+    const Gotypes::type_data& f = T_[T_.underlying(info(*c.fun).type)];
+    if (!f.variadic || c.ellipsis) {
+      for (const expr* a : c.args) append(out, value(*a));
+      return out;
+    }
+    if (c.args.size() == 1 && info(*c.args[0]).m == Gocheck::mode::multi)
+      not_lowered(c.args[0]->loc, "a call of several results as variadic arguments");
+    size_t fixed = f.params.size() - 1;
+    for (size_t k = 0; k < fixed && k < c.args.size(); k++) append(out, value(*c.args[k]));
+    if (c.args.size() <= fixed) {
+      append(out, zero(f.params.back()));
+      return out;
+    }
+    std::vector<std::pair<int64_t, const expr*>> at;
+    for (size_t k = fixed; k < c.args.size(); k++) at.emplace_back(int64_t(k - fixed), c.args[k]);
+    append(out, new_elements(elem_of(f.params.back()), at, int64_t(at.size())));
     return out;
   }
 
@@ -847,6 +881,8 @@ class go_lowering {
     type_id from = info(*c.args[0]).type;
     words v = value(*c.args[0]);
     if (T_.is_string(to) && T_.is_integer(from)) return runtime_call(go_runtime::encode_rune, {v[0]}, 2);
+    if ((kind_of(to) == kind::slice && T_.is_string(from)) || (T_.is_string(to) && kind_of(from) == kind::slice))
+      return string_conversion(e, c, v);
     if (T_.is_integer(to) && T_.is_integer(from)) return {wrap(v[0], to)};
     return v;
   }
@@ -858,6 +894,16 @@ class go_lowering {
         words s = value(*c.args[0]);
         return {s[1]};
       }
+      case builtin::cap: {
+        words s = value(*c.args[0]);
+        return {s[2]};
+      }
+      case builtin::make:
+        return make_slice(e, c);
+      case builtin::append:
+        return append_call(e, c);
+      case builtin::copy:
+        return copy_call(c);
       case builtin::new_: {
         type_id t = T_[T_.underlying(info(e).type)].elem;
         int cell = new_vreg();
@@ -1042,7 +1088,7 @@ class go_lowering {
     if (verb == 'T') return format_string_const(T_.runtime_name(t), 's', s);
     const Gotypes::type_data& d = T_[T_.underlying(t)];
     if (verb == 'p') {
-      if (d.k == kind::pointer) return format_pointer(v, t, 'p', s, loc);
+      if (d.k == kind::pointer || d.k == kind::slice) return format_pointer({v[0]}, t, 'p', s, loc);
       return bad_verb(v, t, verb, s, false, loc);
     }
     if (has_text_method(t)) not_lowered(loc, "printing a value whose type has a String or Error method");
@@ -1100,8 +1146,9 @@ class go_lowering {
       return;
     }
     if (d.k == kind::pointer) {
-      if (depth == 0 && kind_of(d.elem) == kind::struct_ && !(v[0].is_const && v[0].value == 0)) {
-        // &{...} when not nil; the pointer itself when nil
+      if (depth == 0 && (kind_of(d.elem) == kind::struct_ || kind_of(d.elem) == kind::slice) &&
+          !(v[0].is_const && v[0].value == 0)) {
+        // &{...} and &[...] when not nil; the pointer itself when nil
         int p = reg(v[0]);
         int nil = new_label(), end = new_label();
         flush();
@@ -1122,7 +1169,43 @@ class go_lowering {
       }
       return format_pointer(v, t, verb, s, loc);
     }
+    if (d.k == kind::slice) return format_slice(v, t, verb, s, depth, loc);
     not_lowered(loc, "printing a value of this type");
+  }
+
+  // A slice as fmt's printValue prints one: [a b c], the verb applied to
+  // each element; the bytes of a []byte as a string for %s %q %x %X.
+  void format_slice(const words& v, type_id t, char32_t verb, const fmt_spec& s, int depth, const location& loc) {
+    type_id et = elem_of(t);
+    if (kind_of(et) == kind::uint8 && (verb == 's' || verb == 'q' || verb == 'x' || verb == 'X')) {
+      words str = runtime_call(go_runtime::string_of_bytes, {v[0], v[1]}, 2);
+      return format_call(go_runtime::fmt_string, str, verb, s);
+    }
+    if (s.sharp_v) not_lowered(loc, "%#v of a slice");
+    text("[");
+    flush();
+    int ptr = reg(v[0]), len = reg(v[1]);
+    int i = new_vreg();
+    opi(LI, i, -1, 0);
+    int lbody = new_label(), lcond = new_label(), lfirst = new_label();
+    jump(lcond);
+    place_label(lbody);
+    branch(EQ, i, ZERO, lfirst);
+    text(" ");
+    flush();
+    place_label(lfirst);
+    place p;
+    p.k = place::kind::memory;
+    p.type = et;
+    p.base = element_address(ptr, i, stride_of(et));
+    format_operand(read(p), et, verb, s, depth + 1, loc);
+    flush();
+    opi(ADDIU, i, i, 1);
+    place_label(lcond);
+    int more = new_vreg();
+    op(SLTU, more, i, len);
+    branch(NE, more, ZERO, lbody);
+    text("]");
   }
 
   // The operands of a print: each one's words, type and place.
@@ -1337,17 +1420,127 @@ class go_lowering {
     return words(base.begin() + x.sel->word, base.begin() + x.sel->word + n);
   }
 
+  // ---- slices: layout, bounds, elements ----
+  type_id elem_of(type_id slice) const { return T_[T_.underlying(slice)].elem; }
+  // The bytes an element takes here: 4 for each of its words.
+  int64_t stride_of(type_id elem) const { return 4 * int64_t(words_of(elem)); }
+  // Go's alignment and size of a value of type t on 386 (what append's
+  // growth and make's checks are computed with).
+  int64_t go_align(type_id t) const {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    switch (d.k) {
+      case kind::bool_: case kind::int8: case kind::uint8: return 1;
+      case kind::int16: case kind::uint16: return 2;
+      case kind::array: return go_align(d.elem);
+      case kind::struct_: {
+        int64_t a = 1;
+        for (const auto& f : d.fields) a = std::max(a, go_align(f.type));
+        return a;
+      }
+      default: return 4;
+    }
+  }
+  int64_t go_size(type_id t) const {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    switch (d.k) {
+      case kind::bool_: case kind::int8: case kind::uint8: return 1;
+      case kind::int16: case kind::uint16: return 2;
+      case kind::string_: case kind::interface: case kind::int64: case kind::uint64: case kind::float64:
+      case kind::complex64:
+        return 8;
+      case kind::complex128: return 16;
+      case kind::slice: return 12;
+      case kind::array: return d.length * go_size(d.elem);
+      case kind::struct_: {
+        int64_t off = 0;
+        for (const auto& f : d.fields) {
+          int64_t a = go_align(f.type);
+          off = (off + a - 1) / a * a + go_size(f.type);
+        }
+        // a final field of size zero gets a byte, so that its address stays inside
+        if (off > 0 && !d.fields.empty() && go_size(d.fields.back().type) == 0) off++;
+        int64_t a = go_align(t);
+        return (off + a - 1) / a * a;
+      }
+      default: return 4;
+    }
+  }
+  // r * k in a new register (k a constant).
+  int scaled(int r, int64_t k) {
+    int out = new_vreg();
+    if (k == 0) {
+      opi(LI, out, -1, 0);
+    } else if ((k & (k - 1)) == 0) {
+      int shift = 0;
+      while ((int64_t(1) << shift) < k) shift++;
+      if (shift == 0)
+        op(MOV, out, r, -1);
+      else
+        opi(SLL, out, r, shift);
+    } else {
+      op(MUL, out, r, reg(konst(k)));
+    }
+    return out;
+  }
+  // The address of element i of the elements at base.
+  int element_address(int base, int i, int64_t stride) {
+    if (stride == 0) return base;
+    int addr = new_vreg();
+    op(ADDU, addr, base, scaled(i, stride));
+    return addr;
+  }
+  // A word stored at base + offset, for any offset.
+  void store_word(int base, int64_t offset, const Val& v) {
+    if (offset > 32000) {
+      int b = new_vreg();
+      op(ADDU, b, base, reg(konst(offset)));
+      base = b;
+      offset = 0;
+    }
+    emit(Instr{SW, 0, -1, base, reg(v), offset});
+  }
+  void store_words(int base, int64_t offset, const words& v) {
+    for (size_t w = 0; w < v.size(); w++) store_word(base, offset + 4 * int64_t(w), v[w]);
+  }
+  bool unsigned_index(const expr* e) const { return e && T_.is_unsigned(info(*e).type); }
+  // Go's bounds checks: a panic unless x < y (x <= y), unsigned, as Go compares.
+  void bounds_lt(int x, int y, int kind, bool x_unsigned) {
+    int ok = new_vreg();
+    op(SLTU, ok, x, y);
+    panic_unless(EQ, ok, ZERO, go_runtime::bounds_routine(kind), {in(x), in(y), konst(x_unsigned ? 1 : 0)});
+  }
+  void bounds_le(int x, int y, int kind, bool x_unsigned) {
+    int bad = new_vreg();
+    op(SLTU, bad, y, x);
+    panic_unless(NE, bad, ZERO, go_runtime::bounds_routine(kind), {in(x), in(y), konst(x_unsigned ? 1 : 0)});
+  }
+
+  // The element s[i], bounds-checked (after the right side, for the target
+  // of an assignment: `deferred`).
+  place slice_element(const expr& e, const Eindex& i, bool deferred = false) {
+    words s = value(*i.x);
+    int rk = reg(value1(*i.index));
+    if (deferred)
+      pending_bounds_.push_back({rk, reg(s[1]), unsigned_index(i.index)});
+    else
+      bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
+    place p;
+    p.k = place::kind::memory;
+    p.type = info(e).type;
+    p.base = element_address(reg(s[0]), rk, stride_of(p.type));
+    return p;
+  }
+  bool is_slice(const expr& e) const { return kind_of(info(e).type) == kind::slice; }
+
   words index(const expr& e, const Eindex& i) {
+    if (is_slice(*i.x)) return read(slice_element(e, i));
     words s = value(*i.x);
     Val k = value1(*i.index);
     int rk = reg(k), len = reg(s[1]);
-    int ok = new_vreg();
-    op(SLTU, ok, rk, len);
-    panic_unless(EQ, ok, ZERO, go_runtime::panic_index, {in(rk), in(len)});
+    bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
     int addr = new_vreg(), r = new_vreg();
     op(ADDU, addr, reg(s[0]), rk);
     opi(LBU, r, addr, 0);
-    (void)e;
     return {in(r)};
   }
 
@@ -1355,21 +1548,77 @@ class go_lowering {
     words s = value(*x.x);
     int len = reg(s[1]);
     int lo = x.lo ? reg(value1(*x.lo)) : ZERO;
-    int hi = x.hi ? reg(value1(*x.hi)) : len;
-    int bad = new_vreg();
-    op(SLTU, bad, len, hi);
-    panic_unless(NE, bad, ZERO, go_runtime::panic_slice, {in(hi), in(len)});
-    op(SLTU, bad, hi, lo);
-    panic_unless(NE, bad, ZERO, go_runtime::panic_slice_order, {in(lo), in(hi)});
-    int p = new_vreg(), n = new_vreg();
-    op(ADDU, p, reg(s[0]), lo);
+    bool ulo = unsigned_index(x.lo), uhi = unsigned_index(x.hi), umax = unsigned_index(x.max);
+    if (!is_slice(*x.x)) {
+      // a string: its bytes from lo to hi
+      int hi = len;
+      if (x.hi) {
+        hi = reg(value1(*x.hi));
+        bounds_le(hi, len, go_runtime::bounds_slice_alen, uhi);
+      }
+      if (x.lo) bounds_le(lo, hi, go_runtime::bounds_slice_b, ulo);
+      int p = new_vreg(), n = new_vreg();
+      op(ADDU, p, reg(s[0]), lo);
+      op(SUBU, n, hi, lo);
+      return {in(p), in(n)};
+    }
+    int cap = reg(s[2]);
+    int hi, max;
+    if (x.three) {
+      hi = reg(value1(*x.hi));
+      max = reg(value1(*x.max));
+      bounds_le(max, cap, go_runtime::bounds_slice3_acap, umax);
+      bounds_le(hi, max, go_runtime::bounds_slice3_b, uhi);
+      if (x.lo) bounds_le(lo, hi, go_runtime::bounds_slice3_c, ulo);
+    } else {
+      max = cap;
+      hi = len;
+      if (x.hi) {
+        hi = reg(value1(*x.hi));
+        bounds_le(hi, cap, go_runtime::bounds_slice_acap, uhi);
+      }
+      if (x.lo) bounds_le(lo, hi, go_runtime::bounds_slice_b, ulo);
+    }
+    int p = x.lo ? element_address(reg(s[0]), lo, stride_of(elem_of(info(e).type))) : reg(s[0]);
+    int n = new_vreg(), c = new_vreg();
     op(SUBU, n, hi, lo);
-    (void)e;
-    return {in(p), in(n)};
+    op(SUBU, c, max, lo);
+    return {in(p), in(n), in(c)};
   }
 
-  words composite(const expr& e, const Ecomposite& c) {
-    type_id t = info(e).type;
+  // A new block of n elements of type et, each value stored as it is
+  // computed: (address, n, n).
+  words new_elements(type_id et, const std::vector<std::pair<int64_t, const expr*>>& at, int64_t n) {
+    int64_t stride = stride_of(et);
+    int block = new_vreg();
+    emit(Instr{NEW, 0, block, -1, -1, n * stride, -1});
+    for (const auto& [k, v] : at) store_words(block, k * stride, value(*v));
+    return {in(block), konst(n), konst(n)};
+  }
+
+  words slice_literal(const Ecomposite& c, type_id t) {
+    std::vector<std::pair<int64_t, const expr*>> at;
+    int64_t next = 0, n = 0;
+    for (const element& el : c.elements) {
+      if (el.key) next = int64_t(info(*el.key).value->i);
+      at.emplace_back(next, el.value);
+      next++;
+      n = std::max(n, next);
+    }
+    return new_elements(elem_of(t), at, n);
+  }
+
+  words composite(const expr& e, const Ecomposite& c) { return composite_of(c, info(e).type); }
+  words composite_of(const Ecomposite& c, type_id t) {
+    if (kind_of(t) == kind::pointer) {
+      // {...} for &T{...}, inside a slice literal of *T
+      words v = composite_of(c, T_[T_.underlying(t)].elem);
+      int cell = new_vreg();
+      emit(Instr{NEW, 0, cell, -1, -1, 4 * std::max<int64_t>(1, int64_t(v.size())), -1});
+      store_words(cell, 0, v);
+      return {in(cell)};
+    }
+    if (kind_of(t) == kind::slice) return slice_literal(c, t);
     const Gotypes::type_data& d = T_[T_.underlying(t)];
     words out = zero(t);
     for (size_t k = 0; k < c.elements.size(); k++) {
@@ -1384,6 +1633,100 @@ class go_lowering {
       for (size_t w = 0; w < v.size(); w++) out[size_t(f->word) + w] = v[w];
     }
     return out;
+  }
+
+  // make([]T, n) and make([]T, n, c): Go's checks, then a zeroed block.
+  words make_slice(const expr& e, const Ecall& c) {
+    type_id et = elem_of(info(e).type);
+    Val n = value1(*c.args[1]);
+    Val cp = c.args.size() > 2 ? value1(*c.args[2]) : n;
+    words block = runtime_call(go_runtime::makeslice, {n, cp, konst(stride_of(et)), konst(go_size(et))}, 1);
+    return {block[0], n, cp};
+  }
+
+  // append(s, v...): in place while the capacity holds them, else into a
+  // new block of the capacity Go's growslice gives.
+  words append_call(const expr& e, const Ecall& c) {
+    type_id et = elem_of(info(e).type);
+    int64_t stride = stride_of(et);
+    int W = words_of(et);
+    words s = value(*c.args[0]);
+    std::vector<words> vs;
+    words spread;
+    bool from_string = false;
+    if (c.ellipsis) {
+      spread = value(*c.args[1]);
+      from_string = T_.is_string(info(*c.args[1]).type);
+    } else {
+      for (size_t k = 1; k < c.args.size(); k++) vs.push_back(value(*c.args[k]));
+    }
+    if (!c.ellipsis && vs.empty()) return s;
+    int ptr = fresh(s[0]), cap = fresh(s[2]);
+    int len = reg(s[1]);
+    int newlen = new_vreg();
+    if (c.ellipsis)
+      op(ADDU, newlen, len, reg(spread[1]));
+    else
+      opi(ADDIU, newlen, len, int64_t(vs.size()));
+    int grow = new_vreg(), room = new_label();
+    op(SLTU, grow, cap, newlen);
+    branch(EQ, grow, ZERO, room);
+    words nc = runtime_call(go_runtime::grow_cap, {in(cap), in(newlen), konst(go_size(et))}, 1);
+    words block = runtime_call(go_runtime::alloc, {in(scaled(nc[0].reg, stride))}, 1);
+    runtime_call(go_runtime::move_words, {block[0], in(ptr), in(scaled(len, W))}, 0);
+    op(MOV, ptr, block[0].reg, -1);
+    op(MOV, cap, nc[0].reg, -1);
+    place_label(room);
+    int at = element_address(ptr, len, stride);
+    if (c.ellipsis) {
+      if (from_string)
+        runtime_call(go_runtime::bytes_to_words, {in(at), spread[0], spread[1]}, 0);
+      else
+        runtime_call(go_runtime::move_words, {in(at), spread[0], in(scaled(reg(spread[1]), W))}, 0);
+    } else {
+      for (size_t k = 0; k < vs.size(); k++) store_words(at, int64_t(k) * stride, vs[k]);
+    }
+    return {in(ptr), in(newlen), in(cap)};
+  }
+
+  // copy(dst, src): min of the lengths, from a slice or a string's bytes.
+  words copy_call(const Ecall& c) {
+    words d = value(*c.args[0]);
+    words s = value(*c.args[1]);
+    int n = fresh(d[1]);
+    int less = new_vreg(), ok = new_label();
+    op(SLTU, less, reg(s[1]), n);
+    branch(EQ, less, ZERO, ok);
+    op(MOV, n, reg(s[1]), -1);
+    place_label(ok);
+    if (T_.is_string(info(*c.args[1]).type))
+      runtime_call(go_runtime::bytes_to_words, {d[0], s[0], in(n)}, 0);
+    else
+      runtime_call(go_runtime::move_words, {d[0], s[0], in(scaled(n, words_of(elem_of(info(*c.args[0]).type))))}, 0);
+    return {in(n)};
+  }
+
+  // []byte(s), []rune(s), string(b), string(r).
+  words string_conversion(const expr& e, const Ecall& c, const words& v) {
+    type_id to = info(e).type;
+    const expr& arg = *c.args[0];
+    bool constant = info(arg).m == Gocheck::mode::constant;
+    if (kind_of(to) == kind::slice) {
+      bool bytes = kind_of(elem_of(to)) == kind::uint8;
+      // a constant's slice has its length as capacity; another Go's
+      // allocation size (as where the slice escapes)
+      Val n = v[1];
+      if (!bytes) n = runtime_call(go_runtime::rune_count, {v[0], v[1]}, 1)[0];
+      Val cap = constant ? n : runtime_call(go_runtime::size_cap, {n, konst(bytes ? 1 : 4)}, 1)[0];
+      words block = runtime_call(go_runtime::alloc, {in(scaled(reg(cap), 4))}, 1);
+      if (bytes)
+        runtime_call(go_runtime::bytes_to_words, {block[0], v[0], v[1]}, 0);
+      else
+        runtime_call(go_runtime::decode_runes, {v[0], v[1], block[0]}, 0);
+      return {block[0], n, cap};
+    }
+    bool bytes = kind_of(elem_of(info(arg).type)) == kind::uint8;
+    return runtime_call(bytes ? go_runtime::string_of_bytes : go_runtime::string_of_runes, {v[0], v[1]}, 2);
   }
 
   // ---- statements ----
@@ -1509,9 +1852,24 @@ class go_lowering {
       write(p, {arithmetic(s.loc, o, cur[0], value1(y), p.type)});
       return;
     }
+    // x = v with no call on the left: v first, then the place, as Go's
+    // compiler does (p.x = f() writes the p that f leaves)
+    if (a.lhs.size() == 1 && a.rhs.size() == 1 && !has_call(*a.lhs[0])) {
+      words v = value(*a.rhs[0]);
+      place p = lvalue(*a.lhs[0]);
+      if (p.k == place::kind::regs && v.size() > 1) v = copied(v);
+      write(p, v);
+      return;
+    }
+    // else the operands of the targets' indices, then the values; an index
+    // out of range panics after both
     std::vector<place> ps;
+    defer_bounds_ = true;
     for (const expr* l : a.lhs) ps.push_back(lvalue(*l));
+    defer_bounds_ = false;
     std::vector<words> vs = values_of(a.rhs, a.lhs.size());
+    for (const pending_bound& b : pending_bounds_) bounds_lt(b.index, b.length, go_runtime::bounds_index, b.is_unsigned);
+    pending_bounds_.clear();
     if (ps.size() > 1) {
       for (words& v : vs) v = copied(v);
       // a pointer on the left is taken before any assignment: in p, p.f =
@@ -1524,6 +1882,24 @@ class go_lowering {
       vs[0] = copied(vs[0]);
     }
     for (size_t k = 0; k < ps.size(); k++) write(ps[k], vs[k]);
+  }
+
+  // Whether e calls a function (or a built-in, or converts).
+  static bool has_call(const expr& e) {
+    return std::visit(overloaded{[](const Ecall&) { return true; },
+                                 [](const Eparen& p) { return has_call(*p.x); },
+                                 [](const Eunary& u) { return has_call(*u.x); },
+                                 [](const Ebinary& b) { return has_call(*b.x) || has_call(*b.y); },
+                                 [](const Eselector& s) { return has_call(*s.x); },
+                                 [](const Eindex& i) { return has_call(*i.x) || has_call(*i.index); },
+                                 [](const Eslice& s) {
+                                   return has_call(*s.x) || (s.lo && has_call(*s.lo)) || (s.hi && has_call(*s.hi)) ||
+                                          (s.max && has_call(*s.max));
+                                 },
+                                 [](const Eident&) { return false; }, [](const Eint&) { return false; },
+                                 [](const Erune&) { return false; }, [](const Estring&) { return false; },
+                                 [](const auto&) { return true; }},
+                      e.desc);
   }
 
   // x << count or x >> count as Go defines them: a count of the width or
@@ -1614,6 +1990,7 @@ class go_lowering {
 
   // for i, r := range str: the runes of the string, decoded as Go does.
   void range(const stmt& s, const Srange& r, std::string_view label) {
+    if (is_slice(*r.x)) return range_slice(r, label);
     words str = copied(value(*r.x));
     int i = new_vreg();
     opi(LI, i, -1, 0);
@@ -1669,6 +2046,52 @@ class go_lowering {
     }
     place_label(lend);
     (void)s;
+  }
+
+  // for i, v := range s: the slice and its length read once, each element
+  // read (a copy) as the loop reaches it.
+  void range_slice(const Srange& r, std::string_view label) {
+    words sv = copied(value(*r.x));
+    type_id et = elem_of(info(*r.x).type);
+    int i = new_vreg();
+    opi(LI, i, -1, 0);
+    if (r.define) {
+      const object* k = r.key ? info(*r.key).obj : nullptr;
+      const object* v = r.value ? info(*r.value).obj : nullptr;
+      if (k && k->name != "_") declare(k, {konst(0)});
+      if (v && v->name != "_") declare(v, zero(et));
+    }
+    auto target = [&](const expr* v) {
+      if (!v) return place{};
+      if (r.define) {
+        const object* o = info(*v).obj;
+        return o && o->name != "_" ? var_place(o) : place{};
+      }
+      return lvalue(*v);
+    };
+    int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
+    jump(lcond);
+    place_label(lbody);
+    place key = target(r.key);
+    write(key, {in(i)});
+    place val = target(r.value);
+    if (val.k != place::kind::discard) {
+      place p;
+      p.k = place::kind::memory;
+      p.type = et;
+      p.base = element_address(reg(sv[0]), i, stride_of(et));
+      write(val, read(p));
+    }
+    targets_.push_back(jump_target{label, lend, lnext});
+    statement(*r.body);
+    targets_.pop_back();
+    place_label(lnext);
+    opi(ADDIU, i, i, 1);
+    place_label(lcond);
+    int more = new_vreg();
+    op(SLTU, more, i, reg(sv[1]));
+    branch(NE, more, ZERO, lbody);
+    place_label(lend);
   }
 
   void switch_(const Sswitch& w, std::string_view label) {

@@ -370,6 +370,7 @@ const std::map<std::string_view, routine>& routines() {
     t[panic_slice_order] = {order_text.c_str(), {print_int, panic_string, panic_slice},
                             "_rt.s_colon:\n  .ascii \":\"\n_rt.s_close:\n  .ascii \"]\"\n"};
     add_format_routines(t);
+    add_slice_routines(t);
     return t;
   }();
   return table;

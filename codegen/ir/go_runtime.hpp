@@ -35,6 +35,39 @@ inline constexpr std::string_view panic_index = "_rt.panic_index";  // (index, l
 inline constexpr std::string_view panic_slice = "_rt.panic_slice";  // (high, length)
 inline constexpr std::string_view panic_slice_order = "_rt.panic_slice_order";  // (low, high)
 
+// Slices (go_runtime_slice.cpp). A slice's elements take 4 bytes per word
+// of the element type; a byte element a word.
+inline constexpr std::string_view alloc = "_rt.alloc";  // (bytes) -> a new zeroed block
+// make's block, after Go's checks (its two panics): (length, capacity,
+// bytes per element, Go's element size) -> the block
+inline constexpr std::string_view makeslice = "_rt.makeslice";
+// append's new capacity as runtime.growslice computes it on 386 (doubling,
+// then 1.25 times, then Go's malloc size classes): (old capacity, length
+// needed, Go's element size) -> capacity
+inline constexpr std::string_view grow_cap = "_rt.grow_cap";
+// the capacity of Go's allocation of n elements: (n, Go's element size) -> capacity
+inline constexpr std::string_view size_cap = "_rt.size_cap";
+inline constexpr std::string_view move_words = "_rt.move_words";          // (destination, source, words), overlapping or not
+inline constexpr std::string_view bytes_to_words = "_rt.bytes_to_words";  // (destination, bytes, count)
+inline constexpr std::string_view string_of_bytes = "_rt.string_of_bytes";  // (words, count) -> (address, length)
+inline constexpr std::string_view rune_count = "_rt.rune_count";            // (address, length) -> runes
+inline constexpr std::string_view decode_runes = "_rt.decode_runes";        // (address, length, destination)
+inline constexpr std::string_view string_of_runes = "_rt.string_of_runes";  // (runes, count) -> (address, length)
+// The bounds panics, one routine for each of Go's texts: (x, y, x is
+// unsigned); a negative x is written alone, as Go does.
+enum bounds_kind : int {
+  bounds_index,        // index out of range [x] with length y
+  bounds_slice_alen,   // slice bounds out of range [:x] with length y
+  bounds_slice_acap,   // [:x] with capacity y
+  bounds_slice_b,      // [x:y]
+  bounds_slice3_alen,  // [::x] with length y
+  bounds_slice3_acap,  // [::x] with capacity y
+  bounds_slice3_b,     // [:x:y]
+  bounds_slice3_c,     // [x:y:]
+  bounds_kinds,
+};
+std::string_view bounds_routine(int kind);
+
 // fmt's output: one buffer that grows as needed. A print formats into it,
 // then writes it out (out_flush) or copies it into a new string (out_string);
 // either leaves it empty. The operands are evaluated before the first byte
