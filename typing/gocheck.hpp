@@ -112,7 +112,7 @@ struct function_info {
 struct info {
   Gotypes::universe types;
   Support::numbered_map<Goast::expr, expr_info> exprs;  // every expression
-  Support::node_map<const object*> defs;      // identifiers (in declarations, and used) -> what they denote
+  Support::node_map<const object*> defs;      // identifiers declared -> what they denote (an identifier used: its expression's obj)
   std::vector<const object*> globals;         // package variables in initialisation order
   std::vector<std::pair<const object*, Goast::expr_ptr>> global_inits;  // (variable, value) in that order
   std::vector<function_info> functions;       // in source order, methods included

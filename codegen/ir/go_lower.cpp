@@ -2135,6 +2135,18 @@ class go_lowering {
   }
 };
 
+// f as a new Function, its code and call records keeping their room (every
+// other field made anew, whatever fields Function gets).
+void start_afresh(Function& f) {
+  std::vector<Instr> code = std::move(f.code);
+  std::vector<CallRecord> calls = std::move(f.call_records);
+  code.clear();
+  calls.clear();
+  f = Function{};
+  f.code = std::move(code);
+  f.call_records = std::move(calls);
+}
+
 }  // namespace
 
 std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
@@ -2147,9 +2159,12 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     global_offsets.push_back(global_bytes);
     global_bytes += 4 * in.types.words(g->type);
   }
-  std::vector<Function> funcs(in.functions.size());
+  // One Function, cleared between functions so that its containers keep
+  // their room; of each function only its strings are kept, for .data.
+  Function fn;
+  std::vector<std::vector<std::string>> strings(in.functions.size());
   std::string text = ".text\n";
-  std::vector<std::string> bodies(in.functions.size());
+  std::string body;  // one function's text
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
@@ -2162,28 +2177,30 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   }
   for (size_t k = 0; k < in.functions.size(); k++) {
     const Gocheck::function_info& fi = in.functions[k];
-    Function& fn = funcs[k];
+    start_afresh(fn);
     fn.index = k;
     go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
     go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
-    emit_function(fn, alloc, bodies[k], referenced[k]);
-    bodies[k] = with_long_forms(fn, alloc, std::move(bodies[k]), far_labels);
+    body.clear();
+    emit_function(fn, alloc, body, referenced[k]);
+    body = with_long_forms(fn, alloc, std::move(body), far_labels);
+    text += body;
+    strings[k] = std::move(fn.strings);
   }
-  for (const std::string& b : bodies) text += b;
   std::string data;
   text += go_runtime::text(runtime, data);
   text += ".data\n";
   if (global_bytes) text += "_go.vars:\n  .space " + std::to_string(global_bytes) + "\n";
   text += ".align 2\n";
   text += data;
-  for (const Function& fn : funcs)
-    for (size_t k = 0; k < fn.strings.size(); k++) {
-      if (!referenced[fn.index][k]) continue;
-      text += data_label(fn.index, k) + ":\n";
-      text += data_line(fn.strings[k]);
+  for (size_t f = 0; f < strings.size(); f++)
+    for (size_t k = 0; k < strings[f].size(); k++) {
+      if (!referenced[f][k]) continue;
+      text += data_label(f, k) + ":\n";
+      text += data_line(strings[f][k]);
     }
   return text;
 }
