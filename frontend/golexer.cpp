@@ -6,13 +6,14 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace Golexer {
 
 namespace {
 
 struct keyword {
-  const char* text;
+  std::string_view text;  // its length known: no strlen at each comparison
   tok kind;
 };
 constexpr keyword keywords[] = {

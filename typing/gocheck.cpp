@@ -356,7 +356,7 @@ type_id checker::type_of(const type_expr& t) {
                                      ") is not a type");
               fail(n.name.loc, std::string(n.name.name) + " is not a type");
             }
-            out_->defs[&n.name] = o;
+            // (a type name used is not put in defs: its type is the result)
             type_id id = o->type;
             if (id == Gotypes::invalid_type) need_complete(id, o, n.name.loc);  // an alias being resolved
             kind k = types_[id].k;
@@ -372,7 +372,6 @@ type_id checker::type_of(const type_expr& t) {
               auto it = package_scope_.find(n->name.name);
               if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
                   it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
-                out_->defs[&n->name] = it->second;
                 return types_.pointer_to(it->second->type);
               }
             }
@@ -403,7 +402,6 @@ type_id checker::type_of(const type_expr& t) {
               auto it = package_scope_.find(n->name.name);
               if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
                   it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
-                out_->defs[&n->name] = it->second;
                 return types_.slice_of(it->second->type);
               }
             }

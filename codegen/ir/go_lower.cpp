@@ -2150,7 +2150,6 @@ void start_afresh(Function& f) {
 }  // namespace
 
 std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
-  (void)f;
   Support::stack_guard guard;
   std::set<std::string_view> runtime;
   std::vector<int64_t> global_offsets;
@@ -2163,8 +2162,15 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   // their room; of each function only its strings are kept, for .data.
   Function fn;
   std::vector<std::vector<std::string>> strings(in.functions.size());
-  std::string text = ".text\n";
-  std::string body;  // one function's text
+  // The text is appended to as each function is done, in room reserved at
+  // once: at most 30 bytes of text an expression in the four 1 MB shapes
+  // (many 18, lits 30, huge 11, deep 14), so that it is not grown by copies
+  // (a tenth of many.go's compile in copies and fresh pages); room reserved
+  // and not written costs no page.
+  std::string text;
+  text.reserve(48 * size_t(f.expressions) + 65536);
+  text += ".text\n";
+  std::string body;  // one function's text, its room kept
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
