@@ -1990,6 +1990,16 @@ class go_lowering {
   }
 
   // for i, r := range str: the runes of the string, decoded as Go does.
+  // Where a range clause's key or value (`v`, maybe absent) goes.
+  place range_target(const Srange& r, const expr* v) {
+    if (!v) return place{};
+    if (r.define) {
+      const object* o = info(*v).obj;
+      return o && o->name != "_" ? var_place(o) : place{};
+    }
+    return lvalue(*v);
+  }
+
   void range(const stmt& s, const Srange& r, std::string_view label) {
     if (is_slice(*r.x)) return range_slice(r, label);
     words str = copied(value(*r.x));
@@ -2004,14 +2014,7 @@ class go_lowering {
         if (o && o->name != "_") declare(o, {konst(0)});
       }
     }
-    auto target = [&](const expr* v) {
-      if (!v) return place{};
-      if (r.define) {
-        const object* o = info(*v).obj;
-        return o && o->name != "_" ? var_place(o) : place{};
-      }
-      return lvalue(*v);
-    };
+    auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     auto test = [&](bool at_top) {  // more bytes to decode?
       int more = new_vreg();
@@ -2062,14 +2065,7 @@ class go_lowering {
       if (k && k->name != "_") declare(k, {konst(0)});
       if (v && v->name != "_") declare(v, zero(et));
     }
-    auto target = [&](const expr* v) {
-      if (!v) return place{};
-      if (r.define) {
-        const object* o = info(*v).obj;
-        return o && o->name != "_" ? var_place(o) : place{};
-      }
-      return lvalue(*v);
-    };
+    auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     jump(lcond);
     place_label(lbody);

@@ -8,6 +8,20 @@
 
 namespace Optimizer::go_runtime {
 
+std::string error_text(const std::string& label, size_t length) {
+  return "  li $a0, 2\n  la $a1, " + label + "\n  li $a2, " + std::to_string(length) + "\n  li $v0, 15\n  syscall\n";
+}
+
+const char* const exit_2 =
+    "  li $a0, 2\n"
+    "  la $a1, _rt.s_newline\n"
+    "  li $a2, 1\n"
+    "  li $v0, 15\n"
+    "  syscall\n"
+    "  li $a0, 2\n"
+    "  li $v0, 17\n"
+    "  syscall\n";
+
 namespace {
 
 // Prints the unsigned magnitude in $t0 to descriptor $a0, with a minus sign
@@ -36,22 +50,6 @@ const char* const digits_body =
     "  syscall\n"
     "  addi $sp, $sp, 16\n"
     "  jr $ra\n";
-
-// Writes the bytes at label L (length N) to standard error: a panic's text.
-std::string error_text(const char* label, int length) {
-  return std::string("  li $a0, 2\n  la $a1, ") + label + "\n  li $a2, " + std::to_string(length) +
-         "\n  li $v0, 15\n  syscall\n";
-}
-
-const char* const exit_2 =
-    "  li $a0, 2\n"
-    "  la $a1, _rt.s_newline\n"
-    "  li $a2, 1\n"
-    "  li $v0, 15\n"
-    "  syscall\n"
-    "  li $a0, 2\n"
-    "  li $v0, 17\n"
-    "  syscall\n";
 
 // main's first call: the bytes left below heap_limit (none when the break
 // starts past it); then Go's fatal error when a request passes them.
