@@ -2200,6 +2200,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   }
   if (main_index < in.functions.size()) order.push_back(main_index);
   bool allocates = false;  // a NEW so far
+  size_t main_at = std::string::npos;  // where main's text goes, once a function after it is done
   for (size_t k : order) {
     const Gocheck::function_info& fi = in.functions[k];
     start_afresh(fn);
@@ -2214,7 +2215,14 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     body.clear();
     emit_function(fn, alloc, body, referenced[k]);
     body = with_long_forms(fn, alloc, std::move(body), far_labels);
-    text += body;
+    // the text in the functions' order: main's goes before those after it
+    // (lowered before it), moved up in the room reserved
+    if (k == main_index && main_at != std::string::npos) {
+      text.insert(main_at, body);
+    } else {
+      if (k > main_index && k < in.functions.size() && main_at == std::string::npos) main_at = text.size();
+      text += body;
+    }
     strings[k] = std::move(fn.strings);
   }
   std::string data;
