@@ -317,7 +317,8 @@ operand checker::ident_expr(const Goast::expr& e, const Eident& i) {
   if (i.id.name == "_") fail(e.loc, "cannot use _ as value");
   object* o = lookup(i.id.name);
   if (!o) fail(e.loc, "undefined: " + std::string(i.id.name));
-  out_->defs[&i.id] = o;
+  // the object goes to the expression's information (operand.obj), not to
+  // defs: the table of every identifier used took a tenth of the checking
   switch (o->k) {
     case object_kind::var:
       o->used = true;

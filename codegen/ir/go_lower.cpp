@@ -2132,6 +2132,18 @@ class go_lowering {
   }
 };
 
+// f as a new Function, its code and call records keeping their room (every
+// other field made anew, whatever fields Function gets).
+void start_afresh(Function& f) {
+  std::vector<Instr> code = std::move(f.code);
+  std::vector<CallRecord> calls = std::move(f.call_records);
+  code.clear();
+  calls.clear();
+  f = Function{};
+  f.code = std::move(code);
+  f.call_records = std::move(calls);
+}
+
 }  // namespace
 
 namespace {
@@ -2148,7 +2160,6 @@ void start_heap(Function& main, std::set<std::string_view>& runtime) {
 }  // namespace
 
 std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
-  (void)f;
   Support::stack_guard guard;
   std::set<std::string_view> runtime;
   std::vector<int64_t> global_offsets;
@@ -2157,9 +2168,19 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     global_offsets.push_back(global_bytes);
     global_bytes += 4 * in.types.words(g->type);
   }
-  std::vector<Function> funcs(in.functions.size());
-  std::string text = ".text\n";
-  std::vector<std::string> bodies(in.functions.size());
+  // One Function, cleared between functions so that its containers keep
+  // their room; of each function only its strings are kept, for .data.
+  Function fn;
+  std::vector<std::vector<std::string>> strings(in.functions.size());
+  // The text is appended to as each function is done, in room reserved at
+  // once: at most 30 bytes of text an expression in the four 1 MB shapes
+  // (many 18, lits 30, huge 11, deep 14), so that it is not grown by copies
+  // (a tenth of many.go's compile in copies and fresh pages); room reserved
+  // and not written costs no page.
+  std::string text;
+  text.reserve(48 * size_t(f.expressions) + 65536);
+  text += ".text\n";
+  std::string body;  // one function's text, its room kept
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
@@ -2179,9 +2200,10 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   }
   if (main_index < in.functions.size()) order.push_back(main_index);
   bool allocates = false;  // a NEW so far
+  size_t main_at = std::string::npos;  // where main's text goes, once a function after it is done
   for (size_t k : order) {
     const Gocheck::function_info& fi = in.functions[k];
-    Function& fn = funcs[k];
+    start_afresh(fn);
     fn.index = k;
     go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, k == main_index, labels[k], inits);
     for (const Instr& i : fn.code) allocates = allocates || i.op == NEW;
@@ -2190,21 +2212,30 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
-    emit_function(fn, alloc, bodies[k], referenced[k]);
-    bodies[k] = with_long_forms(fn, alloc, std::move(bodies[k]), far_labels);
+    body.clear();
+    emit_function(fn, alloc, body, referenced[k]);
+    body = with_long_forms(fn, alloc, std::move(body), far_labels);
+    // the text in the functions' order: main's goes before those after it
+    // (lowered before it), moved up in the room reserved
+    if (k == main_index && main_at != std::string::npos) {
+      text.insert(main_at, body);
+    } else {
+      if (k > main_index && k < in.functions.size() && main_at == std::string::npos) main_at = text.size();
+      text += body;
+    }
+    strings[k] = std::move(fn.strings);
   }
-  for (const std::string& b : bodies) text += b;
   std::string data;
   text += go_runtime::text(runtime, data);
   text += ".data\n";
   if (global_bytes) text += "_go.vars:\n  .space " + std::to_string(global_bytes) + "\n";
   text += ".align 2\n";
   text += data;
-  for (const Function& fn : funcs)
-    for (size_t k = 0; k < fn.strings.size(); k++) {
-      if (!referenced[fn.index][k]) continue;
-      text += data_label(fn.index, k) + ":\n";
-      text += data_line(fn.strings[k]);
+  for (size_t f = 0; f < strings.size(); f++)
+    for (size_t k = 0; k < strings[f].size(); k++) {
+      if (!referenced[f][k]) continue;
+      text += data_label(f, k) + ":\n";
+      text += data_line(strings[f][k]);
     }
   return text;
 }

@@ -54,19 +54,25 @@ void drop_nil_checks(Function& f) {
   if (nbits == 0) return;
   size_t words = (size_t(nbits) + 63) / 64;
   if (c.size() * words > max_nil_work) return;
-  using set = std::vector<uint64_t>;
-  const set top(words, ~uint64_t(0));
-  std::vector<set> in(size_t(f.label_count), top);
-  auto meet = [](set& into, const set& s) {
+  // the sets: `words` words each; the labels' sets lie end to end in `in`
+  // (one vector per label, and one per branch's edge, were a third of
+  // this pass's time in allocations)
+  std::vector<uint64_t> in(size_t(f.label_count) * words, ~uint64_t(0));
+  std::vector<uint64_t> cur(words), edge(words);
+  auto label_set = [&](int l) { return in.data() + size_t(l) * words; };
+  auto meet = [words](uint64_t* into, const uint64_t* s) {
     bool changed = false;
-    for (size_t w = 0; w < into.size(); w++) {
+    for (size_t w = 0; w < words; w++) {
       uint64_t v = into[w] & s[w];
       changed |= v != into[w];
       into[w] = v;
     }
     return changed;
   };
-  auto put = [&](set& s, int r, bool on) {
+  auto fill = [](std::vector<uint64_t>& s, uint64_t v) {
+    for (uint64_t& w : s) w = v;
+  };
+  auto put = [&](std::vector<uint64_t>& s, int r, bool on) {
     if (r < 0 || bit[size_t(r)] < 0) return;
     uint64_t m = uint64_t(1) << (bit[size_t(r)] % 64);
     if (on)
@@ -74,24 +80,24 @@ void drop_nil_checks(Function& f) {
     else
       s[size_t(bit[size_t(r)] / 64)] &= ~m;
   };
-  auto has = [&](const set& s, int r) {
+  auto has = [&](const std::vector<uint64_t>& s, int r) {
     return r >= 0 && bit[size_t(r)] >= 0 && (s[size_t(bit[size_t(r)] / 64)] >> (bit[size_t(r)] % 64) & 1);
   };
   // one walk: the state before each instruction; false when a label's set shrank
   auto walk = [&](bool rewrite) {
     bool changed = false;
-    set cur(words, 0);
+    fill(cur, 0);
     for (Instr& i : c) {
       if (i.op == LABEL) {
-        meet(cur, in[size_t(i.x)]);
+        meet(cur.data(), label_set(i.x));
         continue;
       }
       if (i.op == BR || i.op == JMP) {
-        set edge = cur;
+        edge = cur;
         if (i.op == BR && i.b == ZERO && i.cc == NE) put(edge, i.a, true);
-        changed |= meet(in[size_t(i.x)], edge);
+        changed |= meet(label_set(i.x), edge.data());
         if (i.op == JMP) {
-          cur = top;
+          fill(cur, ~uint64_t(0));
           continue;
         }
         if (i.b == ZERO && (i.cc == EQ || i.cc == NE) && has(cur, i.a) && rewrite) {
@@ -99,14 +105,14 @@ void drop_nil_checks(Function& f) {
             i = Instr{JMP, 0, -1, -1, -1, 0, i.x};
           else
             i = Instr{NOP};
-          if (i.op == JMP) cur = top;
+          if (i.op == JMP) fill(cur, ~uint64_t(0));
           continue;
         }
         if (i.b == ZERO && i.cc == EQ) put(cur, i.a, true);
         continue;
       }
       if (i.op == RET || (i.op == CALL && !f.call_records[size_t(i.x)].returns)) {
-        cur = top;
+        fill(cur, ~uint64_t(0));
         continue;
       }
       bool copy_known = i.op == MOV && has(cur, i.a);
