@@ -32,6 +32,12 @@ using words = std::vector<Val>;
 }
 
 Val konst(int64_t v) { return Val{-1, true, v, {}}; }
+
+// A package variable of more words than this lives in a heap block that main
+// makes, its word among the package variables the block's address (SPIM
+// loads no data segment of megabytes).
+constexpr int32_t global_words_inline = 1024;
+bool global_in_block(const Gotypes::universe& T, type_id t) { return T.words(t) > global_words_inline; }
 Val in(int r) { return Val{r, false, 0, {}}; }
 
 // Where a value is: registers of a local variable, or words in memory.
@@ -92,6 +98,12 @@ class go_lowering {
       declare(fi.vars[k], zero(fi.vars[k]->type));
     }
     if (is_main) {
+      for (const object* g : in_.globals) {
+        if (!global_in_block(T_, g->type)) continue;
+        int base = new_vreg();
+        op(GLOBALS, base, -1, -1);
+        store_word(base, global_offsets_[size_t(g->index)], in(new_block(g->type)));
+      }
       init_globals();
       for (const std::string& l : inits) call(l, {}, 0);  // in the source's order
     }
@@ -446,6 +458,12 @@ class go_lowering {
       p.k = place::kind::memory;
       p.base = base;
       p.offset = global_offsets_[size_t(o->index)];
+      if (global_in_block(T_, o->type)) {
+        int b = new_vreg();
+        load_word(b, base, p.offset);
+        p.base = b;
+        p.offset = 0;
+      }
       return p;
     }
     auto it = vars_.find(o);
@@ -2145,7 +2163,10 @@ class go_lowering {
       if (a.lhs.size() > 1)
         for (size_t k = 0; k < a.lhs.size(); k++) {
           const object* o = info(*a.lhs[k]).obj;
-          if (o && o->name != "_" && memory_type(o->type) && !vs[k][0].is_const) vs[k] = {snapshot(vs[k][0], o->type, true)};
+          if (o && o->name != "_" && memory_type(o->type) && !vs[k][0].is_const)
+            vs[k] = {snapshot(vs[k][0], o->type, true)};
+          else
+            vs[k] = copied(vs[k]);  // b, d := c, b: d gets the b before
         }
       for (size_t k = 0; k < a.lhs.size(); k++) {
         const expr_info& x = info(*a.lhs[k]);
@@ -2504,7 +2525,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   int64_t global_bytes = 0;
   for (const object* g : in.globals) {
     global_offsets.push_back(global_bytes);
-    global_bytes += 4 * in.types.words(g->type);
+    global_bytes += global_in_block(in.types, g->type) ? 4 : 4 * in.types.words(g->type);
   }
   std::vector<Function> funcs(in.functions.size());
   std::string text = ".text\n";
