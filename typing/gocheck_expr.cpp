@@ -589,6 +589,8 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
                          " cannot be compared)");
     }
   }
+  if (ordering && types_.kind_of(x.type) == kind::array)
+    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on array)");
   if (ordering && types_.kind_of(x.type) == kind::slice)
     fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on slice)");
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
