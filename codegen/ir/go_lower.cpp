@@ -2334,7 +2334,9 @@ class go_lowering {
       bool seen = false;
       for (const object* o : named_results_) seen |= o->escapes;
       if (seen) {
-        for (words& v : values) v = copied(v);
+        for (size_t k = 0; k < values.size(); k++)
+          values[k] = k < results_.size() && memory_type(results_[k]) ? words{snapshot(values[k][0], results_[k], true)}
+                                                                     : copied(values[k]);
         for (size_t k = 0; k < values.size(); k++) write(var_place(named_results_[k]), values[k]);
       }
       for (size_t k = 0; k < values.size() && k < results_.size(); k++) append(vs, result_value(values[k], results_[k]));
