@@ -1051,11 +1051,8 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
           if (x.m != mode::variable)
             fail(s.sel.loc, "cannot call pointer method " + std::string(s.sel.name) + " on " + types_.to_string(t));
           sel.take_address = true;
-          // the receiver's variable lives on the heap
-          const Goast::expr* root = s.x;
-          while (const auto* p = std::get_if<Eparen>(&root->desc)) root = p->x;
-          const expr_info& ri = out_->of(*root);
-          if (ri.obj && ri.obj->k == object_kind::var) const_cast<object*>(ri.obj)->escapes = true;
+          // the receiver's variable lives on the heap (a field's, an array element's too)
+          mark_escaping(*s.x);
         }
         if (!m.pointer_receiver && via_pointer) sel.dereference = true;
         out_->exprs[&e].sel = &sel;
