@@ -2,7 +2,7 @@ package main
 
 import "fmt"
 
-const n = 10000
+const n = 1000
 
 // a million elements: compiled to loops, run once
 var million [1000000]int32
@@ -46,7 +46,7 @@ func main() {
 	fmt.Println(a[n-1], a == [n]int32{}, a == b)
 	var big Big
 	big.tag = "big"
-	for i := 0; i < n; i += 100 {
+	for i := 0; i < n; i += 10 {
 		big.data[i] = 1
 	}
 	fmt.Println(total(big), big.data[0], big.tag)

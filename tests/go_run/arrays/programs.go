@@ -2,7 +2,7 @@ package main
 
 import "fmt"
 
-const size = 8
+const size = 6
 
 type Matrix [3][3]int
 

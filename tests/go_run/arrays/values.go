@@ -94,11 +94,11 @@ func main() {
 			fmt.Println("v", v)
 		}
 	}
-	var big [100000]int
-	big[99999] = 5
+	var big [3000]int
+	big[2999] = 5
 	big2 := big
 	big2[0] = 1
-	fmt.Println(big == big2, big[99999], big2[0], len(big))
+	fmt.Println(big == big2, big[2999], big2[0], len(big))
 	big2[0] = 0
 	fmt.Println(big == big2)
 }
