@@ -2,7 +2,7 @@
 """Go-mode arrays: the code for copying, comparing, zeroing, passing and
 ranging over an array does not grow with its length. The same program
 (sized.go.in) with N = 10 and N = 1,000,000 must give assembly of about the
-same size, compiled (with and without -O) well within a second or two.
+same size, in about the same time (with and without -O).
 
 Usage: size_test.py KIVC"""
 import os
@@ -33,12 +33,14 @@ def main():
     failed = False
     with tempfile.TemporaryDirectory() as work:
         for extra in ([], ["-O"]):
-            small, _ = compile_size(kivc, work, 10, extra)
+            small, took_small = compile_size(kivc, work, 10, extra)
             large, took = compile_size(kivc, work, 1000000, extra)
-            # a few more lines at most: constants beyond 16 bits take two instructions
-            ok = large <= small * 1.2 + 50 and took < 10
-            print("%s N=10: %d lines; N=1000000: %d lines in %.2f s: %s" %
-                  (" ".join(extra) or "-O0", small, large, took, "ok" if ok else "FAILED"))
+            # a few more lines at most (constants beyond 16 bits take two
+            # instructions), in about the time of the small one (a loaded
+            # machine slows both alike)
+            ok = large <= small * 1.2 + 50 and took < 3 * took_small + 5
+            print("%s N=10: %d lines in %.2f s; N=1000000: %d lines in %.2f s: %s" %
+                  (" ".join(extra) or "-O0", small, took_small, large, took, "ok" if ok else "FAILED"))
             failed |= not ok
     sys.exit(1 if failed else 0)
 
