@@ -413,7 +413,13 @@ type_id checker::type_of(const type_expr& t) {
             indirect_--;
             return types_.slice_of(elem);
           },
-          [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
+          [&](const Tarray& a) -> type_id {
+            if (!a.len) fail(t.loc, "invalid use of [...] array (outside a composite literal)");
+            int64_t n = array_length(*a.len);
+            type_id elem = type_of(*a.elem);
+            need_complete(elem, nullptr, a.elem->loc);
+            return array_type(elem, n, t.loc);
+          },
           [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },
           [&](const Tinterface&) -> type_id { not_yet(t.loc, "interfaces"); },
@@ -424,6 +430,28 @@ type_id checker::type_of(const type_expr& t) {
 }
 
 // ---- methods ----
+
+// The length of [n]T: a constant representable by int, not negative (Go's words).
+int64_t checker::array_length(const Goast::expr& e) {
+  if (const auto* id = std::get_if<Eident>(&e.desc)) {
+    const object* o = lookup(id->id.name);
+    if (!o) fail(e.loc, "undeclared name " + std::string(id->id.name) + " for array length");
+    if (o->k != object_kind::const_) fail(e.loc, "invalid array length " + std::string(id->id.name));
+  }
+  operand x = value(e);
+  if (x.m != mode::constant) fail(e.loc, "array length " + describe(x) + " must be constant");
+  if (!types_.is_integer(x.type)) fail(e.loc, "array length " + describe(x) + " must be integer");
+  if (x.value->i < 0 || !constants::representable(types_, *x.value, Gotypes::int_type))
+    fail(e.loc, "invalid array length " + describe(x));
+  default_of(x);
+  return int64_t(x.value->i);
+}
+
+// [n]T, its words within what SPIM's memory holds.
+type_id checker::array_type(type_id elem, int64_t n, const location& loc) {
+  if (__int128(n) * std::max(1, types_.words(elem)) > (int64_t(1) << 26)) not_yet(loc, "arrays of more than 2^26 words");
+  return types_.array_of(elem, n);
+}
 
 void checker::attach_methods() {
   for (object* o : package_order_) {
