@@ -8,6 +8,7 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "emit.hpp"
+#include "go_bounds.hpp"
 #include "go_format.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
@@ -135,6 +136,9 @@ class go_lowering {
   };
   bool defer_bounds_ = false;
   std::vector<pending_bound> pending_bounds_;
+  // -O: the (slice or string, index) pairs of the loops being lowered whose
+  // s[i] is in range (go_bounds.hpp)
+  std::vector<go_bounds::safe_index> safe_indices_;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -1520,10 +1524,13 @@ class go_lowering {
   place slice_element(const expr& e, const Eindex& i, bool deferred = false) {
     words s = value(*i.x);
     int rk = reg(value1(*i.index));
-    if (deferred)
+    if (in_range(i)) {
+      // a loop's index over s: no check
+    } else if (deferred) {
       pending_bounds_.push_back({rk, reg(s[1]), unsigned_index(i.index)});
-    else
+    } else {
       bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
+    }
     place p;
     p.k = place::kind::memory;
     p.type = info(e).type;
@@ -1531,13 +1538,29 @@ class go_lowering {
     return p;
   }
   bool is_slice(const expr& e) const { return kind_of(info(e).type) == kind::slice; }
+  // Whether s[i] is known to be in range: the index of a loop over s.
+  bool in_range(const Eindex& i) const {
+    if (safe_indices_.empty()) return false;
+    const object* s = go_bounds::local_var(in_, i.x);
+    const object* k = go_bounds::local_var(in_, i.index);
+    if (!s || !k) return false;
+    for (const go_bounds::safe_index& p : safe_indices_)
+      if (p.seq == s && p.index == k) return true;
+    return false;
+  }
+  // Lowers a loop's body with s[i] unchecked for the pair p, if any.
+  void body_with(const std::optional<go_bounds::safe_index>& p, const stmt& body) {
+    if (p) safe_indices_.push_back(*p);
+    statement(body);
+    if (p) safe_indices_.pop_back();
+  }
 
   words index(const expr& e, const Eindex& i) {
     if (is_slice(*i.x)) return read(slice_element(e, i));
     words s = value(*i.x);
     Val k = value1(*i.index);
     int rk = reg(k), len = reg(s[1]);
-    bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
+    if (!in_range(i)) bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
     int addr = new_vreg(), r = new_vreg();
     op(ADDU, addr, reg(s[0]), rk);
     opi(LBU, r, addr, 0);
@@ -1783,7 +1806,7 @@ class go_lowering {
               jump(lcond);
               place_label(lbody);
               targets_.push_back(jump_target{label, lend, lpost});
-              statement(*f.body);
+              body_with(go_bounds::counted_loop(in_, f), *f.body);
               targets_.pop_back();
               place_label(lpost);
               if (f.post) statement(*f.post);
@@ -2034,7 +2057,10 @@ class go_lowering {
     write(key, {in(i)});
     write(val, {rune[0]});
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     op(ADDU, i, i, width);
@@ -2083,7 +2109,10 @@ class go_lowering {
       write(val, read(p));
     }
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     opi(ADDIU, i, i, 1);
