@@ -2193,6 +2193,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     const Gocheck::function_info& fi = in.functions[k];
     Function& fn = funcs[k];
     fn.index = k;
+    fn.spill_by_weight = optimize;
     go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
     go_peephole(fn);
     cleanup(fn);

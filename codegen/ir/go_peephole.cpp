@@ -191,11 +191,12 @@ void go_peephole(Function& f) {
       if (mentions || !straight(p.op)) break;
     }
   }
-  // definitions nobody reads
+  // definitions nobody reads; loads too: Go mode checks every address it
+  // reads at (nil pointers, indices) before the load, which never faults
   for (bool changed = true; changed;) {
     changed = false;
     for (Instr& i : f.code) {
-      if (!pure(i.op) || i.d < 0 || uses[size_t(i.d)] != 0) continue;
+      if (!(pure(i.op) || i.op == LW || i.op == LBU) || i.d < 0 || uses[size_t(i.d)] != 0) continue;
       each_use(f, i, [&](int r) { uses[size_t(r)]--; });
       i = Instr{NOP};
       changed = true;
