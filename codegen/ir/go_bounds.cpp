@@ -87,6 +87,18 @@ const object* local_var(const Gocheck::info& in, const expr* e) {
   return o;
 }
 
+bool in_range(const Gocheck::info& in, const safe_index& p, const Eindex& x) {
+  if (local_var(in, x.x) != p.seq) return false;
+  const expr* k = unparen(x.index);
+  if (local_var(in, k) == p.index) return true;
+  // i - c
+  const auto* b = k ? std::get_if<Ebinary>(&k->desc) : nullptr;
+  if (!b || b->op != binary_op::sub || local_var(in, b->x) != p.index) return false;
+  const Gocheck::expr_info& c = in.of(*b->y);
+  return c.m == Gocheck::mode::constant && c.value && c.value->k == Gocheck::constant::kind::integer &&
+         c.value->i >= 0 && c.value->i <= p.least;
+}
+
 bool assigns(const Gocheck::info& in, const stmt& s, const object* a, const object* b) {
   return std::visit(
       overloaded{
@@ -150,6 +162,7 @@ std::optional<safe_index> counted_loop(const Gocheck::info& in, const Sfor& f) {
   if (!post || !post->inc || local_var(in, post->x) != i) return std::nullopt;
   auto p = bound_in(in, f.cond, i);
   if (!p || assigns(in, *f.body, p->seq, p->index)) return std::nullopt;
+  p->least = c.value->i > 65536 ? 65536 : int64_t(c.value->i);
   return p;
 }
 

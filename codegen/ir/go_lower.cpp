@@ -1540,12 +1540,8 @@ class go_lowering {
   bool is_slice(const expr& e) const { return kind_of(info(e).type) == kind::slice; }
   // Whether s[i] is known to be in range: the index of a loop over s.
   bool in_range(const Eindex& i) const {
-    if (safe_indices_.empty()) return false;
-    const object* s = go_bounds::local_var(in_, i.x);
-    const object* k = go_bounds::local_var(in_, i.index);
-    if (!s || !k) return false;
     for (const go_bounds::safe_index& p : safe_indices_)
-      if (p.seq == s && p.index == k) return true;
+      if (go_bounds::in_range(in_, p, i)) return true;
     return false;
   }
   // Lowers a loop's body with s[i] unchecked for the pair p, if any.

@@ -51,6 +51,13 @@ func main() {
 	}
 	fmt.Println("diff", d)
 
+	// s[i-k] from i := c with k up to c
+	fib := []int{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}
+	for i := 2; i < len(fib); i++ {
+		fib[i] = fib[i-1] + fib[i-2]
+	}
+	fmt.Println(fib)
+
 	// the elements written, continue and break, a nested loop over another slice
 	t := make([]int, len(s))
 	for i := 0; i < len(s); i++ {
