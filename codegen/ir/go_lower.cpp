@@ -2013,11 +2013,16 @@ class go_lowering {
     words str = copied(value(*r.x));
     int i = new_vreg();
     opi(LI, i, -1, 0);
-    // the variables of `:=`, declared once for the whole loop
+    // the variables of `:=`, declared once for the whole loop (with -O, a
+    // key that the body does not assign is the counter itself)
     place key, val;
+    bool key_is_counter = false;
     if (r.define) {
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) &&
+                       !go_bounds::assigns(in_, *r.body, info(*r.key).obj, nullptr);
+      if (key_is_counter) bind(info(*r.key).obj, {i});
       for (const expr* v : {r.key, r.value}) {
-        if (!v) continue;
+        if (!v || (v == r.key && key_is_counter)) continue;
         const object* o = info(*v).obj;
         if (o && o->name != "_") declare(o, {konst(0)});
       }
@@ -2048,7 +2053,7 @@ class go_lowering {
     place_label(lbody);
     words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
     int width = rune[1].reg;
-    key = target(r.key);
+    if (!key_is_counter) key = target(r.key);
     val = target(r.value);
     write(key, {in(i)});
     write(val, {rune[0]});
@@ -2077,10 +2082,16 @@ class go_lowering {
     type_id et = elem_of(info(*r.x).type);
     int i = new_vreg();
     opi(LI, i, -1, 0);
+    // -O: a key of := that the body does not assign is the counter itself
+    bool key_is_counter = false;
     if (r.define) {
       const object* k = r.key ? info(*r.key).obj : nullptr;
       const object* v = r.value ? info(*r.value).obj : nullptr;
-      if (k && k->name != "_") declare(k, {konst(0)});
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) && !go_bounds::assigns(in_, *r.body, k, nullptr);
+      if (key_is_counter)
+        bind(k, {i});
+      else if (k && k->name != "_")
+        declare(k, {konst(0)});
       if (v && v->name != "_") declare(v, zero(et));
     }
     auto target = [&](const expr* v) {
@@ -2094,8 +2105,7 @@ class go_lowering {
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     jump(lcond);
     place_label(lbody);
-    place key = target(r.key);
-    write(key, {in(i)});
+    if (!key_is_counter) write(target(r.key), {in(i)});
     place val = target(r.value);
     if (val.k != place::kind::discard) {
       place p;

@@ -16,19 +16,17 @@ _o.0.1:
 _go.f.double:
   move $t0, $a1
   li $t1, 0
-  li $t2, 0
   j _o.1.1
 _o.1.0:
-  move $t2, $t1
-  sll $t3, $t2, 2
-  addu $t3, $a0, $t3
-  lw $t4, 0($t3)
-  sll $t4, $t4, 1
-  sw $t4, 0($t3)
+  sll $t2, $t1, 2
+  addu $t2, $a0, $t2
+  lw $t3, 0($t2)
+  sll $t3, $t3, 1
+  sw $t3, 0($t2)
   addiu $t1, $t1, 1
 _o.1.1:
-  sltu $t3, $t1, $t0
-  bnez $t3, _o.1.0
+  sltu $t2, $t1, $t0
+  bnez $t2, _o.1.0
   jr $ra
 _go.f.at:
   move $t0, $a0

@@ -85,6 +85,16 @@ func main() {
 		s[k] = v + s[k]/2
 	}
 	fmt.Println(s, k, v)
+	// a key assigned in the body: the next iteration's key is the next index still
+	for i := range s {
+		i *= 10
+		fmt.Print(i, " ")
+	}
+	for i := range "aé|" {
+		i += 100
+		fmt.Print(i, " ")
+	}
+	fmt.Println()
 
 	// a shadowing s or i inside the body is another variable
 	for i := 0; i < len(s); i++ {
