@@ -58,9 +58,10 @@ class go_lowering {
   // from it at each use, written at each assignment) and a loop's test
   // comes first, as the source has it
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
-              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize)
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize,
+              const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions = nullptr)
       : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
-        optimize_(optimize) {}
+        optimize_(optimize), functions_(functions) {}
 
   // `label`: the function's own (an init function's, which no call names),
   // or empty for function_label's; `inits`: main's, the init functions' labels
@@ -114,6 +115,8 @@ class go_lowering {
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
   bool optimize_;
+  // -O: each function's information, for the calls lowered in place
+  const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions_;
   struct storage {
     std::vector<int> regs;  // a variable in registers
     int cell = -1;          // or the register of its heap cell
@@ -877,7 +880,44 @@ class go_lowering {
       return call(function_label(*sel.method->decl), args, nres);
     }
     if (!f.obj || f.obj->k != Gocheck::object_kind::func) not_lowered(e.loc, "calls of function values");
+    if (const expr* body = inlinable(f.obj->func)) {
+      // the arguments bound to the parameters, then the result's expression
+      words args = args_of(c);
+      const Gocheck::function_info& fi = *functions_->at(f.obj->func);
+      size_t at = 0;
+      for (size_t k = 0; k + 1 < fi.vars.size(); k++) {
+        int n = words_of(fi.vars[k]->type);
+        declare(fi.vars[k], words(args.begin() + int64_t(at), args.begin() + int64_t(at + size_t(n))));
+        at += size_t(n);
+      }
+      declare(fi.vars.back(), zero(fi.vars.back()->type));  // the result, named or not
+      return value(*body);
+    }
     return call(function_label(*f.obj->func), args_of(c), nres);
+  }
+
+  // -O: the expression e of a function `func f(params) T { return e }` to
+  // lower in place of a call of it: e calls nothing (so it inlines nothing
+  // itself), has f's result type, and no parameter's address is taken
+  const expr* inlinable(const func_decl* d) const {
+    if (!optimize_ || !functions_ || d->recv || !d->body) return nullptr;
+    auto it = functions_->find(d);
+    if (it == functions_->end()) return nullptr;
+    const Gocheck::function_info& fi = *it->second;
+    const Gotypes::type_data& sig = T_[fi.signature];
+    const auto& body = std::get<Sblock>(d->body->desc);
+    // (the variables: the parameters, the result)
+    if (sig.variadic || sig.results.size() != 1 || fi.vars.size() != sig.params.size() + 1 || body.stmts.size() != 1)
+      return nullptr;
+    const auto* r = std::get_if<Sreturn>(&body.stmts[0]->desc);
+    if (!r || r->results.size() != 1 || has_call(*r->results[0])) return nullptr;
+    for (size_t k = 0; k < fi.vars.size(); k++)
+      if (!fi.vars[k] || fi.vars[k]->escapes || fi.vars[k]->global ||
+          !T_.identical(fi.vars[k]->type, k < sig.params.size() ? sig.params[k] : sig.results[0]))
+        return nullptr;
+    const expr_info& x = info(*r->results[0]);
+    if (x.m != Gocheck::mode::value || !T_.identical(x.type, sig.results[0])) return nullptr;
+    return r->results[0];
   }
 
   words conversion(const expr& e, const Ecall& c) {
@@ -2189,6 +2229,8 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
   std::vector<std::string> labels(in.functions.size()), inits;
+  std::unordered_map<const func_decl*, const Gocheck::function_info*> functions;
+  for (const Gocheck::function_info& fi : in.functions) functions.emplace(fi.decl, &fi);
   for (size_t k = 0; k < in.functions.size(); k++) {
     const func_decl& d = *in.functions[k].decl;
     if (d.name.name != "init" || d.recv) continue;
@@ -2200,7 +2242,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     Function& fn = funcs[k];
     fn.index = k;
     fn.spill_by_weight = optimize;
-    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize, &functions).function(fi, fi.decl == in.main, labels[k], inits);
     go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
