@@ -2243,7 +2243,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     fn.index = k;
     fn.spill_by_weight = optimize;
     go_lowering(in, fn, runtime, global_offsets, guard, optimize, &functions).function(fi, fi.decl == in.main, labels[k], inits);
-    go_peephole(fn);
+    go_peephole(fn, optimize);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);

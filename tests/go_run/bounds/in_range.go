@@ -51,6 +51,14 @@ func main() {
 	}
 	fmt.Println("diff", d)
 
+	// the same element read and written again in straight code
+	w := []int{5, 6, 7, 8}
+	for x, y := 0, len(w)-1; x < y; x, y = x+1, y-1 {
+		w[x], w[y] = w[y], w[x]
+		w[x] += w[x] * w[y]
+	}
+	fmt.Println(w)
+
 	// s[i-k] from i := c with k up to c
 	fib := []int{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}
 	for i := 2; i < len(fib); i++ {
