@@ -1842,12 +1842,18 @@ class go_lowering {
               jump(lcond);
               place_label(lbody);
               targets_.push_back(jump_target{label, lend, lpost});
-              body_with(go_bounds::counted_loop(in_, f), *f.body);
+              std::optional<go_bounds::safe_index> counted = go_bounds::counted_loop(in_, f);
+              body_with(counted, *f.body);
               targets_.pop_back();
               place_label(lpost);
               if (f.post) statement(*f.post);
               place_label(lcond);
-              if (f.cond)
+              const auto* test = std::get_if<Ebinary>(&f.cond->desc);
+              if (counted && counted->least == 0 && test && test->op == binary_op::lt) {
+                // i from 0 by 1 to len(s), neither changed in the body: i != len(s) is i < len(s)
+                Val i = value1(*test->x);
+                branch(NE, reg(i), reg(value1(*test->y)), lbody);
+              } else if (f.cond)
                 cond(*f.cond, true, lbody);
               else
                 jump(lbody);
@@ -2163,9 +2169,14 @@ class go_lowering {
     place_label(lnext);
     opi(ADDIU, i, i, 1);
     place_label(lcond);
-    int more = new_vreg();
-    op(SLTU, more, i, reg(sv[1]));
-    branch(NE, more, ZERO, lbody);
+    if (optimize_) {
+      // the counter goes from 0 by 1 to the length read once: i != len is i < len
+      branch(NE, i, reg(sv[1]), lbody);
+    } else {
+      int more = new_vreg();
+      op(SLTU, more, i, reg(sv[1]));
+      branch(NE, more, ZERO, lbody);
+    }
     place_label(lend);
   }
 

@@ -10,8 +10,7 @@ _o.0.0:
   addu $v0, $v0, $t1
   addiu $t0, $t0, 1
 _o.0.1:
-  slt $t1, $t0, $a1
-  bnez $t1, _o.0.0
+  bne $t0, $a1, _o.0.0
   jr $ra
 _go.f.double:
   move $t0, $a1
@@ -25,8 +24,7 @@ _o.1.0:
   sw $t3, 0($t2)
   addiu $t1, $t1, 1
 _o.1.1:
-  sltu $t2, $t1, $t0
-  bnez $t2, _o.1.0
+  bne $t1, $t0, _o.1.0
   jr $ra
 _go.f.at:
   move $t0, $a0

@@ -65,6 +65,10 @@ func main() {
 		fib[i] = fib[i-1] + fib[i-2]
 	}
 	fmt.Println(fib)
+	short := []int{1}
+	for i := 3; i < len(short); i++ {
+		fmt.Println("never", short[i-3])
+	}
 
 	// the elements written, continue and break, a nested loop over another slice
 	t := make([]int, len(s))
