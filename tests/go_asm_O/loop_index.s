@@ -44,6 +44,12 @@ main:
   sw $ra, 8($sp)
   sw $s0, 0($sp)
   sw $s1, 4($sp)
+  jal _rt.heap_start
+  lw $a0, _rt.heap_left
+  sltiu $v0, $a0, 12
+  bnez $v0, _rt.out_of_memory
+  addiu $a0, $a0, -12
+  sw $a0, _rt.heap_left
   li $a0, 12
   li $v0, 9
   syscall
@@ -544,6 +550,32 @@ _rt.fmt_int_u_digits:
   li $a1, 39
   jal _rt.out_fill
   j _rt.fmt_int_end
+_rt.heap_start:
+  li $a0, 0
+  li $v0, 9
+  syscall
+  li $a0, 468435456
+  sltu $a1, $a0, $v0
+  subu $v0, $a0, $v0
+  beqz $a1, _rt.heap_count
+  li $v0, 0
+_rt.heap_count:
+  sw $v0, _rt.heap_left
+  jr $ra
+_rt.out_of_memory:
+  li $a0, 2
+  la $a1, _rt.s_memory
+  li $a2, 35
+  li $v0, 15
+  syscall
+  li $a0, 2
+  la $a1, _rt.s_newline
+  li $a2, 1
+  li $v0, 15
+  syscall
+  li $a0, 2
+  li $v0, 17
+  syscall
 _rt.out_bytes:
   beqz $a1, _rt.out_bytes_done
   addiu $sp, $sp, -8
@@ -651,6 +683,12 @@ _rt.out_grow_words:
   srl $a1, $a1, 2
   sll $a1, $a1, 2
   move $a0, $a1
+  lw $v0, _rt.heap_left
+  sltu $v0, $v0, $a0
+  bnez $v0, _rt.out_of_memory
+  lw $v0, _rt.heap_left
+  subu $v0, $v0, $a0
+  sw $v0, _rt.heap_left
   li $v0, 9
   syscall
   lw $a0, 0($t9)
@@ -912,6 +950,11 @@ _rt.fmt_escapes:
   .ascii "abtnvfr"
 _rt.fmt_bools:
   .ascii "truefalse"
+.align 2
+_rt.heap_left:
+  .word 0
+_rt.s_memory:
+  .ascii "fatal error: runtime: out of memory"
 .align 2
 _rt.out_state:
   .word 0, 0, 0
