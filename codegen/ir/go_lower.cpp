@@ -8,6 +8,7 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "emit.hpp"
+#include "go_bounds.hpp"
 #include "go_format.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
@@ -63,9 +64,10 @@ class go_lowering {
   // from it at each use, written at each assignment) and a loop's test
   // comes first, as the source has it
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
-              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize)
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize,
+              const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions = nullptr)
       : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
-        optimize_(optimize) {}
+        optimize_(optimize), functions_(functions) {}
 
   // `label`: the function's own (an init function's, which no call names),
   // or empty for function_label's; `inits`: main's, the init functions' labels
@@ -131,6 +133,8 @@ class go_lowering {
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
   bool optimize_;
+  // -O: each function's information, for the calls lowered in place
+  const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions_;
   struct storage {
     std::vector<int> regs;  // a variable in registers
     int cell = -1;          // or the register of its heap cell
@@ -158,6 +162,9 @@ class go_lowering {
   };
   bool defer_bounds_ = false;
   std::vector<pending_bound> pending_bounds_;
+  // -O: the (slice or string, index) pairs of the loops being lowered whose
+  // s[i] is in range (go_bounds.hpp)
+  std::vector<go_bounds::safe_index> safe_indices_;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -1107,7 +1114,44 @@ class go_lowering {
       return call(function_label(*sel.method->decl), args, nres);
     }
     if (!f.obj || f.obj->k != Gocheck::object_kind::func) not_lowered(e.loc, "calls of function values");
+    if (const expr* body = inlinable(f.obj->func)) {
+      // the arguments bound to the parameters, then the result's expression
+      words args = args_of(c);
+      const Gocheck::function_info& fi = *functions_->at(f.obj->func);
+      size_t at = 0;
+      for (size_t k = 0; k + 1 < fi.vars.size(); k++) {
+        int n = words_of(fi.vars[k]->type);
+        declare(fi.vars[k], words(args.begin() + int64_t(at), args.begin() + int64_t(at + size_t(n))));
+        at += size_t(n);
+      }
+      declare(fi.vars.back(), zero(fi.vars.back()->type));  // the result, named or not
+      return value(*body);
+    }
     return call(function_label(*f.obj->func), args_of(c), nres);
+  }
+
+  // -O: the expression e of a function `func f(params) T { return e }` to
+  // lower in place of a call of it: e calls nothing (so it inlines nothing
+  // itself), has f's result type, and no parameter's address is taken
+  const expr* inlinable(const func_decl* d) const {
+    if (!optimize_ || !functions_ || d->recv || !d->body) return nullptr;
+    auto it = functions_->find(d);
+    if (it == functions_->end()) return nullptr;
+    const Gocheck::function_info& fi = *it->second;
+    const Gotypes::type_data& sig = T_[fi.signature];
+    const auto& body = std::get<Sblock>(d->body->desc);
+    // (the variables: the parameters, the result)
+    if (sig.variadic || sig.results.size() != 1 || fi.vars.size() != sig.params.size() + 1 || body.stmts.size() != 1)
+      return nullptr;
+    const auto* r = std::get_if<Sreturn>(&body.stmts[0]->desc);
+    if (!r || r->results.size() != 1 || has_call(*r->results[0])) return nullptr;
+    for (size_t k = 0; k < fi.vars.size(); k++)
+      if (!fi.vars[k] || fi.vars[k]->escapes || fi.vars[k]->global ||
+          !T_.identical(fi.vars[k]->type, k < sig.params.size() ? sig.params[k] : sig.results[0]))
+        return nullptr;
+    const expr_info& x = info(*r->results[0]);
+    if (x.m != Gocheck::mode::value || !T_.identical(x.type, sig.results[0])) return nullptr;
+    return r->results[0];
   }
 
   words conversion(const expr& e, const Ecall& c) {
@@ -1766,10 +1810,13 @@ class go_lowering {
   place slice_element(const expr& e, const Eindex& i, bool deferred = false) {
     words s = value(*i.x);
     int rk = reg(value1(*i.index));
-    if (deferred)
+    if (in_range(i)) {
+      // a loop's index over s: no check
+    } else if (deferred) {
       pending_bounds_.push_back({rk, reg(s[1]), unsigned_index(i.index)});
-    else
+    } else {
       bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
+    }
     place p;
     p.k = place::kind::memory;
     p.type = info(e).type;
@@ -1821,6 +1868,18 @@ class go_lowering {
       bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
     return memory_place(element_address(a.base, rk, stride_of(et)), a.offset, et);
   }
+  // Whether s[i] is known to be in range: the index of a loop over s.
+  bool in_range(const Eindex& i) const {
+    for (const go_bounds::safe_index& p : safe_indices_)
+      if (go_bounds::in_range(in_, p, i)) return true;
+    return false;
+  }
+  // Lowers a loop's body with s[i] unchecked for the pair p, if any.
+  void body_with(const std::optional<go_bounds::safe_index>& p, const stmt& body) {
+    if (p) safe_indices_.push_back(*p);
+    statement(body);
+    if (p) safe_indices_.pop_back();
+  }
 
   words index(const expr& e, const Eindex& i) {
     if (is_slice(*i.x)) return read(slice_element(e, i));
@@ -1828,7 +1887,7 @@ class go_lowering {
     words s = value(*i.x);
     Val k = value1(*i.index);
     int rk = reg(k), len = reg(s[1]);
-    bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
+    if (!in_range(i)) bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
     int addr = new_vreg(), r = new_vreg();
     op(ADDU, addr, reg(s[0]), rk);
     opi(LBU, r, addr, 0);
@@ -2124,12 +2183,18 @@ class go_lowering {
               jump(lcond);
               place_label(lbody);
               targets_.push_back(jump_target{label, lend, lpost});
-              statement(*f.body);
+              std::optional<go_bounds::safe_index> counted = go_bounds::counted_loop(in_, f);
+              body_with(counted, *f.body);
               targets_.pop_back();
               place_label(lpost);
               if (f.post) statement(*f.post);
               place_label(lcond);
-              if (f.cond)
+              const auto* test = std::get_if<Ebinary>(&f.cond->desc);
+              if (counted && counted->least == 0 && test && test->op == binary_op::lt) {
+                // i from 0 by 1 to len(s), neither changed in the body: i != len(s) is i < len(s)
+                Val i = value1(*test->x);
+                branch(NE, reg(i), reg(value1(*test->y)), lbody);
+              } else if (f.cond)
                 cond(*f.cond, true, lbody);
               else
                 jump(lbody);
@@ -2360,11 +2425,16 @@ class go_lowering {
     words str = copied(value(*r.x));
     int i = new_vreg();
     opi(LI, i, -1, 0);
-    // the variables of `:=`, declared once for the whole loop
+    // the variables of `:=`, declared once for the whole loop (with -O, a
+    // key that the body does not assign is the counter itself)
     place key, val;
+    bool key_is_counter = false;
     if (r.define) {
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) &&
+                       !go_bounds::assigns(in_, *r.body, info(*r.key).obj, nullptr);
+      if (key_is_counter) bind(info(*r.key).obj, {i});
       for (const expr* v : {r.key, r.value}) {
-        if (!v) continue;
+        if (!v || (v == r.key && key_is_counter)) continue;
         const object* o = info(*v).obj;
         if (o && o->name != "_") declare(o, {konst(0)});
       }
@@ -2388,12 +2458,15 @@ class go_lowering {
     place_label(lbody);
     words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
     int width = rune[1].reg;
-    key = target(r.key);
+    if (!key_is_counter) key = target(r.key);
     val = target(r.value);
     write(key, {in(i)});
     write(val, {rune[0]});
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     op(ADDU, i, i, width);
@@ -2441,18 +2514,23 @@ class go_lowering {
     }
     int i = new_vreg();
     opi(LI, i, -1, 0);
+    // -O: a key of := that the body does not assign is the counter itself
+    bool key_is_counter = false;
     if (r.define) {
       const object* k = r.key ? info(*r.key).obj : nullptr;
       const object* v = r.value ? info(*r.value).obj : nullptr;
-      if (k && k->name != "_") declare(k, {konst(0)});
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) && !go_bounds::assigns(in_, *r.body, k, nullptr);
+      if (key_is_counter)
+        bind(k, {i});
+      else if (k && k->name != "_")
+        declare(k, {konst(0)});
       if (v && v->name != "_") declare(v, zero(et));
     }
     auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     jump(lcond);
     place_label(lbody);
-    place key = target(r.key);
-    write(key, {in(i)});
+    if (!key_is_counter) write(target(r.key), {in(i)});
     place val = target(r.value);
     if (val.k != place::kind::discard) {
       place p;
@@ -2462,14 +2540,22 @@ class go_lowering {
       write(val, read(p));
     }
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     opi(ADDIU, i, i, 1);
     place_label(lcond);
-    int more = new_vreg();
-    op(SLTU, more, i, reg(sv[1]));
-    branch(NE, more, ZERO, lbody);
+    if (optimize_) {
+      // the counter goes from 0 by 1 to the length read once: i != len is i < len
+      branch(NE, i, reg(sv[1]), lbody);
+    } else {
+      int more = new_vreg();
+      op(SLTU, more, i, reg(sv[1]));
+      branch(NE, more, ZERO, lbody);
+    }
     place_label(lend);
   }
 
@@ -2567,6 +2653,8 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
   std::vector<std::string> labels(in.functions.size()), inits;
+  std::unordered_map<const func_decl*, const Gocheck::function_info*> functions;
+  for (const Gocheck::function_info& fi : in.functions) functions.emplace(fi.decl, &fi);
   for (size_t k = 0; k < in.functions.size(); k++) {
     const func_decl& d = *in.functions[k].decl;
     if (d.name.name != "init" || d.recv) continue;
@@ -2587,10 +2675,12 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     const Gocheck::function_info& fi = in.functions[k];
     start_afresh(fn);
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, k == main_index, labels[k], inits);
+    fn.spill_by_weight = optimize;
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize, &functions)
+        .function(fi, k == main_index, labels[k], inits);
     for (const Instr& i : fn.code) allocates = allocates || i.op == NEW;
     if (k == main_index && (allocates || go_runtime::allocates(runtime))) start_heap(fn, runtime);
-    go_peephole(fn);
+    go_peephole(fn, optimize);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
