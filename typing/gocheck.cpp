@@ -413,7 +413,16 @@ type_id checker::type_of(const type_expr& t) {
             return types_.slice_of(elem);
           },
           [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
-          [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
+          [&](const Tmap& m) -> type_id {
+            type_id key = type_of(*m.key);
+            need_complete(key, nullptr, m.key->loc);
+            if (!types_.comparable(key)) fail(m.key->loc, "invalid map key type " + types_.to_string(key));
+            // as behind a pointer, the value need not be complete (map[int]T inside T)
+            indirect_++;
+            type_id value = type_of(*m.value);
+            indirect_--;
+            return types_.map_of(key, value);
+          },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },
           [&](const Tinterface&) -> type_id { not_yet(t.loc, "interfaces"); },
           [&](const Tchan&) -> type_id { not_yet(t.loc, "channels"); },

@@ -182,6 +182,8 @@ class checker {
   operand slice_expr(const Goast::expr& e, const Goast::Eslice& s);
   operand composite(const Goast::expr& e, const Goast::Ecomposite& c, type_id hint);
   operand slice_literal(const Goast::expr& e, const Goast::Ecomposite& c, type_id t);
+  operand map_literal(const Goast::expr& e, const Goast::Ecomposite& c, type_id t);
+  bool is_map_index(const Goast::expr& e);
   operand constant_op(const Goast::expr& e, Goast::binary_op op, const operand& x, const operand& y, type_id t);
   void check_int_index(const Goast::expr& e, std::string_view what);
   void make_size(const Goast::expr& e);
