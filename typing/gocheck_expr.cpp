@@ -977,7 +977,7 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
         if (c.args.size() < 2)
           fail(e.loc, "invalid operation: not enough arguments for " + expr_text(e) + " (expected 2, found " +
                           std::to_string(c.args.size()) + ")");
-        fail(c.args[2]->loc, "invalid operation: too many arguments for " + expr_text(e) + " (expected 2, found " +
+        fail(e.loc, "invalid operation: too many arguments for " + expr_text(e) + " (expected 2, found " +
                                  std::to_string(c.args.size()) + ")");
       }
       operand m = value(*c.args[0]);
