@@ -292,6 +292,8 @@ void checker::resolve_var(object* o, const pending& p) {
     auto it = multi_results_.find(&s);
     if (it == multi_results_.end()) {
       operand x = expr(*s.values[0]);
+      if (x.m == mode::value && s.names.size() == 2 && is_map_index(*s.values[0]))
+        not_yet(s.loc, "package variables set from v, ok = m[k]");
       if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
         fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
                         std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
