@@ -345,7 +345,8 @@ _rt.mf_slow:
 }
 
 // (map, key) -> the address of the key's value, the entry added (its value
-// zero) when absent; a nil map panics. A one-word key found or added
+// zero) when absent; a nil map panics (the panic's text follows, from
+// add_map_routines). A one-word key found or added
 // without growth here; the rest by map_probe.
 const std::string& assign_text() {
   static const std::string s = std::string(R"(_rt.map_assign:
@@ -424,19 +425,6 @@ _rt.ma_have:
   addiu $v0, $v0, 4
 )" + restore_regs + R"(  jr $ra
 _rt.ma_nil:
-  li $a0, 2
-  la $a1, _rt.s_nilmap
-  li $a2, 37
-  li $v0, 15
-  syscall
-  li $a0, 2
-  la $a1, _rt.s_newline
-  li $a2, 1
-  li $v0, 15
-  syscall
-  li $a0, 2
-  li $v0, 17
-  syscall
 )";
   return s;
 }
@@ -676,21 +664,32 @@ _rt.ms_done:
   return s;
 }
 
+// The text with each sbrk made a checked one (go_runtime.hpp's heap).
+std::string checked(const std::string& text) {
+  const std::string sbrk = "  li $v0, 9\n  syscall\n";
+  std::string out = text;
+  for (size_t at = out.find(sbrk); at != std::string::npos; at = out.find(sbrk, at + 1))
+    out.replace(at, sbrk.size(), sbrk_lines);
+  return out;
+}
+
 }  // namespace
 
 void add_map_routines(std::map<std::string_view, routine>& t) {
-  t[map_make] = {make_text, {}};
+  static const std::string make = checked(make_text), grow = checked(grow_text), sorted = checked(sorted_text());
+  static const std::string nil_map = assign_text() + error_text("_rt.s_nilmap", 37) + exit_2;
+  t[map_make] = {make.c_str(), {heap_start}};
   t["_rt.map_hash"] = {hash_text, {}};
   t["_rt.map_equal"] = {equal_text, {}};
   t["_rt.map_probe"] = {probe_text, {"_rt.map_hash", "_rt.map_equal"}};
-  t["_rt.map_grow"] = {grow_text, {}};
+  t["_rt.map_grow"] = {grow.c_str(), {heap_start}};
   t[map_find] = {find_text().c_str(), {"_rt.map_probe"}};
-  t[map_assign] = {assign_text().c_str(), {"_rt.map_probe", "_rt.map_grow", panic_string},
+  t[map_assign] = {nil_map.c_str(), {"_rt.map_probe", "_rt.map_grow", panic_string},
                    "_rt.s_nilmap:\n  .ascii \"panic: assignment to entry in nil map\"\n"};
   t[map_delete] = {delete_text().c_str(), {"_rt.map_probe"}};
   t[map_next] = {next_text, {}};
   t["_rt.map_less"] = {less_text, {}};
-  t[map_sorted] = {sorted_text().c_str(), {"_rt.map_less"}};
+  t[map_sorted] = {sorted.c_str(), {"_rt.map_less", heap_start}};
 }
 
 }  // namespace Optimizer::go_runtime
