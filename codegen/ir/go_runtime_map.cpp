@@ -668,7 +668,9 @@ _rt.ms_done:
 std::string checked(const std::string& text) {
   const std::string sbrk = "  li $v0, 9\n  syscall\n";
   std::string out = text;
-  for (size_t at = out.find(sbrk); at != std::string::npos; at = out.find(sbrk, at + 1))
+  // past each replacement, which ends with the same two lines
+  const size_t checked_size = std::string(sbrk_lines).size();
+  for (size_t at = out.find(sbrk); at != std::string::npos; at = out.find(sbrk, at + checked_size))
     out.replace(at, sbrk.size(), sbrk_lines);
   return out;
 }
