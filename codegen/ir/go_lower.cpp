@@ -50,6 +50,7 @@ struct place {
   int64_t offset = 0;     // memory: bytes from it
   type_id type = Gotypes::invalid_type;
   std::vector<Val> key;   // map_entry: the key's words
+  type_id key_type = Gotypes::invalid_type;  // map_entry: the key's type
 };
 
 // The labels of functions and methods.
@@ -515,7 +516,7 @@ class go_lowering {
         }
         return out;
       case place::kind::map_entry:
-        return map_read(p.base, p.key, p.type, nullptr);
+        return map_read(p.base, p.key, p.key_type, p.type, nullptr);
       case place::kind::discard:
         return out;
     }
@@ -544,8 +545,8 @@ class go_lowering {
         for (size_t w = 0; w < v.size(); w++) store_word(p.base, p.offset + 4 * int64_t(w), v[w]);
         return;
       case place::kind::map_entry: {
-        words at = runtime_call(go_runtime::map_assign, {in(p.base), key_address(p.key)}, 1);
-        for (size_t w = 0; w < v.size(); w++) emit(Instr{SW, 0, -1, at[0].reg, reg(v[w]), 4 * int64_t(w)});
+        words at = runtime_call(go_runtime::map_assign, {in(p.base), key_address(p.key, p.key_type)}, 1);
+        write(memory_place(at[0].reg, 0, p.type), v);  // an array's words copied in
         return;
       }
       case place::kind::discard:
@@ -639,6 +640,7 @@ class go_lowering {
       p.k = place::kind::map_entry;
       p.base = fresh(value1(*i->x));
       p.key = copied(value(*i->index));
+      p.key_type = T_[T_.underlying(info(*i->x).type)].key;
       p.type = info(e).type;
       return p;
     }
@@ -1204,7 +1206,7 @@ class go_lowering {
       case builtin::delete_: {
         Val m = value1(*c.args[0]);
         words k = value(*c.args[1]);
-        runtime_call(go_runtime::map_delete, {m, key_address(k)}, 0);
+        runtime_call(go_runtime::map_delete, {m, key_address(k, T_[T_.underlying(info(*c.args[0]).type)].key)}, 0);
         return {};
       }
       case builtin::cap: {
@@ -1970,12 +1972,15 @@ class go_lowering {
     }
   }
   // The key's words stored where the routines read them; their address.
-  Val key_address(const words& key) {
-    maps_.key = std::max(maps_.key, int(key.size()));
+  // (an array's words, and those of a structure holding one, copied from
+  // where its value is)
+  Val key_address(const words& key, type_id kt) {
+    int n = words_of(kt);
+    maps_.key = std::max(maps_.key, n);
     int base = new_vreg();
     op(GLOBALS, base, -1, -1);
     int64_t at = maps_.key_offset;
-    if (at + 4 * int64_t(key.size()) > 32000) {
+    if (at + 4 * int64_t(n) > 32000) {
       int r = new_vreg();
       opi(LI, r, -1, at);
       int b = new_vreg();
@@ -1983,7 +1988,10 @@ class go_lowering {
       base = b;
       at = 0;
     }
-    for (size_t w = 0; w < key.size(); w++) emit(Instr{SW, 0, -1, base, reg(key[w]), at + 4 * int64_t(w)});
+    if (memory_type(kt))
+      write(memory_place(base, at, kt), key);
+    else
+      for (size_t w = 0; w < key.size(); w++) emit(Instr{SW, 0, -1, base, reg(key[w]), at + 4 * int64_t(w)});
     if (at == 0) return in(base);
     int r = new_vreg();
     opi(ADDIU, r, base, at);
@@ -1991,9 +1999,9 @@ class go_lowering {
   }
   // m[k]: the value's words (zero when absent); `found` gets the second
   // value of v, ok := m[k].
-  words map_read(int m, const words& key, type_id vt, Val* found) {
+  words map_read(int m, const words& key, type_id kt, type_id vt, Val* found) {
     maps_.value = std::max(maps_.value, words_of(vt));
-    words r = runtime_call(go_runtime::map_find, {in(m), key_address(key)}, 2);
+    words r = runtime_call(go_runtime::map_find, {in(m), key_address(key, kt)}, 2);
     if (found) *found = r[1];
     place p;
     p.k = place::kind::memory;
@@ -2020,6 +2028,7 @@ class go_lowering {
       p.k = place::kind::map_entry;
       p.base = m;
       p.key = copied(value(*el.key));
+      p.key_type = T_[T_.underlying(t)].key;
       p.type = vt;
       write(p, value(*el.value));
     }
@@ -2059,7 +2068,7 @@ class go_lowering {
     if (array_of_index(*i.x)) return read(array_element(e, i));
     if (is_map(*i.x)) {
       int m = reg(value1(*i.x));
-      return map_read(m, value(*i.index), info(e).type, nullptr);
+      return map_read(m, value(*i.index), T_[T_.underlying(info(*i.x).type)].key, info(e).type, nullptr);
     }
     words s = value(*i.x);
     Val k = value1(*i.index);
@@ -2544,7 +2553,7 @@ class go_lowering {
       const auto& i = std::get<Eindex>(one->desc);
       int m = reg(value1(*i.x));
       Val found;
-      out.push_back(map_read(m, value(*i.index), info(*one).type, &found));
+      out.push_back(map_read(m, value(*i.index), T_[T_.underlying(info(*i.x).type)].key, info(*one).type, &found));
       out.push_back({found});
       return out;
     }
