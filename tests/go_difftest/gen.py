@@ -85,6 +85,36 @@ class PtrT:
         return "*" + self.elem.spell(r)
 
 
+class SliceT:
+    """[]elem; one object for each element type (Gen.slice_of), so that
+    types compare with `is`."""
+
+    def __init__(self, elem):
+        self.elem = elem
+        self.name = "[]" + elem.name
+        self.depth = 1 + getattr(elem, "depth", 0)
+
+    def spell(self, r):
+        return "[]" + self.elem.spell(r)
+
+
+# A slice's length never passes LCAP; a parameter's PMAX; a slice stored as
+# an element of a slice of slices IMAX; a loop over a slice whose length may
+# pass RMAX stops after RMAX elements.
+LCAP, PMAX, IMAX, RMAX = 40, 12, 6, 8
+
+
+def grown_cap(cap, maxlen):
+    """A bound of the capacity after appends up to maxlen elements onto a
+    slice of capacity at most cap (growslice doubles, or takes the length
+    needed, then rounds up to a size class: at most 1.5 times, 8 bytes)."""
+    if cap is None:
+        return None
+    if maxlen <= cap:
+        return cap
+    return max(2 * cap, maxlen) * 3 // 2 + 8
+
+
 BOOL, STRING = Simple("bool"), Simple("string")
 BASE_INTS = [IntT("int", 32, True), IntT("uint", 32, False), IntT("int8", 8, True),
              IntT("int16", 16, True), IntT("int32", 32, True), IntT("uint8", 8, False),
@@ -98,7 +128,8 @@ BYTE = BASE_INTS[5]
 WORDS = [b"a", b"hello", b" ", b"-", b"x y", b"go", b"|", b"end", b"AB", b"z",
          "caf\u00e9".encode(), "\u4e16\u754c".encode(), "\U0001F600".encode(),
          b"\xff", b"\xe4\xb8", b"\x80a", b"\t", b"\\", b"\"q\"", b"%d", b"\x00"]
-PANIC_KINDS = ["divide", "index", "slice", "nil", "shift", "custom", "custom_int"]
+PANIC_KINDS = ["divide", "index", "slice", "nil", "shift", "custom", "custom_int",
+               "sindex", "sslice", "sslice3", "makelen", "makecap"]
 
 
 def go_literal(bs, r):
@@ -137,9 +168,29 @@ def go_literal(bs, r):
     return '"' + "".join(out) + '"'
 
 
+def is_lit(text, typ):
+    """Whether text is one composite literal of the type spelled typ."""
+    if not text.startswith(typ + "{") or not text.endswith("}"):
+        return False
+    depth = 0
+    for i in range(len(typ), len(text)):
+        c = text[i]
+        if c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth == 0:
+                return i == len(text) - 1
+    return False
+
+
 class E:
     """An expression: its text, type, constant value (None if not constant),
-    whether it is an untyped constant, and its precedence (6: operand)."""
+    whether it is an untyped constant, and its precedence (6: operand).
+    A slice's also: bounds of its length and capacity (maxcap None: not
+    known) and whether its array was made in the running function call
+    (owned: a pure function may write it)."""
+    minlen, maxlen, maxcap, owned = 0, LCAP, None, False
 
     def __init__(self, text, typ, const=None, untyped=False, prec=6, pure_leaf=False):
         self.text, self.typ, self.const, self.untyped, self.prec = text, typ, const, untyped, prec
@@ -147,15 +198,35 @@ class E:
 
 
 class Var:
+    # a slice's: its length is at least minlen all along (every value it is
+    # given has that many), at most maxlen, its capacity at most maxcap;
+    # frozen: not given another value (a loop ranges over it)
+    minlen, maxlen, maxcap, owned, frozen = 0, LCAP, None, False, False
+
     def __init__(self, name, typ, readonly=False, isnil=False, glob=False):
         self.name, self.typ, self.readonly, self.isnil = name, typ, readonly, isnil
         self.used, self.glob = False, glob
+
+    def takes(self, e):
+        """The bounds of a slice variable given e (at its declaration)."""
+        self.minlen, self.maxlen, self.maxcap, self.owned = e.minlen, e.maxlen, e.maxcap, e.owned
+        return self
+
+    def widen(self, e):
+        """The bounds after an assignment of e (whose length is at least
+        minlen)."""
+        self.maxlen = max(self.maxlen, e.maxlen)
+        self.maxcap = None if self.maxcap is None or e.maxcap is None else \
+            max(self.maxcap, e.maxcap)
+        self.owned = self.owned and e.owned
 
 
 class Func:
     def __init__(self, name, params, results, pure, recv=None, ptr_recv=False):
         self.name, self.params, self.results, self.pure = name, params, results, pure
         self.recv, self.ptr_recv = recv, ptr_recv
+        self.variadic = False  # the last parameter is ...T (its type []T)
+        self.res_max = [LCAP] * len(results)  # a slice result's length bound
         self.cost = 1
         self.reads = set()  # the globals read, transitively
         self.rec = False
@@ -186,6 +257,7 @@ class Gen:
         self.mult = 1
         self.header = False
         self.labels = 0
+        self.slice_types = {}
 
     # ---- helpers ---------------------------------------------------------
     def chance(self, p):
@@ -244,6 +316,8 @@ class Gen:
         return self.pick(self.ints)
 
     def printable(self, t, seen=()):
+        if isinstance(t, SliceT):  # pointers inside: Go prints addresses
+            return not isinstance(t.elem, PtrT) and self.printable(t.elem)
         if isinstance(t, StructT):  # a pointer inside: Go prints its address
             return all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.fields)
         if isinstance(t, PtrT):
@@ -252,6 +326,8 @@ class Gen:
         return True
 
     def any_type(self, ptrs=True):
+        if self.chance(0.14):
+            return self.a_slice_type()
         k = self.r.random()
         if k < 0.5:
             return self.a_int()
@@ -367,6 +443,8 @@ class Gen:
             e = self.call_expr(t, d)
             if e:
                 return e
+        if r < 0.92 and t is INT and self.chance(0.5):
+            return self.slice_int(d)
         if r < 0.95 and t is INT:
             s = self.str_expr(d - 1)
             if s.const is not None:
@@ -392,12 +470,22 @@ class Gen:
             return self.pick(fields)
         if consts and k < 0.8:
             return self.pick(consts)
+        if k < 0.88:
+            e = self.elem_read(t)
+            if e is not None:
+                return e
         return self.int_lit(t)
 
     def field_paths(self, t):
         """Field selectors of type t reachable from visible variables (through
         non-nil pointers only)."""
         out = []
+        for v in self.visible():
+            if isinstance(v.typ, SliceT) and isinstance(v.typ.elem, StructT) and v.minlen:
+                for path, ft in self.paths(v.typ.elem, "%s[%d]" % (v.name,
+                                           self.r.randrange(v.minlen)), 1):
+                    if ft is t:
+                        out.append((v, path))
         for v in self.visible():
             if v.isnil:
                 continue
@@ -553,6 +641,10 @@ class Gen:
             return E(text, STRING, None, False, 4)
         if r < 0.72:
             return self.str_slice(d)
+        if r < 0.76 and self.chance(0.4):
+            st = self.slice_of(self.pick([BYTE, RUNE]))
+            e = self.slice_expr(st, d - 1)
+            return E("string(%s)" % e.text, STRING)
         if r < 0.8:
             t = self.pick([RUNE, RUNE, BYTE, INT] + self.named_ints[:1])
             a = self.int_expr(t, d - 1)
@@ -587,6 +679,10 @@ class Gen:
         consts = [e for n, e in self.consts if e.typ is STRING]
         if consts and k < 0.7:
             return self.pick(consts)
+        if k < 0.78:
+            e = self.elem_read(STRING)
+            if e is not None:
+                return e
         bs = b"" if self.chance(0.05) else b"".join(
             self.pick(WORDS) for _ in range(self.r.randint(1, 2)))
         return E(go_literal(bs, self.r), STRING, bs, True)
@@ -633,6 +729,13 @@ class Gen:
             verb = self.pick("vsssqxX")
         elif t is BOOL:
             verb = self.pick("vtt")
+        elif isinstance(t, SliceT):
+            if t.elem is BYTE:
+                verb = self.pick("vdsqxXv")
+            else:
+                # the element's verb applies to each element
+                v = self.verb_for(t.elem)
+                return v.replace("#", "") if v.endswith("v") else v
         else:
             verb = self.pick(["v", "v", "+v", "d", "s"])
             if verb in ("d", "s"):
@@ -642,8 +745,8 @@ class Gen:
             verb = "T"
             self.names_types |= self.named(t)
         flags = "".join(f for f in "-+# 0" if self.chance(0.12))
-        if isinstance(t, (StructT, PtrT)):
-            flags = flags.replace("#", "")  # %#v of a structure: not in kivc yet
+        if isinstance(t, (StructT, PtrT)) or (isinstance(t, SliceT) and verb == "v"):
+            flags = flags.replace("#", "")  # %#v of a structure, a slice: not in kivc yet
         width = ""
         if self.chance(0.3):
             width = "*" if self.chance(0.15) else str(self.r.randint(1, 12))
@@ -654,9 +757,13 @@ class Gen:
 
     def named(self, t):
         """Whether fmt shows t's name with the package's prefix."""
+        if isinstance(t, SliceT):
+            return self.named(t.elem)
         return isinstance(t, (StructT, PtrT)) or (isinstance(t, IntT) and t.base is not None)
 
     def holds_named_int(self, t):
+        if isinstance(t, SliceT):
+            return self.holds_named_int(t.elem)
         if isinstance(t, PtrT):
             t = t.elem
         if isinstance(t, StructT):
@@ -707,6 +814,10 @@ class Gen:
             if fields and self.chance(0.5):
                 return self.pick(fields)
             if self.chance(0.2):
+                e = self.elem_read(BOOL)
+                if e is not None:
+                    return e
+            if self.chance(0.2):
                 return E(self.pick(["true", "false"]), BOOL, None, False)
             d = max(d, 1)
         if r < 0.5:
@@ -723,6 +834,10 @@ class Gen:
         if r < 0.88:
             e = self.call_expr(BOOL, d)
             if e:
+                return e
+        if r < 0.91:
+            e = self.slice_bool(d)
+            if e is not None:
                 return e
         if r < 0.94:
             return self.ptr_compare()
@@ -781,6 +896,9 @@ class Gen:
             fields = self.field_paths(st)
             if fields:
                 return self.pick(fields)
+            e = self.elem_read(st)
+            if e is not None:
+                return e
         if k < 0.6:
             ps = [v for v in self.visible() if isinstance(v.typ, PtrT) and v.typ.elem is st
                   and not v.isnil]
@@ -830,6 +948,13 @@ class Gen:
             e = self.call_expr(pt, d)
             if e:
                 return e
+        if k < 0.68 and not self.pure_ctx():
+            # a pointer into a slice's array
+            vs = self.slice_vars(self.slice_of(st), 1)
+            if vs:
+                v = self.pick(vs)
+                self.note_read(v)
+                return E("&%s[%d]" % (v.name, self.r.randrange(v.minlen)), pt)
         if k < 0.75:
             return E("new(%s)" % st.name, pt)
         saved, self.header = self.header, False
@@ -858,6 +983,8 @@ class Gen:
                     return self.struct_expr(t, d)
                 if isinstance(t, PtrT):
                     return self.ptr_expr(t, d)
+                if isinstance(t, SliceT):
+                    return self.slice_expr(t, d)
             except Retry:
                 continue
         if isinstance(t, IntT):
@@ -894,7 +1021,16 @@ class Gen:
 
     def call_text(self, f, d):
         self.fn_cost(f)
-        args = [self.value(pt, d - 1).text for _, pt in f.params]
+        params = f.params[:-1] if f.variadic else f.params
+        args = [(self.slice_expr(pt, d - 1, 0, PMAX) if isinstance(pt, SliceT) else
+                 self.value(pt, d - 1)).text for _, pt in params]
+        if f.variadic:
+            vt = f.params[-1][1]
+            if self.chance(0.4):
+                args.append(self.slice_expr(vt, d - 1, 0, PMAX).text + "...")
+            else:
+                args += [self.elem_value(vt.elem, d - 1).text
+                         for _ in range(self.pick([0, 1, 1, 2, 3]))]
         if f.rec:
             args[0] = str(self.r.randint(0, 6))
         if f.recv is None:
@@ -904,7 +1040,10 @@ class Gen:
             if recv is None:
                 return None
             text = "%s.%s(%s)" % (recv, f.name, ", ".join(args))
-        return E(text, f.results[0] if len(f.results) == 1 else None)
+        e = E(text, f.results[0] if len(f.results) == 1 else None)
+        if f.results:
+            e.maxlen = f.res_max[0]
+        return e
 
     def fn_cost(self, f):
         if self.fn is not None:
@@ -949,6 +1088,577 @@ class Gen:
             return "%s(%s)" % (st.name, e.text)
         return e.text if e.simple else "(%s)" % e.text
 
+    # ---- slices ----------------------------------------------------------
+    def slice_of(self, elem):
+        t = self.slice_types.get(elem.name)
+        if t is None:
+            t = self.slice_types[elem.name] = SliceT(elem)
+        return t
+
+    def a_slice_type(self, depth=2):
+        k = self.r.random()
+        if k < 0.2:
+            elem = BYTE
+        elif k < 0.45:
+            elem = self.a_int()
+        elif k < 0.6:
+            elem = STRING
+        elif k < 0.66:
+            elem = BOOL
+        elif k < 0.8:
+            elem = self.pick(self.structs)
+        elif k < 0.85:
+            elem = PtrT(self.pick(self.structs))
+        elif depth > 1:
+            elem = self.a_slice_type(depth - 1)
+        else:
+            elem = RUNE
+        return self.slice_of(elem)
+
+    def slice_vars(self, t=None, need=0, lim=LCAP):
+        return [v for v in self.visible() if isinstance(v.typ, SliceT) and (t is None or v.typ is t)
+                and v.minlen >= need and v.maxlen <= lim and not v.isnil]
+
+    def svar(self, v):
+        self.note_read(v)
+        e = E(v.name, v.typ, pure_leaf=True)
+        e.minlen, e.maxlen, e.maxcap, e.owned = v.minlen, v.maxlen, v.maxcap, v.owned
+        return e
+
+    def sl(self, text, t, minlen, maxlen, maxcap=None, owned=False, prec=6):
+        e = E(text, t, None, False, prec)
+        e.minlen, e.maxlen, e.maxcap, e.owned = minlen, maxlen, maxcap, owned
+        return e
+
+    def elem_value(self, et, d):
+        """A value for an element of a slice (a slice as an element is
+        short: IMAX)."""
+        if isinstance(et, SliceT):
+            return self.slice_expr(et, d, lim=IMAX)
+        e = self.value(et, d)
+        if isinstance(et, IntT) and e.untyped and not et.fits(e.const):
+            return E("0", et, 0, True)
+        return e
+
+    def index_of(self, v, d):
+        """An index into the variable v (minlen >= 1), always in range."""
+        k = self.r.random()
+        if k < 0.5:
+            return str(self.r.randrange(v.minlen))
+        if k < 0.65:
+            return "len(%s)-1" % v.name
+        i = self.int_expr(self.pick([INT, UINT, BYTE, self.a_int()]), max(d - 1, 0))
+        it = i.text if i.const is None else str(abs(i.const))
+        return "uint(%s) %% uint(len(%s))" % (it, v.name)
+
+    def elem_read(self, t, d=1):
+        """s[i] of type t from a slice variable long enough, or None."""
+        vs = self.slice_vars(self.slice_of(t), 1)
+        if not vs:
+            return None
+        v = self.pick(vs)
+        self.note_read(v)
+        text = "%s[%s]" % (v.name, self.index_of(v, d))
+        e = E(text, t, pure_leaf="uint(" not in text)
+        if isinstance(t, SliceT):
+            e.maxlen = IMAX
+        return e
+
+    def slice_lit(self, t, d, need, lim):
+        n = self.r.randint(need, max(need, min(lim, need + 4)))
+        n = min(n, lim)
+        et = t.elem
+        elide = self.chance(0.5)
+        parts, pos, keyed = [], 0, False
+        while pos < n:
+            if self.chance(0.15) and pos + 1 < n:
+                pos = self.r.randint(pos, n - 1)
+                prefix = "%d: " % pos
+                keyed = True
+            else:
+                prefix = ""
+            e = self.elem_value(et, d - 1)
+            text = e.text
+            if elide and isinstance(et, StructT) and is_lit(text, et.name):
+                text = text[len(et.name):]
+            elif elide and isinstance(et, SliceT) and re.match(r"^(\[\][\w*]+)+\{", text) and \
+                    is_lit(text, text[:text.index("{")]):
+                text = text[text.index("{"):]
+            elif elide and isinstance(et, PtrT) and is_lit(text, "&" + et.elem.name):
+                text = text[1 + len(et.elem.name):]
+            parts.append(prefix + text)
+            pos += 1
+        del keyed
+        text = "%s{%s}" % (t.spell(self.r), ", ".join(parts))
+        if self.header:
+            text = "(" + text + ")"
+        return self.sl(text, t, n, n, n, True)
+
+    def make_expr(self, t, d, need, lim):
+        hi = min(lim, need + 5)
+        if hi < need:
+            return None
+        if self.chance(0.7):
+            n = self.r.randint(need, hi)
+            ntext, nmin, nmax = str(n), n, n
+        else:
+            m = self.r.randint(1, hi - need + 1)
+            i = self.int_expr(self.pick([INT, UINT, self.a_int()]), max(d - 1, 0))
+            it = i.text if i.const is None else str(abs(i.const))
+            ntext = "int(uint(%s) %% %d)" % (it, m)
+            if need:
+                ntext = "%d + %s" % (need, ntext)
+            nmin, nmax = need, need + m - 1
+        if self.chance(0.5):
+            c = self.r.randint(nmax, nmax + 6)
+            return self.sl("make(%s, %s, %d)" % (t.spell(self.r), ntext, c), t, nmin, nmax, c, True)
+        return self.sl("make(%s, %s)" % (t.spell(self.r), ntext), t, nmin, nmax, nmax, True)
+
+    def conv_expr(self, t, d):
+        """[]byte or []rune of a string (through a function cutting it to 16
+        bytes and the capacity to the length: the capacity of []byte(s) is
+        Go's escape analysis' choice)."""
+        if t.elem is BYTE and self.chance(0.4):
+            bs = b"".join(self.pick(WORDS) for _ in range(self.r.randint(0, 2)))
+            n = len(bs)
+            return self.sl("[]%s(%s)" % (t.elem.spell(self.r), go_literal(bs, self.r)), t, n, n,
+                           n, True)
+        s = self.str_expr(max(d - 1, 0))
+        fn = "bytes" if t.elem is BYTE else "runes"
+        return self.sl("%s%s(%s)" % (self.pfx, fn, s.text), t, 0, 16, 16, True)
+
+    def reslice(self, t, d, need, lim):
+        """A slice of a slice variable: bounds always in range."""
+        vs = [v for v in self.slice_vars(t) if v.maxlen <= lim or v.minlen >= need]
+        if not vs:
+            return None
+        v = self.pick(vs)
+        m = v.minlen
+        k = self.r.random()
+        cap_ok = v.maxcap is not None and v.maxcap <= lim
+        if k < 0.45 and m >= need:
+            lo = self.r.randint(0, m - need)
+            hi = self.r.randint(lo + need, min(m, lo + lim))
+            form = self.r.randint(0, 4)
+            if form == 2 and lo:
+                form = 0
+            if form == 0:
+                text, mn, mx = "%s[%d:%d]" % (v.name, lo, hi), hi - lo, hi - lo
+            elif form == 1 and v.maxlen <= lim:
+                text, mn, mx = "%s[%d:]" % (v.name, lo), m - lo, v.maxlen - lo
+            elif form == 2:
+                text, mn, mx = "%s[:%d]" % (v.name, hi), hi, hi
+            elif form == 3:
+                c = self.r.randint(hi, m)
+                self.note_read(v)
+                return self.sl("%s[%s:%d:%d]" % (v.name, lo or "", hi, c), t, hi - lo, hi - lo,
+                               c - lo, v.owned)
+            elif v.maxlen <= lim:
+                text, mn, mx = "%s[:]" % v.name, m, v.maxlen
+            else:
+                text, mn, mx = "%s[%d:%d]" % (v.name, lo, hi), hi - lo, hi - lo
+            self.note_read(v)
+            return self.sl(text, t, mn, mx, v.maxcap, v.owned)
+        if k < 0.55 and cap_ok and m >= need:
+            self.note_read(v)
+            return self.sl("%s[:cap(%s)]" % (v.name, v.name), t, m, v.maxcap, v.maxcap, v.owned)
+        if k < 0.62 and need == 0:
+            self.note_read(v)
+            if self.chance(0.5):
+                return self.sl("%s[len(%s):]" % (v.name, v.name), t, 0, 0, v.maxcap, v.owned)
+            return self.sl("%s[:0:0]" % v.name, t, 0, 0, 0, v.owned)
+        if k < 0.7 and v.maxlen <= lim and m >= need:
+            self.note_read(v)
+            return self.sl("%s[:len(%s):len(%s)]" % (v.name, v.name, v.name), t, m, v.maxlen,
+                           v.maxlen, v.owned)
+        if need or v.maxlen > lim:
+            return None
+        self.note_read(v)
+        i = self.int_expr(self.pick([INT, UINT, self.a_int()]), max(d - 1, 0))
+        it = i.text if i.const is None else str(abs(i.const))
+        b = "uint(%s) %% uint(len(%s)+1)" % (it, v.name)
+        if self.chance(0.5):
+            return self.sl("%s[%s:]" % (v.name, b), t, 0, v.maxlen, v.maxcap, v.owned)
+        return self.sl("%s[:%s]" % (v.name, b), t, 0, v.maxlen, v.maxcap, v.owned)
+
+    def slice_expr(self, t, d, need=0, lim=LCAP):
+        """A slice of type t at least need and at most lim long."""
+        for _ in range(6):
+            k = self.r.random()
+            vs = self.slice_vars(t, need, lim)
+            if vs and k < 0.3:
+                return self.svar(self.pick(vs))
+            if k < 0.45 and d > 0:
+                e = self.reslice(t, d, need, lim)
+                if e is not None:
+                    return e
+            if k < 0.52 and d > 0 and need == 0:
+                e = self.call_expr(t, d)
+                if e is not None and e.maxlen <= lim:
+                    return e
+            if k < 0.56 and need == 0:
+                e = self.elem_read(t)
+                if e is not None and e.maxlen <= lim:
+                    return e
+            if k < 0.64 and need == 0 and t.elem in (BYTE, RUNE) and lim >= 16:
+                return self.conv_expr(t, d)
+            if k < 0.74:
+                e = self.make_expr(t, d, need, lim)
+                if e is not None:
+                    return e
+            if k < 0.8 and need == 0:
+                return self.sl("%s(nil)" % t.spell(self.r) if self.chance(0.7) else
+                               "[]%s(nil)" % t.elem.spell(self.r), t, 0, 0, 0, True)
+            if k < 0.88 and d > 0:
+                e = self.fresh_append(t, d, need, lim)
+                if e is not None:
+                    return e
+            if need <= lim:
+                return self.slice_lit(t, d, need, lim)
+        return self.slice_lit(t, d, need, max(need, lim))
+
+    def fresh_append(self, t, d, need, lim):
+        """An append that writes no array a variable holds: onto a literal,
+        nil, or a slice cut to its length (a[:k:k]), so that it copies."""
+        k = self.r.random()
+        vs = self.slice_vars(t)
+        if k < 0.3 and vs:
+            v = self.pick(vs)
+            if need <= v.minlen and v.maxlen <= lim:
+                self.note_read(v)
+                return self.sl("append(%s[:0:0], %s...)" % (v.name, v.name), t, v.minlen,
+                               v.maxlen, grown_cap(0, v.maxlen), True)
+        if k < 0.55 and vs:
+            v = self.pick(vs)
+            if v.minlen >= 1:
+                c = self.r.randint(0, v.minlen)
+                n = self.r.randint(max(1, need - c), 3)
+                if c + n <= lim:
+                    self.note_read(v)
+                    vals = [self.elem_value(t.elem, d - 1).text for _ in range(n)]
+                    return self.sl("append(%s[:%d:%d], %s)" % (v.name, c, c, ", ".join(vals)), t,
+                                   c + n, c + n, grown_cap(c, c + n), True)
+        base = self.slice_lit(t, d - 1, 0, 3) if self.chance(0.6) else \
+            self.sl("%s(nil)" % t.spell(self.r), t, 0, 0, 0, True)
+        n = self.r.randint(max(0, need - base.minlen), 3)
+        if base.maxlen + n > lim:
+            return None
+        if t.elem is BYTE and self.chance(0.3):
+            bs = b"".join(self.pick(WORDS) for _ in range(self.r.randint(0, 2)))
+            if base.minlen + len(bs) < need or base.maxlen + len(bs) > lim:
+                return None
+            return self.sl("append(%s, %s...)" % (base.text, go_literal(bs, self.r)), t,
+                           base.minlen + len(bs), base.maxlen + len(bs),
+                           grown_cap(base.maxcap, base.maxlen + len(bs)), True)
+        vals = [self.elem_value(t.elem, d - 1).text for _ in range(n)]
+        return self.sl("append(%s)" % ", ".join([base.text] + vals), t, base.minlen + n,
+                       base.maxlen + n, grown_cap(base.maxcap, base.maxlen + n), True)
+
+    def slice_int(self, d):
+        """len or cap of a slice."""
+        t = self.a_slice_type()
+        vs = self.slice_vars()
+        if vs and self.chance(0.7):
+            e = self.svar(self.pick(vs))
+        else:
+            e = self.slice_expr(t, d - 1)
+        return E("%s(%s)" % (self.pick(["len", "len", "cap"]), e.text), INT)
+
+    def slice_bool(self, d):
+        vs = self.slice_vars()
+        if not vs:
+            return None
+        v = self.pick(vs)
+        self.note_read(v)
+        k = self.r.random()
+        if k < 0.4:
+            return E("%s %s nil" % (v.name, self.pick(["==", "!="])), BOOL, None, False, 3)
+        if k < 0.7:
+            return E("len(%s) %s %d" % (v.name, self.pick(["<", ">", "==", ">="]),
+                                        self.r.randint(0, 5)), BOOL, None, False, 3)
+        return E("cap(%s) %s len(%s)" % (v.name, self.pick(["==", ">"]), v.name), BOOL, None,
+                 False, 3)
+
+    def writable(self, v):
+        """Whether the elements of slice variable v may be written here."""
+        if self.pure_ctx():
+            return v.owned and not v.glob
+        return True
+
+    def rebindable(self, v):
+        if v.readonly or v.frozen or v.isnil:
+            return False
+        if v.glob and self.fn is not None:
+            return False
+        if self.pure_ctx() and not v.owned:
+            return False
+        return True
+
+    def slice_assign(self, depth, text, t, root):
+        """text = a slice of type t: a variable keeps its bounds."""
+        if text != root.name:
+            # an element of a slice of slices
+            e = self.slice_expr(t, 2, 0, IMAX)
+            self.emit(depth, "%s = %s" % (text, e.text))
+            return
+        v = root
+        if not self.rebindable(v):
+            return self.print_stmt(depth) if not self.pure_ctx() else None
+        if self.chance(0.6):
+            return self.append_stmt(depth, v)
+        e = self.slice_expr(t, 2, v.minlen, LCAP)
+        if self.pure_ctx() and not e.owned:
+            e = self.slice_lit(t, 1, v.minlen, v.minlen + 2)
+        self.emit(depth, "%s = %s" % (v.name, e.text))
+        v.widen(e)
+
+    def append_stmt(self, depth, v):
+        """v = append(v, ...): in place while the capacity holds."""
+        t = v.typ
+        room = LCAP - v.maxlen
+        if self.mult > 1:
+            room //= self.mult
+        if room <= 0:
+            self.emit(depth, "%s = %s[:%s]" % (v.name, v.name, self.pick(["len(%s)" % v.name,
+                                                                        str(v.minlen)])))
+            return
+        k = self.r.random()
+        if k < 0.2 and t.elem is BYTE:
+            bs = b"".join(self.pick(WORDS) for _ in range(self.r.randint(0, 2)))
+            if len(bs) <= room:
+                self.emit(depth, "%s = append(%s, %s...)" % (v.name, v.name, go_literal(bs, self.r)))
+                n = len(bs) * self.mult
+                v.maxlen += n
+                v.maxcap = grown_cap(v.maxcap, v.maxlen)
+                return
+        if k < 0.4 and self.mult == 1:
+            e = self.slice_expr(t, 1, 0, room)
+            self.emit(depth, "%s = append(%s, %s...)" % (v.name, v.name, e.text))
+            v.maxlen += e.maxlen
+            v.maxcap = grown_cap(v.maxcap, v.maxlen)
+            return
+        n = self.r.randint(1 if self.chance(0.9) else 0, min(3, room))
+        vals = [self.elem_value(t.elem, 2).text for _ in range(n)]
+        self.emit(depth, "%s = append(%s)" % (v.name, ", ".join([v.name] + vals)))
+        v.maxlen += n * self.mult
+        v.maxcap = grown_cap(v.maxcap, v.maxlen)
+
+    def slice_decl_from(self, depth, v):
+        """w := something sharing v's array: a slice of it, an append onto it
+        or onto a part of it (which may write v's elements)."""
+        t = v.typ
+        w = self.fresh()
+        k = self.r.random()
+        if k < 0.4 and (self.writable(v) or not self.pure_ctx()):
+            n = self.r.randint(1, 3)
+            if v.minlen >= 1 and self.chance(0.5):
+                c = self.r.randint(0, v.minlen - 1)
+                base, bmin, bmax = "%s[:%d]" % (v.name, c), c, c
+            else:
+                base, bmin, bmax = v.name, v.minlen, v.maxlen
+            if bmax + n > LCAP:
+                return False
+            vals = [self.elem_value(t.elem, 2).text for _ in range(n)]
+            self.note_read(v)
+            self.emit(depth, "%s := append(%s)" % (w, ", ".join([base] + vals)))
+            e = self.sl(w, t, bmin + n, bmax + n, grown_cap(v.maxcap, bmax + n), v.owned)
+        elif k < 0.6 and v.minlen >= 1 and self.writable(v):
+            i = self.r.randrange(v.minlen)
+            self.note_read(v)
+            self.emit(depth, "%s := append(%s[:%d], %s[%d:]...)" % (w, v.name, i, v.name, i + 1))
+            e = self.sl(w, t, v.minlen - 1, v.maxlen - 1, v.maxcap, v.owned)
+        else:
+            e = self.reslice(t, 2, 0, LCAP)
+            if e is None:
+                return False
+            self.emit(depth, "%s := %s" % (w, e.text))
+        self.declare(Var(w, t).takes(e))
+        return True
+
+    def index_stmt(self, depth, v, budget):
+        """A write of an element of v, under a test of the length when v may
+        be short."""
+        t = v.typ
+        et = t.elem
+        self.note_read(v)
+        guard = None
+        if v.minlen >= 1 and self.chance(0.8):
+            idx = self.index_of(v, 2)
+        elif self.chance(0.5):
+            n = self.r.randint(0, 3)
+            guard, idx = "len(%s) > %d" % (v.name, n), str(n)
+        else:
+            i = self.int_expr(self.pick([INT, UINT, self.a_int()]), 1)
+            it = i.text if i.const is None else str(abs(i.const))
+            guard, idx = "len(%s) > 0" % v.name, "uint(%s) %% uint(len(%s))" % (it, v.name)
+        place = "%s[%s]" % (v.name, idx)
+        d = depth
+        if guard:
+            self.emit(depth, "if %s {" % guard)
+            d = depth + 1
+        if isinstance(et, IntT) and self.chance(0.5):
+            op = self.pick(["+=", "-=", "*=", "^=", "|=", "++", "--", "<<="])
+            if op in ("++", "--"):
+                self.emit(d, place + op)
+            elif op == "<<=":
+                self.emit(d, "%s <<= %d" % (place, self.r.randint(0, 9)))
+            else:
+                self.emit(d, "%s %s %s" % (place, op, self.elem_value(et, 2).text))
+        elif isinstance(et, StructT) and et.fields and self.chance(0.6):
+            f, ft = self.pick(et.fields)
+            if isinstance(ft, PtrT) and self.pure_ctx():
+                e = E("new(%s)" % ft.elem.name, ft)
+            else:
+                e = self.value(ft, 2)
+            self.emit(d, "%s.%s = %s" % (place, f, e.text))
+        elif isinstance(et, SliceT) and self.chance(0.5):
+            # an element of an element, both lengths tested
+            j = self.r.randint(0, 2)
+            g = "len(%s[%s]) > %d" % (v.name, idx, j)
+            self.emit(d, "if %s {" % g)
+            self.emit(d + 1, "%s[%s][%d] = %s" % (v.name, idx, j, self.elem_value(et.elem, 2).text))
+            self.emit(d, "}")
+        elif isinstance(et, PtrT):
+            if self.chance(0.5) and not self.pure_ctx():
+                self.emit(d, "if p := %s; p != nil {" % place)
+                fs = [(g, gt) for g, gt in et.elem.fields if isinstance(gt, IntT)]
+                if fs:
+                    g, gt = self.pick(fs)
+                    self.emit(d + 1, "p.%s += %s" % (g, self.value(gt, 1).text))
+                if self.printable(et.elem):
+                    self.emit(d + 1, "fmt.Println(*p)")
+                else:
+                    self.emit(d + 1, "_ = p")
+                self.emit(d, "}")
+            else:
+                e = E("new(%s)" % et.elem.name, et) if self.pure_ctx() else self.ptr_expr(et, 1)
+                self.emit(d, "%s = %s" % (place, e.text))
+        else:
+            self.emit(d, "%s = %s" % (place, self.elem_value(et, 2).text))
+        if guard:
+            self.emit(depth, "}")
+
+    def copy_stmt(self, depth, v):
+        t = v.typ
+        self.note_read(v)
+        if t.elem is BYTE and self.chance(0.3):
+            src = self.str_var_or_lit().text
+        else:
+            src = self.slice_expr(t, 1).text
+        dst = v.name
+        if self.chance(0.3) and v.minlen >= 1:
+            dst = "%s[%d:]" % (v.name, self.r.randint(1, v.minlen))
+        if self.chance(0.5):
+            n = self.fresh()
+            self.emit(depth, "%s := copy(%s, %s)" % (n, dst, src))
+            self.declare(Var(n, INT))
+        else:
+            self.emit(depth, "copy(%s, %s)" % (dst, src))
+
+    def range_slice(self, depth, budget):
+        vs = self.slice_vars()
+        if vs and self.chance(0.8):
+            v = self.pick(vs)
+            e = self.svar(v)
+        else:
+            v, e = None, self.slice_expr(self.a_slice_type(), 1)
+        t = e.typ
+        guard = e.maxlen > RMAX or (v is not None and v.glob) or self.mult > 1
+        count = max(1, min(e.maxlen, RMAX))
+        saved = self.mult
+        label, at = self.loop_body(depth, budget, None, 0, count, "range")
+        i, x = self.fresh("i"), self.fresh("x")
+        form = self.r.randint(0, 3)
+        if guard and form in (1, 3):
+            form = 0
+        pre = []
+        xv = Var(x, t.elem, True)
+        if isinstance(t.elem, SliceT):
+            xv.maxlen = IMAX
+        if form == 0:
+            self.emit(depth, "for %s, %s := range %s {" % (i, x, e.text))
+            pre = [Var(i, INT, True), xv]
+        elif form == 1:
+            self.emit(depth, "for _, %s := range %s {" % (x, e.text))
+            pre = [xv]
+        elif form == 2:
+            self.emit(depth, "for %s := range %s {" % (i, e.text))
+            pre = [Var(i, INT, True)]
+        else:
+            self.emit(depth, "for range %s {" % e.text)
+        if guard:
+            self.emit(depth + 1, "if %s >= %d {" % (i, RMAX))
+            self.emit(depth + 2, "break")
+            self.emit(depth + 1, "}")
+        was = v.frozen if v is not None else None
+        if v is not None:
+            v.frozen = True
+        self.scopes.append([])
+        for p in pre:
+            self.declare(p)
+        if v is not None and form in (0, 2) and self.writable(v) and self.chance(0.4):
+            # the index writes the slice ranged over (its later values seen)
+            et = t.elem
+            if isinstance(et, IntT):
+                self.emit(depth + 1, "%s[%s] %s %s" % (v.name, i, self.pick(["+=", "^=", "="]),
+                                                       self.elem_value(et, 1).text))
+            elif not isinstance(et, SliceT):
+                self.emit(depth + 1, "%s[%s] = %s" % (v.name, i, self.elem_value(et, 1).text))
+        for _ in range(self.r.randint(1, 3)):
+            self.stmt(depth + 1, budget - 1)
+        self.close_scope(depth + 1)
+        if v is not None:
+            v.frozen = was
+        self.emit(depth, "}")
+        self.mult = saved
+        self.end_loop(label, at, depth)
+
+    def slice_stmt(self, depth, budget):
+        """A statement on slices; False when none fits here."""
+        vs = self.slice_vars()
+        k = self.r.random()
+        if not vs or k < 0.12:
+            t = self.a_slice_type()
+            name = self.fresh()
+            e = self.slice_expr(t, 2)
+            if self.chance(0.2) and not isinstance(t.elem, SliceT):
+                self.emit(depth, "var %s %s" % (name, t.spell(self.r)))
+                e = self.sl("nil", t, 0, 0, 0, True)
+            else:
+                self.emit(depth, "%s := %s" % (name, e.text))
+            self.declare(Var(name, t).takes(e))
+            return True
+        v = self.pick(vs)
+        if k < 0.32 and self.rebindable(v):
+            self.append_stmt(depth, v)
+            return True
+        if k < 0.45 and self.writable(v):
+            self.index_stmt(depth, v, budget)
+            return True
+        if k < 0.55:
+            if self.slice_decl_from(depth, v) is not False:
+                return True
+        if k < 0.62 and self.writable(v):
+            self.copy_stmt(depth, v)
+            return True
+        if k < 0.75 and budget > 0 and self.mult < 60:
+            self.range_slice(depth, budget)
+            return True
+        if k < 0.87 and not self.pure_ctx() and self.printable(v.typ):
+            self.note_read(v)
+            if self.chance(0.5):
+                self.emit(depth, "fmt.Println(len(%s), cap(%s), %s)" % (v.name, v.name, v.name))
+            elif self.printf:
+                f, args = self.format(1)
+                self.emit(depth, "fmt.Printf(%s)" % ", ".join([f] + args))
+            else:
+                self.emit(depth, "fmt.Println(%s, %s == nil)" % (v.name, v.name))
+            return True
+        if self.rebindable(v):
+            self.slice_assign(depth, v.name, v.typ, v)
+            return True
+        return False
+
     # ---- statements ------------------------------------------------------
     def assignable(self):
         out = []
@@ -966,8 +1676,17 @@ class Gen:
         for v in self.visible():
             if v.isnil or (v.glob and self.pure_ctx()):
                 continue
-            if not v.readonly:
+            if not v.readonly and not (isinstance(v.typ, SliceT) and not self.rebindable(v)):
                 out.append((v.name, v.typ, v))
+            if isinstance(v.typ, SliceT):
+                if v.minlen and self.writable(v) and not isinstance(v.typ.elem, PtrT):
+                    place = "%s[%d]" % (v.name, self.r.randrange(v.minlen))
+                    out.append((place, v.typ.elem, v))
+                    if isinstance(v.typ.elem, StructT):
+                        for path, ft in self.paths(v.typ.elem, place, 0):
+                            if not isinstance(ft, PtrT):
+                                out.append((path, ft, v))
+                continue
             base = v.typ
             if isinstance(base, PtrT):
                 if self.pure_ctx():
@@ -984,6 +1703,8 @@ class Gen:
         """One statement; budget bounds the nesting of blocks."""
         if self.fn is not None:
             self.fn.cost += self.mult
+        if self.chance(0.16) and self.slice_stmt(depth, budget) is not False:
+            return
         k = self.r.random()
         if k < 0.17:
             return self.decl_stmt(depth)
@@ -1027,8 +1748,10 @@ class Gen:
         t = self.any_type()
         k = self.r.random()
         name = self.fresh()
+        e = None
         if k < 0.15 and not isinstance(t, PtrT):
             self.emit(depth, "var %s %s" % (name, t.spell(self.r)))
+            e = self.sl("nil", t, 0, 0, 0, True)
         elif k < 0.4:
             e = self.value(t, 2, store=True)
             self.emit(depth, "var %s %s = %s" % (name, t.spell(self.r), e.text))
@@ -1040,13 +1763,13 @@ class Gen:
             name2 = self.fresh()
             self.emit(depth, "%s, %s := %s, %s" % (name, name2, self.as_default(e1, t),
                                                   self.as_default(e2, t2)))
-            self.declare(Var(name, t))
-            self.declare(Var(name2, t2))
+            self.declare(Var(name, t).takes(e1))
+            self.declare(Var(name2, t2).takes(e2))
             return
         else:
             e = self.value(t, 2, store=True)
             self.emit(depth, "%s := %s" % (name, self.as_default(e, t)))
-        self.declare(Var(name, t))
+        self.declare(Var(name, t).takes(e))
 
     def as_default(self, e, t):
         """The text of e such that := gives the variable type t."""
@@ -1067,14 +1790,16 @@ class Gen:
             return self.assign_stmt(depth)
         names = [self.fresh() for _ in f.results]
         self.emit(depth, "%s := %s" % (", ".join(names), call.text))
-        for n, t in zip(names, f.results):
-            self.declare(Var(n, t))
+        for n, t, m in zip(names, f.results, f.res_max):
+            self.declare(Var(n, t)).maxlen = m
 
     def assign_stmt(self, depth):
         lvs = self.lvalues()
         if not lvs:
             return self.decl_stmt(depth)
         text, t, root = self.pick(lvs)
+        if isinstance(t, SliceT):
+            return self.slice_assign(depth, text, t, root)
         k = self.r.random()
         if isinstance(t, IntT) and k < 0.35:
             op = self.pick(["+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "&^=", "<<=",
@@ -1377,15 +2102,16 @@ class Gen:
         if f.results and self.chance(0.5):
             names = [self.fresh() for _ in f.results]
             self.emit(depth, "%s := %s" % (", ".join(names), c.text))
-            for n, t in zip(names, f.results):
-                self.declare(Var(n, t))
+            for n, t, m in zip(names, f.results, f.res_max):
+                self.declare(Var(n, t)).maxlen = m
             return
         if f.results and self.chance(0.5):
             lvs = self.lvalues()
             targets = []
             for t in f.results:
                 opts = [lv[0] for lv in lvs if lv[2] is not None and self.same(lv[1], t)
-                        and "." not in lv[0] and lv[0] not in targets]
+                        and "." not in lv[0] and lv[0] not in targets
+                        and not isinstance(t, SliceT)]
                 targets.append(self.pick(opts) if opts else "_")
             self.emit(depth, "%s = %s" % (", ".join(targets), c.text))
             return
@@ -1553,7 +2279,9 @@ class Gen:
             recv = "(%s %s) " % (rn, rt.spell(self.r))
             self.declare(Var(rn, rt, readonly=f.ptr_recv))
         for n, t in f.params:
-            self.declare(Var(n, t, readonly=f.rec and n == f.params[0][0])).used = True
+            pv = self.declare(Var(n, t, readonly=f.rec and n == f.params[0][0]))
+            pv.used = True
+            pv.maxlen = PMAX
         named = f.results and self.chance(0.3)
         rnames = []
         if named:
@@ -1566,10 +2294,16 @@ class Gen:
             rs = "(%s) " % ", ".join(t.spell(self.r) for t in f.results)
         else:
             rs = ""
-        ps = ", ".join("%s %s" % (n, t.spell(self.r)) for n, t in f.params)
+        ps = ", ".join("%s %s" % (n, "..." + t.elem.spell(self.r)
+                                  if f.variadic and i == len(f.params) - 1 else t.spell(self.r))
+                       for i, (n, t) in enumerate(f.params))
         self.emit(0, "func %s%s(%s) %s{" % (recv, f.name, ps, rs))
+        rvars = []
         for n, t in zip(rnames, f.results):
-            self.declare(Var(n, t)).used = True
+            rv = self.declare(Var(n, t))
+            rv.used = True
+            rv.maxlen = 0  # nil
+            rvars.append(rv)
         if f.recv is not None and f.ptr_recv and not f.pure:
             st = f.recv
             if isinstance(st, StructT):
@@ -1602,9 +2336,11 @@ class Gen:
         elif f.results:
             if named and self.chance(0.5):
                 self.emit(1, "return")
+                f.res_max = [v.maxlen for v in rvars]
             else:
-                self.emit(1, "return %s" % ", ".join(self.value(t, 2, store=True).text
-                                                      for t in f.results))
+                es = [self.value(t, 2, store=True) for t in f.results]
+                self.emit(1, "return %s" % ", ".join(e.text for e in es))
+                f.res_max = [e.maxlen for e in es]
         self.emit(0, "}")
         self.emit(0, "")
         self.fn = None
@@ -1618,7 +2354,11 @@ class Gen:
         for _ in range(self.r.randint(2, 6)):
             res = [self.any_type() for _ in range(self.pick([0, 1, 1, 1, 2, 2, 3]))]
             pure = self.chance(0.6) and bool(res)
-            self.gen_func(Func(self.fresh(self.pfx + "f"), self.params(), res, pure))
+            f = Func(self.fresh(self.pfx + "f"), self.params(), res, pure)
+            if self.chance(0.25):
+                f.params.append((self.fresh("vp"), self.a_slice_type()))
+                f.variadic = True
+            self.gen_func(f)
         if self.chance(0.4):
             t = self.a_int()
             f = Func(self.fresh(self.pfx + "rec"), [(self.fresh("n"), INT)] + self.params()[:1], [t], True)
@@ -1650,6 +2390,7 @@ class Gen:
             self.fn = None
             if isinstance(g.typ, PtrT) or self.chance(0.8):
                 e = self.value(g.typ, 2, store=True)
+                g.takes(e)
                 if isinstance(g.typ, IntT) and e.untyped:
                     lines.append("var %s %s = %s" % (g.name, g.typ.spell(self.r), e.text))
                 else:
@@ -1657,6 +2398,7 @@ class Gen:
                                  "var %s %s = %s" % (g.name, g.typ.spell(self.r), e.text))
             else:
                 lines.append("var %s %s" % (g.name, g.typ.spell(self.r)))
+                g.maxlen, g.maxcap = 0, 0
             self.globals, self.funcs = saved_globals, saved_funcs
         return lines
 
@@ -1696,6 +2438,49 @@ class Gen:
             self.emit(depth, "%s := %s(%d)" % (z, t.spell(self.r), -self.r.randint(1, 40)))
             self.emit(depth, "fmt.Println(%s << %s)" % (self.conv_lit(INT, 1) if self.chance(0.5)
                                                          else "uint8(1)", z))
+        elif kind in ("sindex", "sslice", "sslice3"):
+            vs = self.slice_vars()
+            if vs and self.chance(0.7):
+                sv = self.svar(self.pick(vs))
+            else:
+                sv = self.slice_expr(self.a_slice_type(), 1)
+                w = self.fresh()
+                self.emit(depth, "%s := %s" % (w, sv.text))
+                sv = self.sl(w, sv.typ, sv.minlen, sv.maxlen)
+            s = sv.text
+            if kind == "sindex":
+                self.emit(depth, "%s := len(%s) + %d" % (z, s, self.r.randint(0, 3)))
+                if self.printable(sv.typ.elem):
+                    self.emit(depth, "fmt.Println(%s[%s])" % (s, z))
+                else:
+                    self.emit(depth, "%s[%s] = %s" % (s, z, self.elem_value(sv.typ.elem, 1).text))
+            elif kind == "sslice":
+                form = self.r.randint(0, 2)
+                if form == 0:
+                    self.emit(depth, "%s := len(%s) + %d" % (z, s, self.r.randint(1, 3)))
+                    self.emit(depth, "fmt.Println(len(%s[%s:]))" % (s, z))
+                elif form == 1:
+                    self.emit(depth, "%s := cap(%s) + %d" % (z, s, self.r.randint(1, 3)))
+                    self.emit(depth, "fmt.Println(len(%s[:%s]))" % (s, z))
+                else:
+                    self.emit(depth, "%s := len(%s) + %d" % (z, s, self.r.randint(1, 3)))
+                    self.emit(depth, "fmt.Println(len(%s[%s:len(%s)]))" % (s, z, s))
+            else:
+                self.emit(depth, "%s := cap(%s) + %d" % (z, s, self.r.randint(1, 3)))
+                self.emit(depth, "fmt.Println(cap(%s[:0:%s]))" % (s, z))
+        elif kind in ("makelen", "makecap"):
+            vs = self.slice_vars()
+            base = "len(%s)" % self.svar(self.pick(vs)).text if vs else "len(%s)" % \
+                self.str_var_or_lit().text
+            t = self.a_slice_type()
+            if kind == "makelen":
+                self.emit(depth, "%s := %s - %d" % (z, base, LCAP + self.r.randint(1, 30)))
+                self.emit(depth, "fmt.Println(len(make(%s, %s)))" % (t.spell(self.r), z))
+            else:
+                self.emit(depth, "%s := %s - %s - %d" % (z, base, base, self.r.randint(1, 3)))
+                self.emit(depth, "fmt.Println(cap(make(%s, %d, %s)))" % (t.spell(self.r),
+                                                                       self.r.randint(0, 2) if
+                                                                       self.chance(0.5) else 0, z))
         elif kind == "custom":
             s = self.str_var_or_lit()
             self.emit(depth, "%s := %s" % (z, s.text))
@@ -1724,6 +2509,15 @@ class Gen:
         self.emit(1, "return s")
         self.emit(0, "}")
         self.emit(0, "")
+        for fn, et in (("bytes", "byte"), ("runes", "rune")):
+            self.emit(0, "func %s%s(s string) []%s {" % (self.pfx, fn, et))
+            self.emit(1, "if len(s) > 16 {")
+            self.emit(2, "s = s[:16]")
+            self.emit(1, "}")
+            self.emit(1, "b := []%s(s)" % et)
+            self.emit(1, "return b[:len(b):len(b)]")
+            self.emit(0, "}")
+            self.emit(0, "")
         self.gen_methods()
         self.gen_funcs()
         ginit = self.init_globals(gs)
