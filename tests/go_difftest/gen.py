@@ -1302,14 +1302,14 @@ class Gen:
                     return e
             if k < 0.64 and need == 0 and t.elem in (BYTE, RUNE) and lim >= 16:
                 return self.conv_expr(t, d)
-            if k < 0.74:
+            if k < 0.71:
                 e = self.make_expr(t, d, need, lim)
                 if e is not None:
                     return e
-            if k < 0.8 and need == 0:
+            if k < 0.75 and need == 0:
                 return self.sl("%s(nil)" % t.spell(self.r) if self.chance(0.7) else
                                "[]%s(nil)" % t.elem.spell(self.r), t, 0, 0, 0, True)
-            if k < 0.88 and d > 0:
+            if k < 0.83 and d > 0:
                 e = self.fresh_append(t, d, need, lim)
                 if e is not None:
                     return e
@@ -1332,7 +1332,7 @@ class Gen:
             v = self.pick(vs)
             if v.minlen >= 1:
                 c = self.r.randint(0, v.minlen)
-                n = self.r.randint(max(1, need - c), 3)
+                n = self.r.randint(max(1, need - c), max(3, need - c))
                 if c + n <= lim:
                     self.note_read(v)
                     vals = [self.elem_value(t.elem, d - 1).text for _ in range(n)]
@@ -1703,7 +1703,7 @@ class Gen:
         """One statement; budget bounds the nesting of blocks."""
         if self.fn is not None:
             self.fn.cost += self.mult
-        if self.chance(0.16) and self.slice_stmt(depth, budget) is not False:
+        if self.chance(0.16 if self.fn else 0.25) and self.slice_stmt(depth, budget) is not False:
             return
         k = self.r.random()
         if k < 0.17:
