@@ -1567,7 +1567,7 @@ class Gen:
         count = max(1, min(e.maxlen, RMAX))
         saved = self.mult
         label, at = self.loop_body(depth, budget, None, 0, count, "range")
-        i, x = self.fresh("i"), self.fresh("x")
+        i, x = self.fresh("i"), self.fresh("el")
         form = self.r.randint(0, 3)
         if guard and form in (1, 3):
             form = 0
