@@ -937,6 +937,13 @@ class Gen:
             v = self.pick(vs)
             self.note_read(v)
             return E(v.name, pt, pure_leaf=True)
+        if k < 0.5 and not self.pure_ctx() and self.chance(0.5):
+            # a pointer into a slice's array
+            vs = self.slice_vars(self.slice_of(st), 1)
+            if vs:
+                v = self.pick(vs)
+                self.note_read(v)
+                return E("&%s[%d]" % (v.name, self.r.randrange(v.minlen)), pt)
         if k < 0.5 and not self.pure_ctx():
             addr = [v for v in self.visible() if v.typ is st and not v.glob or
                     (v.typ is st and v.glob)]
@@ -1283,38 +1290,46 @@ class Gen:
 
     def slice_expr(self, t, d, need=0, lim=LCAP):
         """A slice of type t at least need and at most lim long."""
-        for _ in range(6):
-            k = self.r.random()
-            vs = self.slice_vars(t, need, lim)
-            if vs and k < 0.3:
+        vs = self.slice_vars(t, need, lim)
+        opts = [("lit", 14), ("make", 7), ("append", 8)]
+        if vs:
+            opts.append(("var", 30))
+        if d > 0 and self.slice_vars(t):
+            opts.append(("reslice", 16))
+        if d > 0 and need == 0:
+            opts.append(("call", 6))
+        if need == 0:
+            opts += [("elem", 4), ("nil", 5)]
+        if need == 0 and t.elem in (BYTE, RUNE) and lim >= 16:
+            opts.append(("conv", 8))
+        for _ in range(8):
+            kind = self.r.choices([o for o, _ in opts], [w for _, w in opts])[0]
+            e = None
+            if kind == "var":
                 return self.svar(self.pick(vs))
-            if k < 0.45 and d > 0:
+            if kind == "reslice":
                 e = self.reslice(t, d, need, lim)
-                if e is not None:
-                    return e
-            if k < 0.52 and d > 0 and need == 0:
+            elif kind == "call":
                 e = self.call_expr(t, d)
-                if e is not None and e.maxlen <= lim:
-                    return e
-            if k < 0.56 and need == 0:
+                if e is not None and e.maxlen > lim:
+                    e = None
+            elif kind == "elem":
                 e = self.elem_read(t)
-                if e is not None and e.maxlen <= lim:
-                    return e
-            if k < 0.64 and need == 0 and t.elem in (BYTE, RUNE) and lim >= 16:
+                if e is not None and e.maxlen > lim:
+                    e = None
+            elif kind == "conv":
                 return self.conv_expr(t, d)
-            if k < 0.71:
+            elif kind == "make":
                 e = self.make_expr(t, d, need, lim)
-                if e is not None:
-                    return e
-            if k < 0.75 and need == 0:
+            elif kind == "nil":
                 return self.sl("%s(nil)" % t.spell(self.r) if self.chance(0.7) else
                                "[]%s(nil)" % t.elem.spell(self.r), t, 0, 0, 0, True)
-            if k < 0.83 and d > 0:
+            elif kind == "append" and d > 0:
                 e = self.fresh_append(t, d, need, lim)
-                if e is not None:
-                    return e
-            if need <= lim:
+            elif kind == "lit" and need <= lim:
                 return self.slice_lit(t, d, need, lim)
+            if e is not None:
+                return e
         return self.slice_lit(t, d, need, max(need, lim))
 
     def fresh_append(self, t, d, need, lim):
@@ -1340,7 +1355,8 @@ class Gen:
                                    c + n, c + n, grown_cap(c, c + n), True)
         base = self.slice_lit(t, d - 1, 0, 3) if self.chance(0.6) else \
             self.sl("%s(nil)" % t.spell(self.r), t, 0, 0, 0, True)
-        n = self.r.randint(max(0, need - base.minlen), 3)
+        n0 = max(0, need - base.minlen)
+        n = self.r.randint(n0, max(n0, 3))
         if base.maxlen + n > lim:
             return None
         if t.elem is BYTE and self.chance(0.3):
