@@ -1838,7 +1838,10 @@ class Gen:
         if t is STRING and k < 0.3:
             e = self.str_leaf() if self.chance(0.5) else E(
                 "string(%s)" % self.int_expr(RUNE, 1).text, STRING)
-            if self.mult > 1 and not (e.const is not None or e.text.startswith("string(")):
+            # clipped outside loops too: the target may be a global or a
+            # field that every call of this function grows, by a string
+            # that held the target itself (doubling it)
+            if not (e.const is not None or e.text.startswith("string(")):
                 e = E(self.pfx + "clip(%s)" % e.text, STRING)
             self.emit(depth, "%s += %s" % (text, e.text))
             return
