@@ -98,6 +98,24 @@ class SliceT:
         return "[]" + self.elem.spell(r)
 
 
+class ArrT:
+    def __init__(self, elem, n):
+        self.elem, self.n = elem, n
+        self.name = "[%d]%s" % (n, elem.name)
+        self.depth = 1 + getattr(elem, "depth", 0)
+
+    def spell(self, r):
+        return "[%d]%s" % (self.n, self.elem.spell(r))
+
+
+def comparable(t):
+    if isinstance(t, SliceT):
+        return False
+    if isinstance(t, ArrT):
+        return comparable(t.elem)
+    return True
+
+
 # A slice's length never passes LCAP; a parameter's PMAX; a slice stored as
 # an element of a slice of slices IMAX; a loop over a slice whose length may
 # pass RMAX stops after RMAX elements.
@@ -316,7 +334,7 @@ class Gen:
         return self.pick(self.ints)
 
     def printable(self, t, seen=()):
-        if isinstance(t, SliceT):  # pointers inside: Go prints addresses
+        if isinstance(t, (SliceT, ArrT)):  # pointers inside: Go prints addresses
             return not isinstance(t.elem, PtrT) and self.printable(t.elem)
         if isinstance(t, StructT):  # a pointer inside: Go prints its address
             return all(not isinstance(ft, PtrT) and self.printable(ft) for _, ft in t.fields)
@@ -328,6 +346,8 @@ class Gen:
     def any_type(self, ptrs=True):
         if self.chance(0.14):
             return self.a_slice_type()
+        if self.chance(0.08) and self.structs:
+            return self.an_arr_type()
         k = self.r.random()
         if k < 0.5:
             return self.a_int()
@@ -484,6 +504,11 @@ class Gen:
             if isinstance(v.typ, SliceT) and isinstance(v.typ.elem, StructT) and v.minlen:
                 for path, ft in self.paths(v.typ.elem, "%s[%d]" % (v.name,
                                            self.r.randrange(v.minlen)), 1):
+                    if ft is t:
+                        out.append((v, path))
+            if isinstance(v.typ, ArrT) and isinstance(v.typ.elem, StructT):
+                for path, ft in self.paths(v.typ.elem, "%s[%d]" % (v.name,
+                                           self.r.randrange(v.typ.n)), 1):
                     if ft is t:
                         out.append((v, path))
         for v in self.visible():
@@ -729,7 +754,7 @@ class Gen:
             verb = self.pick("vsssqxX")
         elif t is BOOL:
             verb = self.pick("vtt")
-        elif isinstance(t, SliceT):
+        elif isinstance(t, (SliceT, ArrT)):
             if t.elem is BYTE:
                 verb = self.pick("vdsqxXv")
             else:
@@ -745,7 +770,7 @@ class Gen:
             verb = "T"
             self.names_types |= self.named(t)
         flags = "".join(f for f in "-+# 0" if self.chance(0.12))
-        if isinstance(t, (StructT, PtrT)) or (isinstance(t, SliceT) and verb == "v"):
+        if isinstance(t, (StructT, PtrT)) or (isinstance(t, (SliceT, ArrT)) and verb == "v"):
             flags = flags.replace("#", "")  # %#v of a structure, a slice: not in kivc yet
         width = ""
         if self.chance(0.3):
@@ -757,12 +782,12 @@ class Gen:
 
     def named(self, t):
         """Whether fmt shows t's name with the package's prefix."""
-        if isinstance(t, SliceT):
+        if isinstance(t, (SliceT, ArrT)):
             return self.named(t.elem)
         return isinstance(t, (StructT, PtrT)) or (isinstance(t, IntT) and t.base is not None)
 
     def holds_named_int(self, t):
-        if isinstance(t, SliceT):
+        if isinstance(t, (SliceT, ArrT)):
             return self.holds_named_int(t.elem)
         if isinstance(t, PtrT):
             t = t.elem
@@ -858,9 +883,14 @@ class Gen:
         elif k < 0.85:
             a, b = self.str_expr(d - 1), self.str_expr(d - 1)
             ops = ["==", "!=", "<", "<=", ">", ">="]
-        else:
+        elif k < 0.93 or not self.structs:
             st = self.pick(self.structs)
             a, b = self.struct_expr(st, d - 1), self.struct_expr(st, d - 1)
+            ops = ["==", "!="]
+        else:
+            vs = [v for v in self.arr_vars() if comparable(v.typ)]
+            t = self.pick(vs).typ if vs and self.chance(0.8) else self.an_arr_type(comparable=True)
+            a, b = self.arr_expr(t, d - 1), self.arr_expr(t, d - 1)
             ops = ["==", "!="]
         op = self.pick(ops)
         return E("%s %s %s" % (self.paren(a, 4), op, self.paren(b, 4)), BOOL, None, False, 3)
@@ -992,6 +1022,8 @@ class Gen:
                     return self.ptr_expr(t, d)
                 if isinstance(t, SliceT):
                     return self.slice_expr(t, d)
+                if isinstance(t, ArrT):
+                    return self.arr_expr(t, d)
             except Retry:
                 continue
         if isinstance(t, IntT):
@@ -1159,8 +1191,18 @@ class Gen:
         return "uint(%s) %% uint(len(%s))" % (it, v.name)
 
     def elem_read(self, t, d=1):
-        """s[i] of type t from a slice variable long enough, or None."""
+        """s[i] of type t from a slice variable long enough or an array,
+        or None."""
         vs = self.slice_vars(self.slice_of(t), 1)
+        avs = [v for v in self.arr_vars() if v.typ.elem is t]
+        if avs and (not vs or self.chance(0.5)):
+            v = self.pick(avs)
+            self.note_read(v)
+            text = "%s[%s]" % (v.name, self.arr_index(v.typ.n, d))
+            e = E(text, t, pure_leaf="uint(" not in text)
+            if isinstance(t, SliceT):
+                e.maxlen = IMAX
+            return e
         if not vs:
             return None
         v = self.pick(vs)
@@ -1186,13 +1228,8 @@ class Gen:
                 prefix = ""
             e = self.elem_value(et, d - 1)
             text = e.text
-            if elide and isinstance(et, StructT) and is_lit(text, et.name):
-                text = text[len(et.name):]
-            elif elide and isinstance(et, SliceT) and re.match(r"^(\[\][\w*]+)+\{", text) and \
-                    is_lit(text, text[:text.index("{")]):
-                text = text[text.index("{"):]
-            elif elide and isinstance(et, PtrT) and is_lit(text, "&" + et.elem.name):
-                text = text[1 + len(et.elem.name):]
+            if elide:
+                text = self.elided(et, text)
             parts.append(prefix + text)
             pos += 1
         del keyed
@@ -1675,6 +1712,228 @@ class Gen:
             return True
         return False
 
+    # ---- arrays ----------------------------------------------------------
+    def arr_of(self, elem, n):
+        key = "[%d]%s" % (n, elem.name)
+        t = self.slice_types.get(key)
+        if t is None:
+            t = self.slice_types[key] = ArrT(elem, n)
+        return t
+
+    def an_arr_type(self, depth=2, comparable=False):
+        k = self.r.random()
+        if k < 0.15:
+            elem = BYTE
+        elif k < 0.45:
+            elem = self.a_int()
+        elif k < 0.6:
+            elem = STRING
+        elif k < 0.67:
+            elem = BOOL
+        elif k < 0.82 and self.structs:
+            elem = self.pick(self.structs)
+        elif k < 0.9 and depth > 1:
+            elem = self.an_arr_type(depth - 1, comparable)
+        elif k < 0.95 and depth > 1 and not comparable:
+            elem = self.a_slice_type(1)
+        else:
+            elem = INT
+        return self.arr_of(elem, self.r.randint(1, 4))
+
+    def arr_vars(self, t=None):
+        return [v for v in self.visible() if isinstance(v.typ, ArrT) and (t is None or v.typ is t)
+                and not v.isnil]
+
+    def arr_writable(self, v):
+        return not (v.glob and self.pure_ctx())
+
+    def arr_lit(self, t, d):
+        et = t.elem
+        n = t.n
+        elide = self.chance(0.5)
+        k = self.r.random()
+        if k < 0.15:
+            text = "%s{}" % t.spell(self.r)
+        else:
+            count = n if k < 0.75 else self.r.randint(0, n)
+            keyed = self.chance(0.25)
+            idxs = sorted(self.r.sample(range(n), count)) if keyed else list(range(count))
+            parts = []
+            for i in idxs:
+                text = self.elem_value(et, d - 1).text
+                if elide:
+                    text = self.elided(et, text)
+                parts.append(("%d: " % i if keyed else "") + text)
+            if keyed:
+                self.r.shuffle(parts)
+            dots = count == n and not keyed and self.chance(0.3) or \
+                (keyed and n - 1 in idxs and self.chance(0.3))
+            spelled = ("[...]" + et.spell(self.r)) if dots else t.spell(self.r)
+            text = "%s{%s}" % (spelled, ", ".join(parts))
+        if self.header:
+            text = "(" + text + ")"
+        return E(text, t)
+
+    def elided(self, et, text):
+        """text without its type where it is an element of a composite
+        literal of elements of type et."""
+        if isinstance(et, StructT) and is_lit(text, et.name):
+            return text[len(et.name):]
+        if isinstance(et, (SliceT, ArrT)) and re.match(r"^(\[(\d+|\.\.\.)?\])+\*?\w+\{", text) and \
+                is_lit(text, text[:text.index("{")]):
+            return text[text.index("{"):]
+        if isinstance(et, PtrT) and is_lit(text, "&" + et.elem.name):
+            return text[1 + len(et.elem.name):]
+        return text
+
+    def arr_expr(self, t, d):
+        k = self.r.random()
+        vs = self.arr_vars(t)
+        if vs and k < 0.35:
+            v = self.pick(vs)
+            self.note_read(v)
+            return E(v.name, t, pure_leaf=True)
+        if k < 0.45:
+            fields = self.field_paths(t)
+            if fields:
+                return self.pick(fields)
+            e = self.elem_read(t)
+            if e is not None:
+                return e
+        if k < 0.55 and d > 0:
+            e = self.call_expr(t, d)
+            if e is not None:
+                return e
+        return self.arr_lit(t, d)
+
+    def arr_index(self, n, d):
+        if self.chance(0.6):
+            return str(self.r.randrange(n))
+        i = self.int_expr(self.pick([INT, UINT, BYTE, self.a_int()]), max(d - 1, 0))
+        it = i.text if i.const is None else str(abs(i.const))
+        return "uint(%s) %% %d" % (it, n)
+
+    def arr_stmt(self, depth, budget):
+        vs = self.arr_vars()
+        k = self.r.random()
+        if not vs or k < 0.12:
+            t = self.an_arr_type()
+            name = self.fresh()
+            if self.chance(0.25):
+                self.emit(depth, "var %s %s" % (name, t.spell(self.r)))
+            else:
+                self.emit(depth, "%s := %s" % (name, self.arr_expr(t, 2).text))
+            self.declare(Var(name, t))
+            return True
+        v = self.pick(vs)
+        t = v.typ
+        et = t.elem
+        if k < 0.4 and self.arr_writable(v):
+            self.note_read(v)
+            place = "%s[%s]" % (v.name, self.arr_index(t.n, 2))
+            if isinstance(et, IntT) and self.chance(0.5):
+                op = self.pick(["+=", "-=", "*=", "^=", "|=", "++", "--"])
+                if op in ("++", "--"):
+                    self.emit(depth, place + op)
+                else:
+                    self.emit(depth, "%s %s %s" % (place, op, self.elem_value(et, 2).text))
+            elif isinstance(et, StructT) and et.fields and self.chance(0.6):
+                f, ft = self.pick(et.fields)
+                e = E("new(%s)" % ft.elem.name, ft) if isinstance(ft, PtrT) and \
+                    self.pure_ctx() else self.value(ft, 2)
+                self.emit(depth, "%s.%s = %s" % (place, f, e.text))
+            elif isinstance(et, ArrT):
+                self.emit(depth, "%s[%s] = %s" % (place, self.arr_index(et.n, 2),
+                                                  self.elem_value(et.elem, 2).text))
+            else:
+                self.emit(depth, "%s = %s" % (place, self.elem_value(et, 2).text))
+            return True
+        if k < 0.55:
+            # a copy: writes of one are not seen in the other
+            w = self.fresh()
+            self.note_read(v)
+            self.emit(depth, "%s := %s" % (w, v.name))
+            wv = self.declare(Var(w, t))
+            self.emit(depth, "%s[%s] = %s" % (w, self.arr_index(t.n, 2),
+                                             self.elem_value(et, 2).text))
+            if self.printable(t) and not self.pure_ctx():
+                wv.used = True
+                self.emit(depth, "fmt.Println(%s, %s)" % (v.name, w))
+            return True
+        if k < 0.7 and not (self.pure_ctx() and v.glob):
+            # a slice of the array: it writes the array
+            lo = self.r.randint(0, t.n)
+            hi = self.r.randint(lo, t.n)
+            form = self.r.randint(0, 3)
+            if form == 0:
+                text, n, c = "%s[:]" % v.name, t.n, t.n
+            elif form == 1:
+                text, n, c = "%s[%d:%d]" % (v.name, lo, hi), hi - lo, t.n - lo
+            elif form == 2:
+                text, n, c = "%s[%d:]" % (v.name, lo), t.n - lo, t.n - lo
+            else:
+                m = self.r.randint(hi, t.n)
+                text, n, c = "%s[%d:%d:%d]" % (v.name, lo, hi, m), hi - lo, m - lo
+            self.note_read(v)
+            w = self.fresh()
+            self.emit(depth, "%s := %s" % (w, text))
+            self.declare(Var(w, self.slice_of(et)).takes(
+                self.sl(w, self.slice_of(et), n, n, c, not v.glob)))
+            return True
+        if k < 0.82 and budget > 0 and self.mult < 60:
+            self.range_arr(depth, budget, v)
+            return True
+        if not self.pure_ctx() and self.printable(t):
+            self.note_read(v)
+            if self.chance(0.5):
+                self.emit(depth, "fmt.Println(len(%s), %s)" % (v.name, v.name))
+            elif self.printf:
+                f, args = self.format(1)
+                self.emit(depth, "fmt.Printf(%s)" % ", ".join([f] + args))
+            else:
+                self.emit(depth, "fmt.Println(%s)" % v.name)
+            return True
+        return False
+
+    def range_arr(self, depth, budget, v):
+        """A range over an array (a copy of it: writes in the body are not
+        seen in the values) or over a pointer to it."""
+        t = v.typ
+        saved = self.mult
+        label, at = self.loop_body(depth, budget, None, 0, t.n, "range")
+        i, x = self.fresh("i"), self.fresh("el")
+        self.note_read(v)
+        form = self.r.randint(0, 3)
+        src = v.name
+        if form == 3 and not self.pure_ctx() and not v.readonly:
+            src = "&" + v.name
+        xv = Var(x, t.elem, True)
+        if isinstance(t.elem, SliceT):
+            xv.maxlen = IMAX
+        pre = [Var(i, INT, True), xv]
+        if form == 1:
+            self.emit(depth, "for %s := range %s {" % (i, src))
+            pre = pre[:1]
+        elif form == 2:
+            self.emit(depth, "for _, %s := range %s {" % (x, src))
+            pre = pre[1:]
+        else:
+            self.emit(depth, "for %s, %s := range %s {" % (i, x, src))
+        self.scopes.append([])
+        for p in pre:
+            self.declare(p)
+        if form != 2 and self.arr_writable(v) and self.chance(0.5):
+            j = "(%s + 1) %% %d" % (i, t.n) if self.chance(0.5) else i
+            self.emit(depth + 1, "%s[%s] = %s" % (v.name, j, self.elem_value(t.elem, 1).text))
+        for _ in range(self.r.randint(1, 3)):
+            self.stmt(depth + 1, budget - 1)
+        if form != 1 and not self.pure_ctx() and self.printable(t.elem):
+            self.emit(depth + 1, "fmt.Println(%s)" % x)
+        self.close_scope(depth + 1)
+        self.emit(depth, "}")
+        self.mult = saved
+        self.end_loop(label, at, depth)
+
     # ---- statements ------------------------------------------------------
     def assignable(self):
         out = []
@@ -1694,6 +1953,15 @@ class Gen:
                 continue
             if not v.readonly and not (isinstance(v.typ, SliceT) and not self.rebindable(v)):
                 out.append((v.name, v.typ, v))
+            if isinstance(v.typ, ArrT):
+                if self.arr_writable(v) and not isinstance(v.typ.elem, PtrT):
+                    place = "%s[%d]" % (v.name, self.r.randrange(v.typ.n))
+                    out.append((place, v.typ.elem, v))
+                    if isinstance(v.typ.elem, StructT):
+                        for path, ft in self.paths(v.typ.elem, place, 0):
+                            if not isinstance(ft, PtrT):
+                                out.append((path, ft, v))
+                continue
             if isinstance(v.typ, SliceT):
                 if v.minlen and self.writable(v) and not isinstance(v.typ.elem, PtrT):
                     place = "%s[%d]" % (v.name, self.r.randrange(v.minlen))
@@ -1720,6 +1988,8 @@ class Gen:
         if self.fn is not None:
             self.fn.cost += self.mult
         if self.chance(0.16 if self.fn else 0.25) and self.slice_stmt(depth, budget) is not False:
+            return
+        if self.chance(0.06 if self.fn else 0.1) and self.arr_stmt(depth, budget) is not False:
             return
         k = self.r.random()
         if k < 0.17:
@@ -2129,7 +2399,7 @@ class Gen:
             targets = []
             for t in f.results:
                 opts = [lv[0] for lv in lvs if lv[2] is not None and self.same(lv[1], t)
-                        and "." not in lv[0] and lv[0] not in targets
+                        and "." not in lv[0] and "[" not in lv[0] and lv[0] not in targets
                         and not isinstance(t, SliceT)]
                 targets.append(self.pick(opts) if opts else "_")
             self.emit(depth, "%s = %s" % (", ".join(targets), c.text))
@@ -2194,6 +2464,9 @@ class Gen:
                     ft = STRING
                 elif k < 0.75:
                     ft = BOOL
+                elif k < 0.8:
+                    ft = self.arr_of(self.pick([self.a_int(), STRING] + sts[:i]),
+                                     self.r.randint(1, 3))
                 elif k < 0.88 and i > 0:
                     ft = self.pick(sts[:i])
                 else:
