@@ -25,6 +25,7 @@ its output is fixed by Go's rules alone:
   exit code 2 are then what is compared).
 
 Usage: gen.py SEED [--no-printf]  -- writes the program to standard output."""
+import os
 import random
 import re
 import sys
@@ -108,7 +109,23 @@ class ArrT:
         return "[%d]%s" % (self.n, self.elem.spell(r))
 
 
+class MapT:
+    def __init__(self, key, val):
+        self.key, self.val = key, val
+        self.name = "map[%s]%s" % (key.name, val.name)
+        self.depth = 1 + max(getattr(key, "depth", 0), getattr(val, "depth", 0))
+
+    def spell(self, r):
+        return "map[%s]%s" % (self.key.spell(r), self.val.spell(r))
+
+
+# maps only with KIVC_GEN_MAPS=1 (until kivc --go compiles them)
+MAPS = os.environ.get("KIVC_GEN_MAPS", "0") == "1"
+
+
 def comparable(t):
+    if isinstance(t, MapT):
+        return False
     if isinstance(t, SliceT):
         return False
     if isinstance(t, ArrT):
@@ -147,7 +164,7 @@ WORDS = [b"a", b"hello", b" ", b"-", b"x y", b"go", b"|", b"end", b"AB", b"z",
          "caf\u00e9".encode(), "\u4e16\u754c".encode(), "\U0001F600".encode(),
          b"\xff", b"\xe4\xb8", b"\x80a", b"\t", b"\\", b"\"q\"", b"%d", b"\x00"]
 PANIC_KINDS = ["divide", "index", "slice", "nil", "shift", "custom", "custom_int",
-               "sindex", "sslice", "sslice3", "makelen", "makecap"]
+               "sindex", "sslice", "sslice3", "makelen", "makecap", "aindex", "nilmap"]
 
 
 def go_literal(bs, r):
@@ -209,6 +226,7 @@ class E:
     known) and whether its array was made in the running function call
     (owned: a pure function may write it)."""
     minlen, maxlen, maxcap, owned = 0, LCAP, None, False
+    maybe_nil = True  # a map's: it may be nil (no writes)
 
     def __init__(self, text, typ, const=None, untyped=False, prec=6, pure_leaf=False):
         self.text, self.typ, self.const, self.untyped, self.prec = text, typ, const, untyped, prec
@@ -220,6 +238,7 @@ class Var:
     # given has that many), at most maxlen, its capacity at most maxcap;
     # frozen: not given another value (a loop ranges over it)
     minlen, maxlen, maxcap, owned, frozen = 0, LCAP, None, False, False
+    maybe_nil = True  # a map variable's: it may be nil (writes under a test)
 
     def __init__(self, name, typ, readonly=False, isnil=False, glob=False):
         self.name, self.typ, self.readonly, self.isnil = name, typ, readonly, isnil
@@ -228,6 +247,7 @@ class Var:
     def takes(self, e):
         """The bounds of a slice variable given e (at its declaration)."""
         self.minlen, self.maxlen, self.maxcap, self.owned = e.minlen, e.maxlen, e.maxcap, e.owned
+        self.maybe_nil = e.maybe_nil
         return self
 
     def widen(self, e):
@@ -237,6 +257,7 @@ class Var:
         self.maxcap = None if self.maxcap is None or e.maxcap is None else \
             max(self.maxcap, e.maxcap)
         self.owned = self.owned and e.owned
+        self.maybe_nil = self.maybe_nil or e.maybe_nil
 
 
 class Func:
@@ -334,6 +355,8 @@ class Gen:
         return self.pick(self.ints)
 
     def printable(self, t, seen=()):
+        if isinstance(t, MapT):  # fmt sorts the keys
+            return not isinstance(t.val, PtrT) and self.printable(t.val) and self.printable(t.key)
         if isinstance(t, (SliceT, ArrT)):  # pointers inside: Go prints addresses
             return not isinstance(t.elem, PtrT) and self.printable(t.elem)
         if isinstance(t, StructT):  # a pointer inside: Go prints its address
@@ -344,10 +367,13 @@ class Gen:
         return True
 
     def any_type(self, ptrs=True):
+        """A type; slices, arrays and maps among them."""
         if self.chance(0.14):
             return self.a_slice_type()
         if self.chance(0.08) and self.structs:
             return self.an_arr_type()
+        if MAPS and self.chance(0.07) and self.structs:
+            return self.a_map_type()
         k = self.r.random()
         if k < 0.5:
             return self.a_int()
@@ -754,6 +780,9 @@ class Gen:
             verb = self.pick("vsssqxX")
         elif t is BOOL:
             verb = self.pick("vtt")
+        elif isinstance(t, MapT):
+            verb = self.pick(["v", "v", "v", "+v", "d"]) if isinstance(t.key, IntT) and \
+                isinstance(t.val, IntT) else "v"
         elif isinstance(t, (SliceT, ArrT)):
             if t.elem is BYTE:
                 verb = self.pick("vdsqxXv")
@@ -770,7 +799,7 @@ class Gen:
             verb = "T"
             self.names_types |= self.named(t)
         flags = "".join(f for f in "-+# 0" if self.chance(0.12))
-        if isinstance(t, (StructT, PtrT)) or (isinstance(t, (SliceT, ArrT)) and verb == "v"):
+        if isinstance(t, (StructT, PtrT, MapT)) or (isinstance(t, (SliceT, ArrT)) and verb == "v"):
             flags = flags.replace("#", "")  # %#v of a structure, a slice: not in kivc yet
         width = ""
         if self.chance(0.3):
@@ -782,11 +811,15 @@ class Gen:
 
     def named(self, t):
         """Whether fmt shows t's name with the package's prefix."""
+        if isinstance(t, MapT):
+            return self.named(t.key) or self.named(t.val)
         if isinstance(t, (SliceT, ArrT)):
             return self.named(t.elem)
         return isinstance(t, (StructT, PtrT)) or (isinstance(t, IntT) and t.base is not None)
 
     def holds_named_int(self, t):
+        if isinstance(t, MapT):
+            return self.holds_named_int(t.key) or self.holds_named_int(t.val)
         if isinstance(t, (SliceT, ArrT)):
             return self.holds_named_int(t.elem)
         if isinstance(t, PtrT):
@@ -1024,6 +1057,8 @@ class Gen:
                     return self.slice_expr(t, d)
                 if isinstance(t, ArrT):
                     return self.arr_expr(t, d)
+                if isinstance(t, MapT):
+                    return self.map_expr(t, d)
             except Retry:
                 continue
         if isinstance(t, IntT):
@@ -1193,6 +1228,10 @@ class Gen:
     def elem_read(self, t, d=1):
         """s[i] of type t from a slice variable long enough or an array,
         or None."""
+        if MAPS and self.chance(0.25):
+            e = self.map_read(t, d)
+            if e is not None:
+                return e
         vs = self.slice_vars(self.slice_of(t), 1)
         avs = [v for v in self.arr_vars() if v.typ.elem is t]
         if avs and (not vs or self.chance(0.5)):
@@ -1408,7 +1447,12 @@ class Gen:
                        base.maxlen + n, grown_cap(base.maxcap, base.maxlen + n), True)
 
     def slice_int(self, d):
-        """len or cap of a slice."""
+        """len or cap of a slice, len of a map."""
+        ms = self.map_vars()
+        if ms and self.chance(0.25):
+            v = self.pick(ms)
+            self.note_read(v)
+            return E("len(%s)" % v.name, INT)
         t = self.a_slice_type()
         vs = self.slice_vars()
         if vs and self.chance(0.7):
@@ -1418,6 +1462,14 @@ class Gen:
         return E("%s(%s)" % (self.pick(["len", "len", "cap"]), e.text), INT)
 
     def slice_bool(self, d):
+        ms = self.map_vars()
+        if ms and self.chance(0.3):
+            v = self.pick(ms)
+            self.note_read(v)
+            if self.chance(0.5):
+                return E("%s %s nil" % (v.name, self.pick(["==", "!="])), BOOL, None, False, 3)
+            return E("len(%s) %s %d" % (v.name, self.pick(["<", ">", "=="]), self.r.randint(0, 3)),
+                     BOOL, None, False, 3)
         vs = self.slice_vars()
         if not vs:
             return None
@@ -1934,6 +1986,231 @@ class Gen:
         self.mult = saved
         self.end_loop(label, at, depth)
 
+    # ---- maps ------------------------------------------------------------
+    def map_of(self, key, val):
+        name = "map[%s]%s" % (key.name, val.name)
+        t = self.slice_types.get(name)
+        if t is None:
+            t = self.slice_types[name] = MapT(key, val)
+        return t
+
+    def a_map_type(self):
+        key = self.pick([INT, INT, STRING, STRING, BYTE, self.a_int(), BOOL])
+        k = self.r.random()
+        if k < 0.45:
+            val = self.a_int()
+        elif k < 0.62:
+            val = STRING
+        elif k < 0.7:
+            val = BOOL
+        elif k < 0.82 and self.structs:
+            val = self.pick(self.structs)
+        elif k < 0.9:
+            val = self.a_slice_type(1)
+        else:
+            val = self.an_arr_type(1)
+        return self.map_of(key, val)
+
+    def map_vars(self, t=None, nonnil=False):
+        return [v for v in self.visible() if isinstance(v.typ, MapT) and (t is None or v.typ is t)
+                and not (nonnil and v.maybe_nil)]
+
+    def map_writable(self, v):
+        return not self.pure_ctx() or (v.owned and not v.glob)
+
+    def key_expr(self, kt, d=1, const=False):
+        """A key: most often one of a few constants, so that keys meet."""
+        if const or self.chance(0.7):
+            if kt is BOOL:
+                return E(self.pick(["true", "false"]), BOOL)
+            if kt is STRING:
+                bs = self.pick([b"a", b"b", b"go", b"", b"x y", "caf\u00e9".encode()])
+                return E(go_literal(bs, self.r), STRING, bs, True)
+            n = self.r.randint(0, 6)
+            return E(str(n), kt, n, True)
+        e = self.value(kt, d)
+        if isinstance(kt, IntT) and e.untyped:
+            e = E("%s(%s)" % (kt.spell(self.r), e.text), kt, e.const)
+        return e
+
+    def map_lit(self, t, d):
+        keys, parts = set(), []
+        for _ in range(self.r.randint(0, 4)):
+            k = self.key_expr(t.key, d, const=True)
+            if k.text in keys or (k.const is not None and any(
+                    k.const == c for c in keys if not isinstance(c, str))):
+                continue
+            keys.add(k.text)
+            if k.const is not None:
+                keys.add(k.const)
+            v = self.elem_value(t.val, d - 1)
+            parts.append("%s: %s" % (k.text, self.elided(t.val, v.text)
+                                     if self.chance(0.5) else v.text))
+        text = "%s{%s}" % (t.spell(self.r), ", ".join(parts))
+        if self.header:
+            text = "(" + text + ")"
+        e = E(text, t)
+        e.maybe_nil, e.owned = False, True
+        return e
+
+    def map_expr(self, t, d):
+        k = self.r.random()
+        vs = self.map_vars(t)
+        if vs and k < 0.35:
+            v = self.pick(vs)
+            self.note_read(v)
+            e = E(v.name, t, pure_leaf=True)
+            e.maybe_nil, e.owned = v.maybe_nil, v.owned
+            return e
+        if k < 0.45 and d > 0:
+            e = self.call_expr(t, d)
+            if e is not None:
+                e.maybe_nil, e.owned = True, False
+                return e
+        if k < 0.6:
+            e = E("make(%s%s)" % (t.spell(self.r), ", %d" % self.r.randint(0, 9)
+                                  if self.chance(0.4) else ""), t)
+            e.maybe_nil, e.owned = False, True
+            return e
+        if k < 0.65:
+            e = E("%s(nil)" % t.spell(self.r), t)
+            e.maybe_nil, e.owned = True, True
+            return e
+        return self.map_lit(t, d)
+
+    def map_read(self, t, d=1):
+        """m[k] of type t from a map variable (a missing key: the zero
+        value), or None."""
+        vs = [v for v in self.map_vars() if v.typ.val is t]
+        if not vs:
+            return None
+        v = self.pick(vs)
+        self.note_read(v)
+        e = E("%s[%s]" % (v.name, self.key_expr(v.typ.key, d).text), t)
+        if isinstance(t, SliceT):
+            e.maxlen = IMAX
+        return e
+
+    def contribution(self, text, t):
+        if isinstance(t, IntT):
+            return "int(%s)" % text
+        if t is STRING:
+            return "len(%s)" % text
+        if isinstance(t, SliceT):
+            return "len(%s)" % text
+        if isinstance(t, ArrT) and isinstance(t.elem, IntT):
+            return "int(%s[0])" % text
+        return None
+
+    def map_stmt(self, depth, budget):
+        vs = self.map_vars()
+        k = self.r.random()
+        if not vs or k < 0.12:
+            t = self.a_map_type()
+            name = self.fresh()
+            if self.chance(0.15):
+                self.emit(depth, "var %s %s" % (name, t.spell(self.r)))
+                e = E("nil", t)
+                e.maybe_nil, e.owned = True, True
+            else:
+                e = self.map_expr(t, 2)
+                self.emit(depth, "%s := %s" % (name, e.text))
+            v = self.declare(Var(name, t))
+            v.maybe_nil, v.owned = e.maybe_nil, e.owned
+            return True
+        v = self.pick(vs)
+        t = v.typ
+        self.note_read(v)
+        if k < 0.42 and self.map_writable(v):
+            d = depth
+            if v.maybe_nil:
+                self.emit(depth, "if %s != nil {" % v.name)
+                d += 1
+            key = self.key_expr(t.key, 2).text
+            r = self.r.random()
+            if isinstance(t.val, IntT) and r < 0.4:
+                op = self.pick(["+=", "-=", "*=", "|=", "^=", "++", "--"])
+                if op in ("++", "--"):
+                    self.emit(d, "%s[%s]%s" % (v.name, key, op))
+                else:
+                    self.emit(d, "%s[%s] %s %s" % (v.name, key, op, self.elem_value(t.val, 2).text))
+            elif t.val is STRING and r < 0.3:
+                self.emit(d, "%s[%s] += %s" % (v.name, key, self.str_leaf().text))
+            elif r < 0.55:
+                self.emit(d, "delete(%s, %s)" % (v.name, key))
+            else:
+                self.emit(d, "%s[%s] = %s" % (v.name, key, self.elem_value(t.val, 2).text))
+            if d != depth:
+                self.emit(depth, "}")
+            return True
+        if k < 0.55:
+            # comma-ok
+            x, ok = self.fresh(), self.fresh("ok")
+            self.emit(depth, "%s, %s := %s[%s]" % (x, ok, v.name, self.key_expr(t.key, 2).text))
+            xv = self.declare(Var(x, t.val))
+            if isinstance(t.val, SliceT):
+                xv.maxlen = IMAX
+            self.declare(Var(ok, BOOL))
+            if not self.pure_ctx() and self.printable(t.val):
+                xv.used = True
+                self.emit(depth, "fmt.Println(%s, %s)" % (x, ok))
+            return True
+        if k < 0.68 and not self.pure_ctx():
+            # a commutative fold over the map: its order does not show
+            acc, n = self.fresh("acc"), self.fresh("n")
+            kk, vv = self.fresh("k"), self.fresh("e")
+            ck = self.contribution(kk, t.key)
+            cv = self.contribution(vv, t.val)
+            self.emit(depth, "%s, %s := 0, 0" % (acc, n))
+            if ck and cv:
+                self.emit(depth, "for %s, %s := range %s {" % (kk, vv, v.name))
+            elif ck:
+                self.emit(depth, "for %s := range %s {" % (kk, v.name))
+            elif cv:
+                self.emit(depth, "for _, %s := range %s {" % (vv, v.name))
+            else:
+                self.emit(depth, "for range %s {" % v.name)
+            self.emit(depth + 1, "%s++" % n)
+            if ck:
+                self.emit(depth + 1, "%s %s %s" % (acc, self.pick(["+=", "^="]), ck))
+            if cv:
+                self.emit(depth + 1, "%s += %s" % (acc, cv))
+            self.emit(depth, "}")
+            self.emit(depth, "fmt.Println(%s, %s, len(%s))" % (acc, n, v.name))
+            return True
+        if k < 0.74 and self.map_writable(v):
+            others = [w for w in self.map_vars(t, nonnil=True) if w is not v and
+                      self.map_writable(w)]
+            kk, vv = self.fresh("k"), self.fresh("e")
+            if others and self.chance(0.6):
+                w = self.pick(others)
+                self.note_read(w)
+                self.emit(depth, "for %s, %s := range %s {" % (kk, vv, v.name))
+                self.emit(depth + 1, "%s[%s] = %s" % (w.name, kk, vv))
+            else:
+                self.emit(depth, "for %s := range %s {" % (kk, v.name))
+                self.emit(depth + 1, "delete(%s, %s)" % (v.name, kk))
+            self.emit(depth, "}")
+            return True
+        if k < 0.8 and self.map_writable(v) and not v.maybe_nil:
+            # another name for the same map
+            w = self.fresh()
+            self.emit(depth, "%s := %s" % (w, v.name))
+            wv = self.declare(Var(w, t))
+            wv.maybe_nil, wv.owned = False, v.owned
+            self.emit(depth, "%s[%s] = %s" % (w, self.key_expr(t.key, 2).text,
+                                             self.elem_value(t.val, 2).text))
+            return True
+        if not self.pure_ctx() and self.printable(t):
+            if self.chance(0.6):
+                self.emit(depth, "fmt.Println(len(%s), %s)" % (v.name, v.name))
+            elif self.printf:
+                self.emit(depth, 'fmt.Printf("%%v %%d\\n", %s, len(%s))' % (v.name, v.name))
+            else:
+                self.emit(depth, "fmt.Print(%s, \"\\n\")" % v.name)
+            return True
+        return False
+
     # ---- statements ------------------------------------------------------
     def assignable(self):
         out = []
@@ -1951,6 +2228,8 @@ class Gen:
         for v in self.visible():
             if v.isnil or (v.glob and self.pure_ctx()):
                 continue
+            if isinstance(v.typ, MapT):
+                continue  # a map variable keeps the map it has (nil or not)
             if not v.readonly and not (isinstance(v.typ, SliceT) and not self.rebindable(v)):
                 out.append((v.name, v.typ, v))
             if isinstance(v.typ, ArrT):
@@ -1990,6 +2269,9 @@ class Gen:
         if self.chance(0.16 if self.fn else 0.25) and self.slice_stmt(depth, budget) is not False:
             return
         if self.chance(0.06 if self.fn else 0.1) and self.arr_stmt(depth, budget) is not False:
+            return
+        if MAPS and self.chance(0.06 if self.fn else 0.1) and self.structs and \
+                self.map_stmt(depth, budget) is not False:
             return
         k = self.r.random()
         if k < 0.17:
@@ -2400,7 +2682,7 @@ class Gen:
             for t in f.results:
                 opts = [lv[0] for lv in lvs if lv[2] is not None and self.same(lv[1], t)
                         and "." not in lv[0] and "[" not in lv[0] and lv[0] not in targets
-                        and not isinstance(t, SliceT)]
+                        and not isinstance(t, (SliceT, MapT))]
                 targets.append(self.pick(opts) if opts else "_")
             self.emit(depth, "%s = %s" % (", ".join(targets), c.text))
             return
@@ -2773,7 +3055,29 @@ class Gen:
                 self.emit(depth, "fmt.Println(cap(make(%s, %d, %s)))" % (t.spell(self.r),
                                                                        self.r.randint(0, 2) if
                                                                        self.chance(0.5) else 0, z))
-        elif kind == "custom":
+        elif kind == "aindex":
+            vs = self.arr_vars()
+            if vs and self.chance(0.7):
+                v = self.pick(vs)
+                self.note_read(v)
+                a, t = v.name, v.typ
+            else:
+                t = self.an_arr_type()
+                a = self.fresh()
+                self.emit(depth, "var %s %s" % (a, t.spell(self.r)))
+            self.emit(depth, "%s := len(%s) + %d" % (z, a, self.r.randint(0, 3)))
+            if self.printable(t.elem):
+                self.emit(depth, "fmt.Println(%s[%s])" % (a, z))
+            else:
+                self.emit(depth, "%s[%s] = %s" % (a, z, self.elem_value(t.elem, 1).text))
+        elif kind == "nilmap" and MAPS:
+            t = self.a_map_type()
+            self.emit(depth, "var %s %s" % (z, t.spell(self.r)))
+            self.emit(depth, "fmt.Println(len(%s), %s[%s])" % (z, z, self.key_expr(t.key).text)
+                      if self.printable(t.val) else "_ = %s[%s]" % (z, self.key_expr(t.key).text))
+            self.emit(depth, "%s[%s] = %s" % (z, self.key_expr(t.key).text,
+                                             self.elem_value(t.val, 1).text))
+        elif kind == "custom" or kind == "nilmap":
             s = self.str_var_or_lit()
             self.emit(depth, "%s := %s" % (z, s.text))
             self.emit(depth, "panic(%s + \"!\")" % z)
