@@ -1164,9 +1164,9 @@ class Gen:
 
     # ---- slices ----------------------------------------------------------
     def slice_of(self, elem):
-        t = self.slice_types.get(elem.name)
+        t = self.slice_types.get("[]" + elem.name)
         if t is None:
-            t = self.slice_types[elem.name] = SliceT(elem)
+            t = self.slice_types["[]" + elem.name] = SliceT(elem)
         return t
 
     def a_slice_type(self, depth=2):
