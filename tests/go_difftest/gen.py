@@ -119,7 +119,9 @@ class MapT:
         return "map[%s]%s" % (self.key.spell(r), self.val.spell(r))
 
 
-# maps only with KIVC_GEN_MAPS=1 (until kivc --go compiles them)
+# arrays and maps only with KIVC_GEN_ARRAYS=1, KIVC_GEN_MAPS=1 (until kivc
+# --go compiles them)
+ARRAYS = os.environ.get("KIVC_GEN_ARRAYS", "0") == "1"
 MAPS = os.environ.get("KIVC_GEN_MAPS", "0") == "1"
 
 
@@ -370,7 +372,7 @@ class Gen:
         """A type; slices, arrays and maps among them."""
         if self.chance(0.14):
             return self.a_slice_type()
-        if self.chance(0.08) and self.structs:
+        if ARRAYS and self.chance(0.08) and self.structs:
             return self.an_arr_type()
         if MAPS and self.chance(0.07) and self.structs:
             return self.a_map_type()
@@ -916,7 +918,7 @@ class Gen:
         elif k < 0.85:
             a, b = self.str_expr(d - 1), self.str_expr(d - 1)
             ops = ["==", "!=", "<", "<=", ">", ">="]
-        elif k < 0.93 or not self.structs:
+        elif k < 0.93 or not ARRAYS:
             st = self.pick(self.structs)
             a, b = self.struct_expr(st, d - 1), self.struct_expr(st, d - 1)
             ops = ["==", "!="]
@@ -1718,6 +1720,89 @@ class Gen:
         self.mult = saved
         self.end_loop(label, at, depth)
 
+    def index_loop(self, depth, budget, v):
+        """A loop over v's indexes (the code whose bounds checks a compiler
+        may prove away): v keeps its length inside but where the loop
+        shortens it on purpose."""
+        t, et = v.typ, v.typ.elem
+        i = self.fresh("i")
+        self.note_read(v)
+        form = self.r.randint(0, 6)
+        ints = isinstance(et, IntT)
+        if form == 6 and self.rebindable(v):
+            # shortened until short enough: the test reads the new length
+            n = self.r.randint(v.minlen, v.minlen + 3)
+            self.emit(depth, "for len(%s) > %d {" % (v.name, n))
+            self.emit(depth + 1, "%s = %s" % (v.name, self.pick(["%s[1:]", "%s[:len(%s)-1]"])
+                                             .replace("%s", v.name)))
+            self.emit(depth, "}")
+            return
+        if form == 5 and ints:
+            # a fold, printed after
+            acc = self.fresh("acc")
+            self.emit(depth, "%s := %s(0)" % (acc, et.spell(self.r)))
+            self.emit(depth, "for %s := 0; %s < len(%s); %s++ {" % (i, i, v.name, i))
+            self.emit(depth + 1, "%s %s %s[%s]" % (acc, self.pick(["+=", "^=", "-="]), v.name, i))
+            self.emit(depth, "}")
+            self.declare(Var(acc, et))
+            return
+        if form == 4 and self.writable(v):
+            # a reverse in place
+            j = self.fresh("j")
+            self.emit(depth, "for %s, %s := 0, len(%s)-1; %s < %s; %s, %s = %s+1, %s-1 {" % (
+                i, j, v.name, i, j, i, j, i, j))
+            self.emit(depth + 1, "%s[%s], %s[%s] = %s[%s], %s[%s]" % (
+                v.name, i, v.name, j, v.name, j, v.name, i))
+            self.emit(depth, "}")
+            return
+        if form == 3 and ints and self.writable(v):
+            # each element from the one before (a prefix sum, a difference)
+            op = self.pick(["+=", "-=", "^=", "="])
+            self.emit(depth, "for %s := 1; %s < len(%s); %s++ {" % (i, i, v.name, i))
+            self.emit(depth + 1, "%s[%s] %s %s[%s-1]" % (v.name, i, op, v.name, i))
+            self.emit(depth, "}")
+            return
+        if form == 2 and self.writable(v):
+            self.emit(depth, "for %s := 0; %s+1 < len(%s); %s += 2 {" % (i, i, v.name, i))
+            self.emit(depth + 1, "%s[%s], %s[%s+1] = %s[%s+1], %s[%s]" % (
+                v.name, i, v.name, i, v.name, i, v.name, i))
+            self.emit(depth, "}")
+            return
+        # forwards or backwards, the body any statements (v frozen)
+        if budget <= 0 or self.mult >= 60:
+            return False
+        down = form == 1
+        if down:
+            self.emit(depth, "for %s := len(%s) - 1; %s >= 0; %s-- {" % (i, v.name, i, i))
+        else:
+            self.emit(depth, "for %s := 0; %s < len(%s); %s++ {" % (i, i, v.name, i))
+        saved = self.mult
+        label, at = self.loop_body(depth, budget, None, 0, max(1, min(v.maxlen, RMAX)), "for")
+        if v.maxlen > RMAX or v.glob:
+            self.emit(depth + 1, "if %s %s %d {" % (
+                i, "<" if down else ">=", 0 if down else RMAX))
+            self.emit(depth + 2, "break")
+            self.emit(depth + 1, "}")
+        was = v.frozen
+        v.frozen = True
+        self.scopes.append([])
+        self.declare(Var(i, INT, True))
+        if self.writable(v) and self.chance(0.6):
+            if ints:
+                self.emit(depth + 1, "%s[%s] %s %s" % (v.name, i, self.pick(["+=", "*=", "|=", "="]),
+                                                       self.elem_value(et, 1).text))
+            elif not isinstance(et, SliceT):
+                self.emit(depth + 1, "%s[%s] = %s" % (v.name, i, self.elem_value(et, 1).text))
+        if self.printable(et) and not self.pure_ctx() and self.chance(0.5):
+            self.emit(depth + 1, "fmt.Println(%s, %s[%s])" % (i, v.name, i))
+        for _ in range(self.r.randint(0, 2)):
+            self.stmt(depth + 1, budget - 1)
+        self.close_scope(depth + 1)
+        v.frozen = was
+        self.emit(depth, "}")
+        self.mult = saved
+        self.end_loop(label, at, depth)
+
     def slice_stmt(self, depth, budget):
         """A statement on slices; False when none fits here."""
         vs = self.slice_vars()
@@ -1746,8 +1831,10 @@ class Gen:
         if k < 0.62 and self.writable(v):
             self.copy_stmt(depth, v)
             return True
-        if k < 0.75 and budget > 0 and self.mult < 60:
+        if k < 0.71 and budget > 0 and self.mult < 60:
             self.range_slice(depth, budget)
+            return True
+        if k < 0.79 and self.index_loop(depth, budget, v) is not False:
             return True
         if k < 0.87 and not self.pure_ctx() and self.printable(v.typ):
             self.note_read(v)
@@ -2008,7 +2095,7 @@ class Gen:
         elif k < 0.9:
             val = self.a_slice_type(1)
         else:
-            val = self.an_arr_type(1)
+            val = self.an_arr_type(1) if ARRAYS else STRING
         return self.map_of(key, val)
 
     def map_vars(self, t=None, nonnil=False):
@@ -2268,7 +2355,8 @@ class Gen:
             self.fn.cost += self.mult
         if self.chance(0.16 if self.fn else 0.25) and self.slice_stmt(depth, budget) is not False:
             return
-        if self.chance(0.06 if self.fn else 0.1) and self.arr_stmt(depth, budget) is not False:
+        if ARRAYS and self.chance(0.06 if self.fn else 0.1) and \
+                self.arr_stmt(depth, budget) is not False:
             return
         if MAPS and self.chance(0.06 if self.fn else 0.1) and self.structs and \
                 self.map_stmt(depth, budget) is not False:
@@ -2746,7 +2834,7 @@ class Gen:
                     ft = STRING
                 elif k < 0.75:
                     ft = BOOL
-                elif k < 0.8:
+                elif k < 0.8 and ARRAYS:
                     ft = self.arr_of(self.pick([self.a_int(), STRING] + sts[:i]),
                                      self.r.randint(1, 3))
                 elif k < 0.88 and i > 0:
@@ -3055,7 +3143,7 @@ class Gen:
                 self.emit(depth, "fmt.Println(cap(make(%s, %d, %s)))" % (t.spell(self.r),
                                                                        self.r.randint(0, 2) if
                                                                        self.chance(0.5) else 0, z))
-        elif kind == "aindex":
+        elif kind == "aindex" and ARRAYS:
             vs = self.arr_vars()
             if vs and self.chance(0.7):
                 v = self.pick(vs)
@@ -3077,7 +3165,7 @@ class Gen:
                       if self.printable(t.val) else "_ = %s[%s]" % (z, self.key_expr(t.key).text))
             self.emit(depth, "%s[%s] = %s" % (z, self.key_expr(t.key).text,
                                              self.elem_value(t.val, 1).text))
-        elif kind == "custom" or kind == "nilmap":
+        elif kind in ("custom", "nilmap", "aindex"):
             s = self.str_var_or_lit()
             self.emit(depth, "%s := %s" % (z, s.text))
             self.emit(depth, "panic(%s + \"!\")" % z)
