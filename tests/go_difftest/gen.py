@@ -1772,12 +1772,12 @@ class Gen:
         if budget <= 0 or self.mult >= 60:
             return False
         down = form == 1
+        saved = self.mult
+        label, at = self.loop_body(depth, budget, None, 0, max(1, min(v.maxlen, RMAX)), "for")
         if down:
             self.emit(depth, "for %s := len(%s) - 1; %s >= 0; %s-- {" % (i, v.name, i, i))
         else:
             self.emit(depth, "for %s := 0; %s < len(%s); %s++ {" % (i, i, v.name, i))
-        saved = self.mult
-        label, at = self.loop_body(depth, budget, None, 0, max(1, min(v.maxlen, RMAX)), "for")
         if v.maxlen > RMAX or v.glob:
             self.emit(depth + 1, "if %s %s %d {" % (
                 i, "<" if down else ">=", 0 if down else RMAX))
