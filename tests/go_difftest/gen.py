@@ -128,6 +128,8 @@ MAPS = os.environ.get("KIVC_GEN_MAPS", "0") == "1"
 def comparable(t):
     if isinstance(t, MapT):
         return False
+    if isinstance(t, StructT):
+        return all(comparable(ft) for _, ft in t.fields if not isinstance(ft, PtrT))
     if isinstance(t, SliceT):
         return False
     if isinstance(t, ArrT):
@@ -918,9 +920,12 @@ class Gen:
         elif k < 0.85:
             a, b = self.str_expr(d - 1), self.str_expr(d - 1)
             ops = ["==", "!=", "<", "<=", ">", ">="]
-        elif k < 0.93 or not ARRAYS:
-            st = self.pick(self.structs)
+        elif (k < 0.93 or not ARRAYS) and any(comparable(st) for st in self.structs):
+            st = self.pick([st for st in self.structs if comparable(st)])
             a, b = self.struct_expr(st, d - 1), self.struct_expr(st, d - 1)
+            ops = ["==", "!="]
+        elif not ARRAYS:
+            a, b = self.str_expr(d - 1), self.str_expr(d - 1)
             ops = ["==", "!="]
         else:
             vs = [v for v in self.arr_vars() if comparable(v.typ)]
@@ -979,13 +984,15 @@ class Gen:
 
     def struct_lit(self, st, d):
         parts = []
+        # a string field's concatenation clipped: a structure made from a
+        # global one at each call (g = S{f: g.f + g.f}) would double it
         if self.chance(0.5) and st.fields:
             for fname, ft in st.fields:
-                parts.append(self.value(ft, d - 1).text)
+                parts.append(self.value(ft, d - 1, store=True).text)
         else:
             for fname, ft in st.fields:
                 if self.chance(0.5):
-                    parts.append("%s: %s" % (fname, self.value(ft, d - 1).text))
+                    parts.append("%s: %s" % (fname, self.value(ft, d - 1, store=True).text))
             self.r.shuffle(parts)
         text = "%s{%s}" % (st.name, ", ".join(parts))
         if self.header:
@@ -1211,7 +1218,7 @@ class Gen:
         short: IMAX)."""
         if isinstance(et, SliceT):
             return self.slice_expr(et, d, lim=IMAX)
-        e = self.value(et, d)
+        e = self.value(et, d, store=True)
         if isinstance(et, IntT) and e.untyped and not et.fits(e.const):
             return E("0", et, 0, True)
         return e
@@ -1869,8 +1876,10 @@ class Gen:
             elem = STRING
         elif k < 0.67:
             elem = BOOL
-        elif k < 0.82 and self.structs:
-            elem = self.pick(self.structs)
+        elif k < 0.82 and self.structs and (not comparable or
+                                            any(globals()["comparable"](st) for st in self.structs)):
+            elem = self.pick([st for st in self.structs if not comparable or
+                              globals()["comparable"](st)])
         elif k < 0.9 and depth > 1:
             elem = self.an_arr_type(depth - 1, comparable)
         elif k < 0.95 and depth > 1 and not comparable:
@@ -2834,6 +2843,9 @@ class Gen:
                     ft = STRING
                 elif k < 0.75:
                     ft = BOOL
+                elif k < 0.77:
+                    # a slice field: the structure is not comparable
+                    ft = self.slice_of(self.pick([self.a_int(), STRING, BYTE, BOOL]))
                 elif k < 0.8 and ARRAYS:
                     ft = self.arr_of(self.pick([self.a_int(), STRING] + sts[:i]),
                                      self.r.randint(1, 3))
