@@ -318,7 +318,14 @@ class parser {
     int32_t start = pos();
     ident n = name();
     bool alias = got_assign();
-    type_ptr type = type_or_nil();
+    type_ptr type = nullptr;
+    if (!alias && t_.kind == tok::LBRACK) {  // an array or a slice type, or type parameters
+      int32_t s = pos();
+      next();
+      type = got(tok::RBRACK) ? mkt(Tslice{type_()}, from(s)) : array_type(s, true);
+    } else {
+      type = type_or_nil();
+    }
     if (!type) syntax_error("in type declaration");
     return type_entry{n, alias, type, from(start)};
   }
@@ -535,13 +542,17 @@ class parser {
   }
 
   // ArrayType = "[" ( ArrayLength | "..." ) "]" ElementType   (the "[" read)
-  type_ptr array_type(int32_t start) {
+  // `named`: right after a type declaration's name, where `[T any]` or
+  // `[K, V any]` would be type parameters
+  type_ptr array_type(int32_t start, bool named = false) {
     expr_ptr len = nullptr;
     if (!got(tok::ELLIPSIS)) {
       xnest_++;
       len = expr();
       xnest_--;
     }
+    if (named && t_.kind != tok::RBRACK && std::holds_alternative<Eident>(len->desc))
+      plain_error(t_.loc, "generic types are not supported");
     if (t_.kind == tok::COMMA) syntax_error("unexpected comma; expecting ]");
     want(tok::RBRACK);
     type_ptr elem = type_();

@@ -9,6 +9,7 @@
 
 #include "../long_form.hpp"
 #include "../mips.hpp"
+#include "go_runtime.hpp"
 
 namespace Optimizer {
 
@@ -317,8 +318,12 @@ class Emitter {
 
   // sbrk, then the empty string into the string fields.
   void allocate_block(const Instr& i) {
-    line("li $a0, ", i.imm);
-    syscall(sys_sbrk);
+    if (fn_.counted_heap) {
+      out_ += go_runtime::sbrk_constant(i.imm);
+    } else {
+      line("li $a0, ", i.imm);
+      syscall(sys_sbrk);
+    }
     if (i.x >= 0) {
       line("la $a0, ", string_label(string_id("")));
       for (int64_t off : fn_.offset_lists[size_t(i.x)]) line("sw $a0, ", off, "($v0)");

@@ -67,6 +67,7 @@ class go_lowering {
                 const std::vector<std::string>& inits) {
     const func_decl& f = *fi.decl;
     fn_.label = is_main ? "main" : !label.empty() ? label : function_label(f);
+    fn_.counted_heap = true;
     // the parameters' words (the receiver first)
     const Gotypes::type_data& sig = T_[fi.signature];
     size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
@@ -1989,6 +1990,16 @@ class go_lowering {
   }
 
   // for i, r := range str: the runes of the string, decoded as Go does.
+  // Where a range clause's key or value (`v`, maybe absent) goes.
+  place range_target(const Srange& r, const expr* v) {
+    if (!v) return place{};
+    if (r.define) {
+      const object* o = info(*v).obj;
+      return o && o->name != "_" ? var_place(o) : place{};
+    }
+    return lvalue(*v);
+  }
+
   void range(const stmt& s, const Srange& r, std::string_view label) {
     if (is_slice(*r.x)) return range_slice(r, label);
     words str = copied(value(*r.x));
@@ -2003,14 +2014,7 @@ class go_lowering {
         if (o && o->name != "_") declare(o, {konst(0)});
       }
     }
-    auto target = [&](const expr* v) {
-      if (!v) return place{};
-      if (r.define) {
-        const object* o = info(*v).obj;
-        return o && o->name != "_" ? var_place(o) : place{};
-      }
-      return lvalue(*v);
-    };
+    auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     auto test = [&](bool at_top) {  // more bytes to decode?
       int more = new_vreg();
@@ -2061,14 +2065,7 @@ class go_lowering {
       if (k && k->name != "_") declare(k, {konst(0)});
       if (v && v->name != "_") declare(v, zero(et));
     }
-    auto target = [&](const expr* v) {
-      if (!v) return place{};
-      if (r.define) {
-        const object* o = info(*v).obj;
-        return o && o->name != "_" ? var_place(o) : place{};
-      }
-      return lvalue(*v);
-    };
+    auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     jump(lcond);
     place_label(lbody);
@@ -2137,6 +2134,19 @@ class go_lowering {
 
 }  // namespace
 
+namespace {
+
+// main's first instruction: a call of the heap's start, before anything allocates.
+void start_heap(Function& main, std::set<std::string_view>& runtime) {
+  CallRecord rec;
+  rec.label = go_runtime::heap_start;
+  main.call_records.push_back(std::move(rec));
+  main.code.insert(main.code.begin(), Instr{CALL, 0, -1, -1, -1, 0, int(main.call_records.size() - 1)});
+  runtime.insert(go_runtime::heap_start);
+}
+
+}  // namespace
+
 std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
   (void)f;
   Support::stack_guard guard;
@@ -2160,11 +2170,22 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     labels[k] = "_go.init." + std::to_string(inits.size());
     inits.push_back(labels[k]);
   }
+  // main comes last: it starts the heap's count when anything allocates
+  std::vector<size_t> order;
+  size_t main_index = in.functions.size();
   for (size_t k = 0; k < in.functions.size(); k++) {
+    if (in.functions[k].decl == in.main) main_index = k;
+    else order.push_back(k);
+  }
+  if (main_index < in.functions.size()) order.push_back(main_index);
+  bool allocates = false;  // a NEW so far
+  for (size_t k : order) {
     const Gocheck::function_info& fi = in.functions[k];
     Function& fn = funcs[k];
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, fi.decl == in.main, labels[k], inits);
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, k == main_index, labels[k], inits);
+    for (const Instr& i : fn.code) allocates = allocates || i.op == NEW;
+    if (k == main_index && (allocates || go_runtime::allocates(runtime))) start_heap(fn, runtime);
     go_peephole(fn);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);

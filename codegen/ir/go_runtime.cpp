@@ -8,6 +8,20 @@
 
 namespace Optimizer::go_runtime {
 
+std::string error_text(const std::string& label, size_t length) {
+  return "  li $a0, 2\n  la $a1, " + label + "\n  li $a2, " + std::to_string(length) + "\n  li $v0, 15\n  syscall\n";
+}
+
+const char* const exit_2 =
+    "  li $a0, 2\n"
+    "  la $a1, _rt.s_newline\n"
+    "  li $a2, 1\n"
+    "  li $v0, 15\n"
+    "  syscall\n"
+    "  li $a0, 2\n"
+    "  li $v0, 17\n"
+    "  syscall\n";
+
 namespace {
 
 // Prints the unsigned magnitude in $t0 to descriptor $a0, with a minus sign
@@ -37,25 +51,30 @@ const char* const digits_body =
     "  addi $sp, $sp, 16\n"
     "  jr $ra\n";
 
-// Writes the bytes at label L (length N) to standard error: a panic's text.
-std::string error_text(const char* label, int length) {
-  return std::string("  li $a0, 2\n  la $a1, ") + label + "\n  li $a2, " + std::to_string(length) +
-         "\n  li $v0, 15\n  syscall\n";
-}
-
-const char* const exit_2 =
-    "  li $a0, 2\n"
-    "  la $a1, _rt.s_newline\n"
-    "  li $a2, 1\n"
-    "  li $v0, 15\n"
-    "  syscall\n"
-    "  li $a0, 2\n"
-    "  li $v0, 17\n"
-    "  syscall\n";
+// main's first call: the bytes left below heap_limit (none when the break
+// starts past it); then Go's fatal error when a request passes them.
+const std::string heap_text = "_rt.heap_start:\n"
+                              "  li $a0, 0\n"
+                              "  li $v0, 9\n"
+                              "  syscall\n"
+                              "  li $a0, " + std::to_string(heap_limit) + "\n"
+                              "  sltu $a1, $a0, $v0\n"
+                              "  subu $v0, $a0, $v0\n"
+                              "  beqz $a1, _rt.heap_count\n"
+                              "  li $v0, 0\n"
+                              "_rt.heap_count:\n"
+                              "  sw $v0, _rt.heap_left\n"
+                              "  jr $ra\n"
+                              "_rt.out_of_memory:\n" +
+                              error_text("_rt.s_memory", 35);
 
 const std::map<std::string_view, routine>& routines() {
   static const std::map<std::string_view, routine> table = [] {
     std::map<std::string_view, routine> t;
+    static const std::string heap = heap_text + exit_2;
+    t[heap_start] = {heap.c_str(), {panic_string},
+                     ".align 2\n_rt.heap_left:\n  .word 0\n"
+                     "_rt.s_memory:\n  .ascii \"fatal error: runtime: out of memory\"\n"};
     t[write] = {"_rt.write:\n  beqz $a2, _rt.write_done\n  li $v0, 15\n  syscall\n_rt.write_done:\n  jr $ra\n", {}};
     t["_rt.digits"] = {nullptr, {}};
     static const std::string print_int_text = std::string(
@@ -84,16 +103,15 @@ const std::map<std::string_view, routine>& routines() {
                      "  jr $ra\n",
                      {},
                      "_rt.s_true:\n  .ascii \"true\"\n_rt.s_false:\n  .ascii \"false\"\n"};
-    t[concat] = {"_rt.concat:\n"
+    static const std::string concat_text = std::string("_rt.concat:\n"
                  "  beqz $a3, _rt.concat_first\n"
                  "  beqz $a1, _rt.concat_second\n"
                  "  addu $t0, $a1, $a3\n"
                  "  move $t1, $a0\n"
                  "  addiu $a0, $t0, 3\n"
                  "  srl $a0, $a0, 2\n"
-                 "  sll $a0, $a0, 2\n"
-                 "  li $v0, 9\n"
-                 "  syscall\n"
+                 "  sll $a0, $a0, 2\n") +
+                 sbrk_lines +
                  "  move $t2, $v0\n"
                  "  move $t3, $a1\n"
                  "_rt.concat_a:\n"
@@ -122,8 +140,8 @@ const std::map<std::string_view, routine>& routines() {
                  "_rt.concat_second:\n"
                  "  move $v0, $a2\n"
                  "  move $v1, $a3\n"
-                 "  jr $ra\n",
-                 {}};
+                 "  jr $ra\n";
+    t[concat] = {concat_text.c_str(), {heap_start}};
     t[compare] = {"_rt.compare:\n"
                   "  move $t0, $a1\n"
                   "  sltu $t1, $a3, $a1\n"
@@ -156,13 +174,11 @@ const std::map<std::string_view, routine>& routines() {
                   "  jr $ra\n",
                   {}};
     // UTF-8 of a rune; U+FFFD for what is no code point
-    t[encode_rune] = {"_rt.encode_rune:\n"
-                      "  move $t0, $a0\n"
-                      "  li $a0, 4\n"
-                      "  li $v0, 9\n"
-                      "  syscall\n"
-                      "  j _rt.utf8_store\n",
-                      {"_rt.utf8_store"}};
+    static const std::string encode_text = "_rt.encode_rune:\n"
+                                           "  move $t0, $a0\n"
+                                           "  li $a0, 4\n" +
+                                           std::string(sbrk_lines) + "  j _rt.utf8_store\n";
+    t[encode_rune] = {encode_text.c_str(), {"_rt.utf8_store", heap_start}};
     // Stores the UTF-8 of rune $t0 at $v0 (4 bytes of room), its length in
     // $v1; changes $t0-$t2.
     t["_rt.utf8_store"] = {"_rt.utf8_store:\n"
@@ -378,7 +394,33 @@ const std::map<std::string_view, routine>& routines() {
 
 }  // namespace
 
-std::string text(const std::set<std::string_view>& used, std::string& data) {
+const char* const sbrk_lines =
+    "  lw $v0, _rt.heap_left\n"
+    "  sltu $v0, $v0, $a0\n"
+    "  bnez $v0, _rt.out_of_memory\n"
+    "  lw $v0, _rt.heap_left\n"
+    "  subu $v0, $v0, $a0\n"
+    "  sw $v0, _rt.heap_left\n"
+    "  li $v0, 9\n"
+    "  syscall\n";
+
+std::string sbrk_constant(int64_t bytes) {
+  std::string n = std::to_string(bytes);
+  if (bytes > 32767) return "  li $a0, " + n + "\n" + sbrk_lines;
+  return "  lw $a0, _rt.heap_left\n"
+         "  sltiu $v0, $a0, " + n + "\n"
+         "  bnez $v0, _rt.out_of_memory\n"
+         "  addiu $a0, $a0, -" + n + "\n"
+         "  sw $a0, _rt.heap_left\n"
+         "  li $a0, " + n + "\n"
+         "  li $v0, 9\n"
+         "  syscall\n";
+}
+
+namespace {
+
+// The routines `used` and those they call.
+std::set<std::string_view> closure(const std::set<std::string_view>& used) {
   std::set<std::string_view> all;
   std::vector<std::string_view> todo(used.begin(), used.end());
   while (!todo.empty()) {
@@ -387,6 +429,15 @@ std::string text(const std::set<std::string_view>& used, std::string& data) {
     if (!all.insert(r).second) continue;
     for (std::string_view c : routines().at(r).calls) todo.push_back(c);
   }
+  return all;
+}
+
+}  // namespace
+
+bool allocates(const std::set<std::string_view>& used) { return closure(used).count(heap_start) > 0; }
+
+std::string text(const std::set<std::string_view>& used, std::string& data) {
+  std::set<std::string_view> all = closure(used);
   // fmt's quoting reaches the printable runes' tables through a word: they
   // come only with fmt_quote
   if (all.count("_rt.print_hook"))

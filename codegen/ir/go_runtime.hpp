@@ -15,6 +15,21 @@ namespace Optimizer {
 
 namespace go_runtime {
 
+// The heap. Every block comes from sbrk after a count of the bytes left
+// below `heap_limit`, the top of the data segment that `spim -ldata
+// 200000000` gives (./run's and the tests' command): a request past it ends
+// the run with Go's "fatal error: runtime: out of memory" and exit code 2,
+// where SPIM would stop the program with exit code 0. main starts the
+// count first (heap_start); `sbrk_lines` are the lines of a checked sbrk of
+// $a0 bytes (a multiple of 4), the block in $v0, changing $v0 alone;
+// `sbrk_constant` the same for a constant size, changing $a0 and $v0.
+inline constexpr std::string_view heap_start = "_rt.heap_start";
+inline constexpr int64_t heap_limit = 0x10000000 + 200000000;
+extern const char* const sbrk_lines;
+// Whether the routines `used` (with those they call) draw on the heap.
+bool allocates(const std::set<std::string_view>& used);
+std::string sbrk_constant(int64_t bytes);
+
 // The routines' labels.
 inline constexpr std::string_view write = "_rt.write";            // (fd, address, length)
 inline constexpr std::string_view print_int = "_rt.print_int";    // (fd, value)

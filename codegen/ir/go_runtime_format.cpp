@@ -36,7 +36,7 @@ const char* const fmt_data =
 // now holds them. Grows the buffer when it must: to twice its capacity, or
 // to the new length if that is more (at least 64 bytes), copying it whole.
 // Changes $v0, $v1, $t8, $t9 only.
-const char* const out_reserve_text = R"(_rt.out_reserve:
+const std::string out_reserve_text = R"(_rt.out_reserve:
   la $t9, _rt.out_state
   lw $v0, 4($t9)
   addu $v1, $v0, $a0
@@ -67,9 +67,7 @@ _rt.out_grow_words:
   srl $a1, $a1, 2
   sll $a1, $a1, 2
   move $a0, $a1
-  li $v0, 9
-  syscall
-  lw $a0, 0($t9)
+)" + std::string(sbrk_lines) + R"(  lw $a0, 0($t9)
   lw $a2, 4($t9)
   sw $v0, 0($t9)
   sw $a1, 8($t9)
@@ -148,7 +146,7 @@ _rt.out_flush_done:
 
 // The copy takes whole words: the buffer's capacity is a whole number of
 // words, and so is the new block.
-const char* const out_string_text = R"(_rt.out_string:
+const std::string out_string_text = R"(_rt.out_string:
   la $t9, _rt.out_state
   lw $v1, 4($t9)
   move $v0, $zero
@@ -156,9 +154,7 @@ const char* const out_string_text = R"(_rt.out_string:
   addiu $t1, $v1, 3
   srl $t1, $t1, 2
   sll $a0, $t1, 2
-  li $v0, 9
-  syscall
-  lw $t0, 0($t9)
+)" + std::string(sbrk_lines) + R"(  lw $t0, 0($t9)
   move $t2, $v0
 _rt.out_string_copy:
   lw $t3, 0($t0)
@@ -904,11 +900,11 @@ void add_format_routines(std::map<std::string_view, routine>& t) {
   t["_rt.out_state"] = {"", {}, out_state_data};
   t["_rt.fmt_data"] = {"", {}, fmt_data};
   t["_rt.print_ranges"] = {"", {}, print_ranges};
-  t["_rt.out_reserve"] = {out_reserve_text, {"_rt.out_state"}};
+  t["_rt.out_reserve"] = {out_reserve_text.c_str(), {"_rt.out_state", heap_start}};
   t[out_bytes] = {out_bytes_text, {"_rt.out_reserve"}};
   t["_rt.out_fill"] = {out_fill_text, {"_rt.out_reserve"}};
   t[out_flush] = {out_flush_text, {"_rt.out_state"}};
-  t[out_string] = {out_string_text, {"_rt.out_state"}};
+  t[out_string] = {out_string_text.c_str(), {"_rt.out_state", heap_start}};
   t["_rt.out_rune"] = {out_rune_text, {"_rt.out_reserve", "_rt.utf8_store"}};
   t["_rt.digit_count"] = {digit_count_text, {}};
   t["_rt.out_number"] = {out_number_text, {"_rt.digit_count", "_rt.out_reserve"}};

@@ -25,13 +25,11 @@ const char* const end_run =
     "  li $v0, 17\n"
     "  syscall\n";
 
-const char* const alloc_text = R"(_rt.alloc:
+const std::string alloc_text = R"(_rt.alloc:
   addiu $a0, $a0, 3
   srl $a0, $a0, 2
   sll $a0, $a0, 2
-  li $v0, 9
-  syscall
-  jr $ra
+)" + std::string(sbrk_lines) + R"(  jr $ra
 )";
 
 // Go's malloc size for a request of $a0 bytes (runtime.roundupsize): the
@@ -177,16 +175,14 @@ _rt.btw_done:
 )";
 
 // (words, count) -> a new string of their low bytes.
-const char* const string_of_bytes_text = R"(_rt.string_of_bytes:
+const std::string string_of_bytes_text = R"(_rt.string_of_bytes:
   beqz $a1, _rt.sob_empty
   move $t0, $a0
   move $t3, $a1
   addiu $a0, $a1, 3
   srl $a0, $a0, 2
   sll $a0, $a0, 2
-  li $v0, 9
-  syscall
-  move $t1, $v0
+)" + std::string(sbrk_lines) + R"(  move $t1, $v0
   move $t2, $t3
 _rt.sob_loop:
   lw $t4, 0($t0)
@@ -245,7 +241,7 @@ _rt.dr_done:
 
 // (runes, count) -> a new string of their UTF-8 (U+FFFD for what is no
 // code point).
-const char* const string_of_runes_text = R"(_rt.string_of_runes:
+const std::string string_of_runes_text = R"(_rt.string_of_runes:
   addi $sp, $sp, -4
   sw $ra, 0($sp)
   li $a3, 0
@@ -282,9 +278,7 @@ _rt.sor_alloc:
   addiu $a0, $a3, 3
   srl $a0, $a0, 2
   sll $a0, $a0, 2
-  li $v0, 9
-  syscall
-  move $a0, $t5
+)" + std::string(sbrk_lines) + R"(  move $a0, $t5
   move $a2, $v0
   move $t6, $v0
 _rt.sor_enc:
@@ -341,7 +335,7 @@ std::string_view bounds_routine(int k) {
 }
 
 void add_slice_routines(std::map<std::string_view, routine>& t) {
-  t[alloc] = {alloc_text, {}};
+  t[alloc] = {alloc_text.c_str(), {heap_start}};
   t["_rt.roundup"] = {roundup_text, {}, size_classes_data};
   t[grow_cap] = {grow_cap_text, {"_rt.roundup"}};
   t[size_cap] = {size_cap_text, {"_rt.roundup"}};
@@ -352,10 +346,10 @@ void add_slice_routines(std::map<std::string_view, routine>& t) {
                      "_rt.s_makelen:\n  .ascii \"panic: runtime error: makeslice: len out of range\"\n"};
   t[move_words] = {move_words_text, {}};
   t[bytes_to_words] = {bytes_to_words_text, {}};
-  t[string_of_bytes] = {string_of_bytes_text, {}};
+  t[string_of_bytes] = {string_of_bytes_text.c_str(), {heap_start}};
   t[rune_count] = {rune_count_text, {decode_rune}};
   t[decode_runes] = {decode_runes_text, {decode_rune}};
-  t[string_of_runes] = {string_of_runes_text, {"_rt.utf8_store"}};
+  t[string_of_runes] = {string_of_runes_text.c_str(), {"_rt.utf8_store", heap_start}};
   // one routine for each kind of bounds error: (x, y, x is unsigned)
   static std::string texts[bounds_kinds], datas[bounds_kinds];
   for (int k = 0; k < bounds_kinds; k++) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct routine {
   std::vector<std::string_view> calls;  // the routines (or data-only entries) it uses
   const char* data = "";
 };
+
+// Writes the bytes at `label` (`length` of them) to standard error: a
+// panic's text.
+std::string error_text(const std::string& label, size_t length);
+// The end of a panic: a newline on standard error, then exit code 2.
+extern const char* const exit_2;
 
 // Adds fmt's routines: the output buffer and the verbs.
 void add_format_routines(std::map<std::string_view, routine>& table);

@@ -171,6 +171,8 @@ struct Function {
   std::vector<std::string> strings;
   std::unordered_map<std::string, int> string_ids;
   bool hex_used = false;  // prints a pointer (needs the hexadecimal routine)
+  // NEW draws on Go mode's counted heap (go_runtime::sbrk_constant)
+  bool counted_heap = false;
   // The number of string constant s, added when new.
   int string_id(std::string_view s) {
     auto [it, fresh] = string_ids.try_emplace(std::string(s), int(strings.size()));

@@ -73,7 +73,7 @@ class Program:
 
 def build(cases, runtime):
     p = Program()
-    p.code += [".text", "main:"]
+    p.code += [".text", "main:", "  jal _rt.heap_start"]
     p.code += ["  li %s, %d" % (r, 0x13570000 + 0x111 * k) for k, r in enumerate(KEPT)]
     p.code += ["  sw $sp, _t.sp", "  sw $gp, _t.gp"]
     for n, c in enumerate(cases, 1):
@@ -154,8 +154,8 @@ def main():
                 failed += 1
         # every public routine alone: what it calls comes with it
         for name in PUBLIC:
-            text = ".text\nmain:\n  li $a0, 1\n  li $a1, 0\n  li $a2, 0\n  li $a3, 0\n  jal %s\n  li $v0, 10\n  syscall\n%s" % (
-                name, runtime_text(tool, [name]))
+            text = ".text\nmain:\n  jal _rt.heap_start\n  li $a0, 1\n  li $a1, 0\n  li $a2, 0\n  li $a3, 0\n  jal %s\n  li $v0, 10\n  syscall\n%s" % (
+                name, runtime_text(tool, [name, "_rt.heap_start"]))
             s = spim(work, "alone.s", text)
             if s.returncode != 0 or s.stderr or b"undefined" in s.stdout or spim_output(s.stdout) is None:
                 failed += 1
@@ -164,7 +164,7 @@ def main():
                 print("PASS %s alone" % name)
         # %q and %#U without the tables: a panic, even for ASCII
         for name, spec in (("_rt.fmt_int", ord("q")), ("_rt.fmt_string", ord("q")), ("_rt.fmt_int", ord("U") | 1 << 10)):
-            text = ".text\nmain:\n  li $a0, 65\n  li $a1, %d\n  li $a2, 0\n  li $a3, 0\n" % spec
+            text = ".text\nmain:\n  jal _rt.heap_start\n  li $a0, 65\n  li $a1, %d\n  li $a2, 0\n  li $a3, 0\n" % spec
             if name == "_rt.fmt_string":
                 text += "  la $a0, _t.s\n  li $a1, 1\n  li $a2, %d\n" % spec
             text += "  jal %s\n  li $v0, 10\n  syscall\n%s_t.s: .ascii \"A\"\n" % (name, runtime_text(tool, [name]))

@@ -1,0 +1,15 @@
+package main
+
+import "fmt"
+
+func main() {
+	fmt.Println("start")
+	big := "x"
+	for len(big) < 1000 {
+		big += big
+	}
+	n := 0
+	for {
+		n += len(fmt.Sprint(big, n))
+	}
+}
