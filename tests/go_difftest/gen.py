@@ -88,15 +88,17 @@ class PtrT:
 
 class SliceT:
     """[]elem; one object for each element type (Gen.slice_of), so that
-    types compare with `is`."""
+    types compare with `is`; a named slice type (type L []elem) is one of
+    its own."""
 
-    def __init__(self, elem):
+    def __init__(self, elem, named=None):
         self.elem = elem
-        self.name = "[]" + elem.name
+        self.named = named
+        self.name = named or "[]" + elem.name
         self.depth = 1 + getattr(elem, "depth", 0)
 
     def spell(self, r):
-        return "[]" + self.elem.spell(r)
+        return self.named or "[]" + self.elem.spell(r)
 
 
 class ArrT:
@@ -301,6 +303,7 @@ class Gen:
         self.header = False
         self.labels = 0
         self.slice_types = {}
+        self.named_slices = []
 
     # ---- helpers ---------------------------------------------------------
     def chance(self, p):
@@ -815,6 +818,8 @@ class Gen:
 
     def named(self, t):
         """Whether fmt shows t's name with the package's prefix."""
+        if isinstance(t, SliceT) and t.named:
+            return True
         if isinstance(t, MapT):
             return self.named(t.key) or self.named(t.val)
         if isinstance(t, (SliceT, ArrT)):
@@ -1166,6 +1171,9 @@ class Gen:
             if e.prec < 6 or text.startswith(("&", "*")):
                 text = "(" + text + ")"
             return text
+        if isinstance(st, SliceT):
+            e = self.slice_expr(st, d - 1)
+            return e.text if e.simple else "(%s)" % e.text
         e = self.int_expr(st, d - 1)
         if e.untyped or e.const is not None:
             return "%s(%s)" % (st.name, e.text)
@@ -1179,6 +1187,8 @@ class Gen:
         return t
 
     def a_slice_type(self, depth=2):
+        if self.named_slices and self.chance(0.15):
+            return self.pick(self.named_slices)
         k = self.r.random()
         if k < 0.2:
             elem = BYTE
@@ -1403,11 +1413,14 @@ class Gen:
                 if e is not None and e.maxlen > lim:
                     e = None
             elif kind == "conv":
-                return self.conv_expr(t, d)
+                e = self.conv_expr(t, d)
+                if t.named:  # := would give the variable the unnamed type
+                    e.text = "%s(%s)" % (t.named, e.text)
+                return e
             elif kind == "make":
                 e = self.make_expr(t, d, need, lim)
             elif kind == "nil":
-                return self.sl("%s(nil)" % t.spell(self.r) if self.chance(0.7) else
+                return self.sl("%s(nil)" % t.spell(self.r) if self.chance(0.7) or t.named else
                                "[]%s(nil)" % t.elem.spell(self.r), t, 0, 0, 0, True)
             elif kind == "append" and d > 0:
                 e = self.fresh_append(t, d, need, lim)
@@ -2830,6 +2843,12 @@ class Gen:
             self.named_ints.append(nt)
             self.emit(0, "type %s %s" % (nt.name, base.spell(self.r)))
             self.emit(0, "")
+        for _ in range(self.r.randint(0, 1)):
+            elem = self.pick([INT, BYTE, STRING, self.a_int()])
+            nt = SliceT(elem, "%sL%d" % (self.pfx, len(self.named_slices) + 1))
+            self.named_slices.append(nt)
+            self.emit(0, "type %s []%s" % (nt.name, elem.spell(self.r)))
+            self.emit(0, "")
         names = ["%sS%d" % (self.pfx, i) for i in range(self.r.randint(2, 4))]
         sts = [StructT(n) for n in names]
         self.structs = sts
@@ -2931,7 +2950,7 @@ class Gen:
         self.emit(0, "")
 
     def gen_methods(self):
-        for st in self.structs + self.named_ints:
+        for st in self.structs + self.named_ints + self.named_slices:
             for _ in range(self.r.randint(0, 2)):
                 ptr = self.chance(0.5)
                 res = [self.any_type(ptrs=False)] if self.chance(0.8) else []
@@ -2986,6 +3005,12 @@ class Gen:
                     g, gt = self.pick(ints)
                     self.emit(1, "%s.%s += %s" % (self.scopes[0][0].name, g,
                                                   self.value(gt, 1).text))
+            elif isinstance(st, SliceT):
+                # the receiver's slice grows (a stack's push)
+                rn = self.scopes[0][0].name
+                self.emit(1, "if len(*%s) < %d {" % (rn, LCAP))
+                self.emit(2, "*%s = append(*%s, %s)" % (rn, rn, self.elem_value(st.elem, 1).text))
+                self.emit(1, "}")
             else:
                 self.emit(1, "*%s += %s" % (self.scopes[0][0].name, self.value(st, 1).text))
             self.scopes[0][0].used = True
