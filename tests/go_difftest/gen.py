@@ -1688,7 +1688,10 @@ class Gen:
             v = self.pick(vs)
             e = self.svar(v)
         else:
+            # a literal of a named type in the header: in parentheses
+            self.header = True
             v, e = None, self.slice_expr(self.a_slice_type(), 1)
+            self.header = False
         t = e.typ
         guard = e.maxlen > RMAX or (v is not None and v.glob) or self.mult > 1
         count = max(1, min(e.maxlen, RMAX))
@@ -3055,7 +3058,7 @@ class Gen:
             pure = self.chance(0.6) and bool(res)
             f = Func(self.fresh(self.pfx + "f"), self.params(), res, pure)
             if self.chance(0.25):
-                f.params.append((self.fresh("vp"), self.a_slice_type()))
+                f.params.append((self.fresh("vp"), self.slice_of(self.a_slice_type().elem)))
                 f.variadic = True
             self.gen_func(f)
         if self.chance(0.4):
