@@ -2283,10 +2283,11 @@ class Gen:
             else:
                 self.emit(depth, "for range %s {" % v.name)
             self.emit(depth + 1, "%s++" % n)
+            op = self.pick(["+=", "^=", "|="])  # one operator: (a ^ k) + v is not
             if ck:
-                self.emit(depth + 1, "%s %s %s" % (acc, self.pick(["+=", "^="]), ck))
+                self.emit(depth + 1, "%s %s %s" % (acc, op, ck))
             if cv:
-                self.emit(depth + 1, "%s += %s" % (acc, cv))
+                self.emit(depth + 1, "%s %s %s" % (acc, op, cv))
             self.emit(depth, "}")
             self.emit(depth, "fmt.Println(%s, %s, len(%s))" % (acc, n, v.name))
             return True
