@@ -207,8 +207,9 @@ int report_current(const Kivlexer::lexer& lex, const Kivast::line_map* lines) {
 // The Go-mode phases over the source, every error turned into its one
 // diagnostic: a lexical or syntax error at its span, with Go's wording.
 int compile_go(std::string_view source) {
-  Kivast::line_map lines(source);
+  // the lines of the source, found only for a diagnostic
   auto report_at = [&](const Kivast::location& loc, const std::string& msg) {
+    Kivast::line_map lines(source);
     report_loc(lines.at(loc.loc_start), lines.at(loc.loc_end));
     report_msg(msg);
     return 1;

@@ -6,13 +6,14 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace Golexer {
 
 namespace {
 
 struct keyword {
-  const char* text;
+  std::string_view text;  // its length known: no strlen at each comparison
   tok kind;
 };
 constexpr keyword keywords[] = {
@@ -312,7 +313,7 @@ void lexer::word(token& t) {
   t.kind = tok::IDENT;
   if (w.size() >= 2 && w[0] >= 'b' && w[0] <= 'v')
     for (const auto& k : keywords)
-      if (w == k.text) {
+      if (k.text[0] == w[0] && k.text.size() == w.size() && w == k.text) {
         t.kind = k.kind;
         break;
       }

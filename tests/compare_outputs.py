@@ -7,15 +7,19 @@ inside (the output must not move by a byte).
 Inputs: every .go under tests/ and examples/, 400 random programs of
 tests/difftest/gen.py, and the five shapes of bench/kivgen.py at 1x (300,000
 lines). Each is compiled as it is, with --unsafe-no-typecheck (ill-typed
-trees reach the code generator), with -O and with --type-only; a
-diagnostics case also with its own .args. The random programs and the
-shapes are compiled as they are and with -O.
+trees reach the code generator), with -O and with --type-only, and in Go
+mode (--go, --go -O, --go --type-only); a diagnostics case also with its
+own .args. The random programs and the shapes are compiled as they are and
+with -O; the .go files of each --extra directory as they are and in Go mode
+with and without -O.
 
 Usage:
   compare_outputs.py OLD_KIVC NEW_KIVC          compare two builds
   compare_outputs.py --record FILE KIVC         write one build's results
   compare_outputs.py --against FILE KIVC        compare a build with them
   [--quick]: no 1x shapes, 100 random programs
+  [--extra DIR]: the .go files of DIR too (repeatable)
+  [--jobs N]: N compiles at a time (default: one per processor)
 Prints one line per difference and "N same, N different"."""
 import argparse
 import concurrent.futures
@@ -31,9 +35,16 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "difftest"))
 sys.path.insert(0, os.path.join(ROOT, "bench"))
 
 
-def inputs(work, quick):
+def inputs(work, quick, extra):
     """(name, path of a .go in work, list of argument lists)."""
     out = []
+    for top in extra:
+        for f in sorted(os.listdir(top)):
+            if f.endswith(".go"):
+                dst = os.path.join(work, "extra__" + f)
+                with open(os.path.join(top, f), "rb") as a, open(dst, "wb") as b:
+                    b.write(a.read())
+                out.append((os.path.join(top, f), dst, [["FILE"], ["--go", "FILE"], ["--go", "-O", "FILE"]]))
     for top in ("tests", "examples"):
         for d, _, files in sorted(os.walk(os.path.join(ROOT, top))):
             for f in sorted(files):
@@ -44,7 +55,8 @@ def inputs(work, quick):
                 dst = os.path.join(work, rel.replace(os.sep, "__"))
                 with open(src, "rb") as a, open(dst, "wb") as b:
                     b.write(a.read())
-                argsets = [["FILE"], ["-O", "FILE"], ["--unsafe-no-typecheck", "FILE"], ["--type-only", "FILE"]]
+                argsets = [["FILE"], ["-O", "FILE"], ["--unsafe-no-typecheck", "FILE"], ["--type-only", "FILE"],
+                           ["--go", "FILE"], ["--go", "-O", "FILE"], ["--go", "--type-only", "FILE"]]
                 args_file = src[:-3] + ".args"
                 if os.path.exists(args_file):
                     with open(args_file) as a:
@@ -93,15 +105,15 @@ def run_one(kivc, path, args):
     return [code, err, digest]
 
 
-def results(kivc, quick):
+def results(kivc, quick, extra=(), jobs=None):
     with tempfile.TemporaryDirectory() as work:
-        cases = inputs(work, quick)
+        cases = inputs(work, quick, extra)
         # one job per input: its command lines write the same .s in turn
         def job(case):
             name, path, argsets = case
             return {name + " :: " + " ".join(a): run_one(kivc, path, a) for a in argsets}
         res = {}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 2) as pool:
             for r in pool.map(job, cases):
                 res.update(r)
         return res
@@ -124,20 +136,22 @@ def main():
     ap.add_argument("--record", metavar="FILE")
     ap.add_argument("--against", metavar="FILE")
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--extra", action="append", default=[], metavar="DIR")
+    ap.add_argument("--jobs", type=int)
     ap.add_argument("kivc", nargs="+")
     a = ap.parse_args()
     kivcs = [os.path.abspath(k) for k in a.kivc]
     if a.record:
         with open(a.record, "w") as f:
-            json.dump(results(kivcs[0], a.quick), f)
+            json.dump(results(kivcs[0], a.quick, a.extra, a.jobs), f)
         return 0
     if a.against:
         with open(a.against) as f:
             old = json.load(f)
-        return compare(old, results(kivcs[0], a.quick))
+        return compare(old, results(kivcs[0], a.quick, a.extra, a.jobs))
     if len(kivcs) != 2:
         ap.error("give two builds, or --record/--against")
-    return compare(results(kivcs[0], a.quick), results(kivcs[1], a.quick))
+    return compare(results(kivcs[0], a.quick, a.extra, a.jobs), results(kivcs[1], a.quick, a.extra, a.jobs))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,10 @@
 // initialisation, then the bodies. See gocheck_impl.hpp.
 #include <algorithm>
 #include <functional>
+#include <queue>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "../support/overloaded.hpp"
 #include "gocheck_impl.hpp"
@@ -356,7 +359,7 @@ type_id checker::type_of(const type_expr& t) {
                                      ") is not a type");
               fail(n.name.loc, std::string(n.name.name) + " is not a type");
             }
-            out_->defs[&n.name] = o;
+            // (a type name used is not put in defs: its type is the result)
             type_id id = o->type;
             if (id == Gotypes::invalid_type) need_complete(id, o, n.name.loc);  // an alias being resolved
             kind k = types_[id].k;
@@ -372,7 +375,6 @@ type_id checker::type_of(const type_expr& t) {
               auto it = package_scope_.find(n->name.name);
               if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
                   it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
-                out_->defs[&n->name] = it->second;
                 return types_.pointer_to(it->second->type);
               }
             }
@@ -403,7 +405,6 @@ type_id checker::type_of(const type_expr& t) {
               auto it = package_scope_.find(n->name.name);
               if (!(l && l->bound) && it != package_scope_.end() && it->second->k == object_kind::type &&
                   it->second->type != Gotypes::invalid_type && types_[it->second->type].k == kind::named) {
-                out_->defs[&n->name] = it->second;
                 return types_.slice_of(it->second->type);
               }
             }
@@ -412,7 +413,13 @@ type_id checker::type_of(const type_expr& t) {
             indirect_--;
             return types_.slice_of(elem);
           },
-          [&](const Tarray&) -> type_id { not_yet(t.loc, "arrays"); },
+          [&](const Tarray& a) -> type_id {
+            if (!a.len) fail(t.loc, "invalid use of [...] array (outside a composite literal)");
+            int64_t n = array_length(*a.len);
+            type_id elem = type_of(*a.elem);
+            need_complete(elem, nullptr, a.elem->loc);
+            return array_type(elem, n, t.loc);
+          },
           [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },
           [&](const Tinterface&) -> type_id { not_yet(t.loc, "interfaces"); },
@@ -423,6 +430,28 @@ type_id checker::type_of(const type_expr& t) {
 }
 
 // ---- methods ----
+
+// The length of [n]T: a constant representable by int, not negative (Go's words).
+int64_t checker::array_length(const Goast::expr& e) {
+  if (const auto* id = std::get_if<Eident>(&e.desc)) {
+    const object* o = lookup(id->id.name);
+    if (!o) fail(e.loc, "undeclared name " + std::string(id->id.name) + " for array length");
+    if (o->k != object_kind::const_) fail(e.loc, "invalid array length " + std::string(id->id.name));
+  }
+  operand x = value(e);
+  if (x.m != mode::constant) fail(e.loc, "array length " + describe(x) + " must be constant");
+  if (!types_.is_integer(x.type)) fail(e.loc, "array length " + describe(x) + " must be integer");
+  if (x.value->i < 0 || !constants::representable(types_, *x.value, Gotypes::int_type))
+    fail(e.loc, "invalid array length " + describe(x));
+  default_of(x);
+  return int64_t(x.value->i);
+}
+
+// [n]T, its words within what SPIM's memory holds.
+type_id checker::array_type(type_id elem, int64_t n, const location& loc) {
+  if (__int128(n) * std::max(1, types_.words(elem)) > (int64_t(1) << 26)) not_yet(loc, "arrays of more than 2^26 words");
+  return types_.array_of(elem, n);
+}
 
 void checker::attach_methods() {
   for (object* o : package_order_) {
@@ -566,6 +595,11 @@ void references::stmt(const Goast::stmt* s) {
 }  // namespace
 
 void checker::order_globals() {
+  // no package variable: nothing to order (the walk of every body below
+  // was a seventh of the checking of many.go, 2,246 functions)
+  bool any_var = false;
+  for (const object* o : package_order_) any_var = any_var || o->k == object_kind::var;
+  if (!any_var) return;
   // what each variable's value and each function's body refers to
   std::unordered_map<const object*, std::vector<const object*>> refs;
   std::unordered_map<const object*, Goast::expr_ptr> init_of;
@@ -582,57 +616,61 @@ void checker::order_globals() {
     }
     refs[o] = std::move(r.out);
   }
-  // the variables each depends on, through functions
-  std::vector<std::pair<const object*, Goast::expr_ptr>> ordered;
-  std::set<const object*> done;
+  // the variables each depends on: those its value refers to, directly or
+  // through the functions it calls (not through other variables)
   std::vector<const object*> all_vars;
   for (object* o : package_order_)
     if (o->k == object_kind::var) all_vars.push_back(o);
-  // repeatedly take the first variable in declaration order whose
-  // dependencies are all initialised
-  auto deps_of = [&](const object* v) {
-    std::set<const object*> seen, vars;
-    std::vector<const object*> todo(refs[v].begin(), refs[v].end());
+  std::unordered_map<const object*, size_t> var_number;
+  for (size_t k = 0; k < all_vars.size(); k++) var_number[all_vars[k]] = k;
+  std::vector<std::vector<size_t>> deps(all_vars.size());  // each once
+  std::unordered_map<const object*, size_t> seen_for;  // the walk that last met an object (var number + 1)
+  std::vector<const object*> todo;
+  for (size_t k = 0; k < all_vars.size(); k++) {
+    const object* v = all_vars[k];
+    todo.assign(refs[v].begin(), refs[v].end());
     while (!todo.empty()) {
       const object* x = todo.back();
       todo.pop_back();
-      if (!seen.insert(x).second) continue;
+      size_t& seen = seen_for[x];
+      if (seen == k + 1) continue;
+      seen = k + 1;
       if (x->k == object_kind::var) {
-        vars.insert(x);
+        deps[k].push_back(var_number.at(x));
         continue;
       }
       for (const object* y : refs[x]) todo.push_back(y);
     }
-    return vars;
-  };
-  std::unordered_map<const object*, std::set<const object*>> deps;
-  for (const object* v : all_vars) {
-    deps[v] = deps_of(v);
-    if (deps[v].count(v)) fail(v->decl, "initialization loop for " + std::string(v->name));
+    for (size_t d : deps[k])
+      if (d == k) fail(v->decl, "initialization loop for " + std::string(v->name));
   }
-  while (done.size() < all_vars.size()) {
-    bool progress = false;
-    for (const object* v : all_vars) {
-      if (done.count(v)) continue;
-      bool ready = true;
-      for (const object* d : deps[v])
-        if (!done.count(d)) ready = false;
-      if (!ready) continue;
-      done.insert(v);
-      out_->globals.push_back(v);
-      auto it = init_of.find(v);
-      if (it != init_of.end()) {
-        // a multi-value initialiser is run once, for its first variable
-        bool first = true;
-        for (const auto& p : ordered)
-          if (p.second == it->second) first = false;
-        if (first) ordered.emplace_back(v, it->second);
-      }
-      progress = true;
-      break;
-    }
-    if (!progress) fail(all_vars.front()->decl, "initialization loop for " + std::string(all_vars.front()->name));
+  // repeatedly the first variable in declaration order whose dependencies
+  // are all initialised: the ready ones in a heap by that order, each
+  // counting the dependencies it still waits for (a scan of all the
+  // variables for each was quadratic: 8,000 variables took 1.5 s)
+  std::vector<size_t> waiting(all_vars.size());
+  std::vector<std::vector<size_t>> dependents(all_vars.size());
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> ready;
+  for (size_t k = 0; k < all_vars.size(); k++) {
+    waiting[k] = deps[k].size();
+    for (size_t d : deps[k]) dependents[d].push_back(k);
+    if (waiting[k] == 0) ready.push(k);
   }
+  std::vector<std::pair<const object*, Goast::expr_ptr>> ordered;
+  std::unordered_set<Goast::expr_ptr> initialisers;  // those in `ordered`
+  while (!ready.empty()) {
+    size_t k = ready.top();
+    ready.pop();
+    const object* v = all_vars[k];
+    out_->globals.push_back(v);
+    auto it = init_of.find(v);
+    // a multi-value initialiser is run once, for its first variable
+    if (it != init_of.end() && initialisers.insert(it->second).second) ordered.emplace_back(v, it->second);
+    for (size_t d : dependents[k])
+      if (--waiting[d] == 0) ready.push(d);
+  }
+  if (out_->globals.size() < all_vars.size())
+    fail(all_vars.front()->decl, "initialization loop for " + std::string(all_vars.front()->name));
   for (size_t k = 0; k < out_->globals.size(); k++) const_cast<object*>(out_->globals[k])->index = int32_t(k);
   out_->global_inits = std::move(ordered);
 }

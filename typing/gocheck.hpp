@@ -91,13 +91,15 @@ struct selection {
   bool dereference = false;   // x.m() with m on T and x a *T
 };
 
+// (32 bytes: one for each expression of the file, made at once; the small
+// fields first, so that no padding follows the last)
 struct expr_info {
   Gotypes::type_id type = Gotypes::invalid_type;
   mode m = mode::value;
+  bool conversion = false;          // a call that is a conversion T(x)
   const constant* value = nullptr;  // constant
   const object* obj = nullptr;      // identifiers, builtins, qualified names
   const selection* sel = nullptr;   // selectors
-  bool conversion = false;          // a call that is a conversion T(x)
 };
 
 // A function's body and its variables (parameters first, then named
@@ -112,7 +114,7 @@ struct function_info {
 struct info {
   Gotypes::universe types;
   Support::numbered_map<Goast::expr, expr_info> exprs;  // every expression
-  Support::node_map<const object*> defs;      // identifiers (in declarations, and used) -> what they denote
+  Support::node_map<const object*> defs;      // identifiers declared -> what they denote (not those used: an expression's obj has it, a type name gives its type)
   std::vector<const object*> globals;         // package variables in initialisation order
   std::vector<std::pair<const object*, Goast::expr_ptr>> global_inits;  // (variable, value) in that order
   std::vector<function_info> functions;       // in source order, methods included

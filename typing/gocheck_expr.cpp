@@ -317,7 +317,8 @@ operand checker::ident_expr(const Goast::expr& e, const Eident& i) {
   if (i.id.name == "_") fail(e.loc, "cannot use _ as value");
   object* o = lookup(i.id.name);
   if (!o) fail(e.loc, "undefined: " + std::string(i.id.name));
-  out_->defs[&i.id] = o;
+  // the object goes to the expression's information (operand.obj), not to
+  // defs: the table of every identifier used took a tenth of the checking
   switch (o->k) {
     case object_kind::var:
       o->used = true;
@@ -360,24 +361,7 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     operand x = expr(*u.x);
     if (x.m != mode::variable)
       fail(u.x->loc, "invalid operation: cannot take address of " + describe(x));
-    // the variable the address is of lives on the heap
-    const Goast::expr* root = inner;
-    for (;;) {
-      if (const auto* s = std::get_if<Eselector>(&root->desc)) {
-        const expr_info& si = out_->of(*root);
-        if (si.sel && si.sel->derefs > 0) break;  // a field through a pointer: already on the heap
-        root = s->x;
-      } else if (const auto* p = std::get_if<Eparen>(&root->desc)) {
-        root = p->x;
-      } else {
-        break;
-      }
-    }
-    if (const auto* id = std::get_if<Eident>(&root->desc)) {
-      const expr_info& ri = out_->of(*root);
-      if (ri.obj && ri.obj->k == object_kind::var) const_cast<object*>(ri.obj)->escapes = true;
-      (void)id;
-    }
+    mark_escaping(*inner);
     return operand{mode::value, types_.pointer_to(x.type)};
   }
   if (u.op == unary_op::deref) {
@@ -416,6 +400,28 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
     return r;
   }
   return operand{mode::value, x.type};
+}
+
+// The variable whose address e's is (a field's, an array element's) lives on the heap.
+void checker::mark_escaping(const Goast::expr& e) {
+  const Goast::expr* root = &e;
+  for (;;) {
+    if (const auto* s = std::get_if<Eselector>(&root->desc)) {
+      const expr_info& si = out_->of(*root);
+      if (si.sel && si.sel->derefs > 0) break;  // a field through a pointer: already on the heap
+      root = s->x;
+    } else if (const auto* p = std::get_if<Eparen>(&root->desc)) {
+      root = p->x;
+    } else if (const auto* i = std::get_if<Eindex>(&root->desc); i && types_.kind_of(out_->of(*i->x).type) == kind::array) {
+      root = i->x;  // an element of an array variable
+    } else {
+      break;
+    }
+  }
+  if (std::holds_alternative<Eident>(root->desc)) {
+    const expr_info& ri = out_->of(*root);
+    if (ri.obj && ri.obj->k == object_kind::var) const_cast<object*>(ri.obj)->escapes = true;
+  }
 }
 
 // The value of a constant operation, checked against its type.
@@ -568,6 +574,9 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
     kind k = types_.kind_of(x.type);
     if (k == kind::slice)
       fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (slice can only be compared to nil)");
+    if (k == kind::array)
+      fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (" + types_.to_string(x.type) +
+                         " cannot be compared)");
     if (k == kind::struct_) {
       // the first field that cannot be compared, looking inside structures
       type_id bad = x.type;
@@ -581,6 +590,8 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
                          " cannot be compared)");
     }
   }
+  if (ordering && types_.kind_of(x.type) == kind::array)
+    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on array)");
   if (ordering && types_.kind_of(x.type) == kind::slice)
     fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on slice)");
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
@@ -823,9 +834,13 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       want_args(1, "len");
       operand x = value(*c.args[0]);
       if (types_.kind_of(x.type) == kind::slice && x.m != mode::nil) return operand{mode::value, Gotypes::int_type};
+      if (type_id a = array_behind(x.type)) {
+        if (calls_in(*c.args[0])) return operand{mode::value, Gotypes::int_type};
+        return operand{mode::constant, Gotypes::int_type, new_constant(int_constant(__int128(types_[types_.underlying(a)].length)))};
+      }
       if (!types_.is_string(x.type)) {
         kind k = types_.kind_of(x.type);
-        if (k == kind::array || k == kind::map || k == kind::chan) not_yet(e.loc, "len of this type");
+        if (k == kind::map || k == kind::chan) not_yet(e.loc, "len of this type");
         fail(c.args[0]->loc, "invalid argument: " + describe(x) + " for len");
       }
       if (x.m == mode::constant) {
@@ -886,8 +901,12 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       want_args(1, "cap");
       operand x = value(*c.args[0]);
       if (types_.kind_of(x.type) == kind::slice && x.m != mode::nil) return operand{mode::value, Gotypes::int_type};
+      if (type_id a = array_behind(x.type)) {
+        if (calls_in(*c.args[0])) return operand{mode::value, Gotypes::int_type};
+        return operand{mode::constant, Gotypes::int_type, new_constant(int_constant(__int128(types_[types_.underlying(a)].length)))};
+      }
       kind k = types_.kind_of(x.type);
-      if (k == kind::array || k == kind::chan) not_yet(e.loc, "cap of this type");
+      if (k == kind::chan) not_yet(e.loc, "cap of this type");
       fail(c.args[0]->loc, "invalid argument: " + describe(x) + " for cap");
     }
     case builtin::make: {
@@ -1033,11 +1052,8 @@ operand checker::selector_expr(const Goast::expr& e, const Eselector& s) {
           if (x.m != mode::variable)
             fail(s.sel.loc, "cannot call pointer method " + std::string(s.sel.name) + " on " + types_.to_string(t));
           sel.take_address = true;
-          // the receiver's variable lives on the heap
-          const Goast::expr* root = s.x;
-          while (const auto* p = std::get_if<Eparen>(&root->desc)) root = p->x;
-          const expr_info& ri = out_->of(*root);
-          if (ri.obj && ri.obj->k == object_kind::var) const_cast<object*>(ri.obj)->escapes = true;
+          // the receiver's variable lives on the heap (a field's, an array element's too)
+          mark_escaping(*s.x);
         }
         if (!m.pointer_receiver && via_pointer) sel.dereference = true;
         out_->exprs[&e].sel = &sel;
@@ -1085,9 +1101,20 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
     check_int_index(*x.index, "index");
     return operand{mode::variable, types_[types_.underlying(s.type)].elem};
   }
+  if (type_id a = array_behind(s.type)) {
+    // an element of an array variable, or of one a pointer points to, is a variable
+    bool through = types_.kind_of(s.type) == kind::pointer;
+    const Gotypes::type_data& d = types_[types_.underlying(a)];
+    check_int_index(*x.index, "index");
+    const expr_info& ii = out_->of(*x.index);
+    if (ii.value && ii.value->i >= __int128(d.length))
+      fail(x.index->loc, "invalid argument: index " + constants::to_string(*ii.value) + " out of bounds [0:" +
+                             std::to_string(d.length) + "]");
+    return operand{through || s.m == mode::variable ? mode::variable : mode::value, d.elem};
+  }
   if (!types_.is_string(s.type)) {
     kind k = types_.kind_of(s.type);
-    if (k == kind::slice || k == kind::array || k == kind::map || (k == kind::pointer)) not_yet(e.loc, "indexing of this type");
+    if (k == kind::slice || k == kind::map || (k == kind::pointer)) not_yet(e.loc, "indexing of this type");
     fail(e.loc, "invalid operation: cannot index " + describe(s));
   }
   check_int_index(*x.index, "index");
@@ -1117,9 +1144,35 @@ operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
       }
     return operand{mode::value, s.type};
   }
+  if (type_id a = array_behind(s.type)) {
+    bool through = types_.kind_of(s.type) == kind::pointer;
+    if (!through && s.m != mode::variable)
+      fail(e.loc, "invalid operation: " + describe(s) + " (slice of unaddressable value)");
+    const Gotypes::type_data& d = types_[types_.underlying(a)];
+    const Goast::expr* parts[3] = {x.lo, x.hi, x.max};
+    for (const Goast::expr* p : parts) {
+      if (!p) continue;
+      check_int_index(*p, "index");
+      const expr_info& ip = out_->of(*p);
+      if (ip.value && ip.value->i > __int128(d.length))
+        fail(p->loc, "invalid argument: index " + constants::to_string(*ip.value) + " out of bounds [0:" +
+                         std::to_string(d.length + 1) + "]");
+    }
+    for (int i = 0; i < 3; i++)
+      for (int j = i + 1; j < 3; j++) {
+        if (!parts[i] || !parts[j]) continue;
+        const expr_info& ia = out_->of(*parts[i]);
+        const expr_info& ib = out_->of(*parts[j]);
+        if (ia.value && ib.value && ia.value->i > ib.value->i)
+          fail(parts[j]->loc, "invalid slice indices: " + constants::to_string(*ib.value) + " < " +
+                                  constants::to_string(*ia.value));
+      }
+    if (!through) mark_escaping(*x.x);
+    return operand{mode::value, types_.slice_of(d.elem)};
+  }
   if (!types_.is_string(s.type)) {
     kind k = types_.kind_of(s.type);
-    if (k == kind::array || k == kind::pointer) not_yet(e.loc, "slices of arrays");
+    if (k == kind::pointer) not_yet(e.loc, "slices of this type");
     fail(e.loc, "cannot slice " + describe(s));
   }
   if (x.three) fail(e.loc, "invalid operation: 3-index slice of string");
@@ -1139,9 +1192,15 @@ operand checker::slice_expr(const Goast::expr& e, const Eslice& x) {
 // []T{a, b, k: c}: each element assignable to T; a key is a constant index
 // (the next ones follow it), no index twice.
 operand checker::slice_literal(const Goast::expr&, const Ecomposite& c, type_id t) {
-  type_id et = types_[types_.underlying(t)].elem;
+  indexed_elements(c, types_[types_.underlying(t)].elem, -1);
+  return operand{mode::value, t};
+}
+
+// The elements of a slice or array literal (of `length` elements, -1 for a
+// slice); the length they need.
+int64_t checker::indexed_elements(const Ecomposite& c, type_id et, int64_t length) {
   std::set<__int128> seen;
-  __int128 next = 0;
+  __int128 next = 0, max = 0;
   for (const element& el : c.elements) {
     if (el.key) {
       operand k = value(*el.key);
@@ -1152,8 +1211,13 @@ operand checker::slice_literal(const Goast::expr&, const Ecomposite& c, type_id 
         fail(el.key->loc, "invalid argument: index " + expr_text(*el.key) + " (constant of type int) must not be negative");
       if (!constants::representable(types_, *k.value, Gotypes::int_type))
         fail(el.key->loc, "index " + expr_text(*el.key) + " out of bounds");
+      if (length >= 0 && k.value->i >= length)
+        fail(el.key->loc, "invalid argument: index " + constants::to_string(*k.value) + " out of bounds [0:" +
+                              std::to_string(length) + "]");
       default_of(k);
       next = k.value->i;
+    } else if (length >= 0 && next >= length) {
+      fail(el.value->loc, "index " + std::to_string(int64_t(next)) + " is out of bounds (>= " + std::to_string(length) + ")");
     }
     // a keyed element's place is its colon
     location at = el.key ? location{el.key->loc.loc_end, el.key->loc.loc_end + 1} : el.value->loc;
@@ -1164,14 +1228,67 @@ operand checker::slice_literal(const Goast::expr&, const Ecomposite& c, type_id 
     operand v = value(*el.value, et);
     assign_to(v, et, "array or slice literal");
     next++;
+    if (next > max) max = next;
   }
-  return operand{mode::value, t};
+  if (max > (int64_t(1) << 26)) not_yet(c.lbrace, "literals of more than 2^26 elements");
+  return int64_t(max);
+}
+
+type_id checker::array_behind(type_id t) {
+  kind k = types_.kind_of(t);
+  if (k == kind::array) return t;
+  if (k == kind::pointer) {
+    type_id p = types_[types_.underlying(t)].elem;
+    if (types_.kind_of(p) == kind::array) return p;
+  }
+  return Gotypes::invalid_type;
+}
+
+bool checker::calls_in(const Goast::expr& e) {
+  return std::visit(overloaded{[&](const Ecall& c) {
+                                 const expr_info& x = out_->of(e);
+                                 if (x.m == mode::constant) return false;
+                                 if (!x.conversion) return true;
+                                 for (const Goast::expr* a : c.args)
+                                   if (calls_in(*a)) return true;
+                                 return false;
+                               },
+                               [&](const Eparen& p) { return calls_in(*p.x); },
+                               [&](const Eunary& u) { return calls_in(*u.x); },
+                               [&](const Ebinary& b) { return calls_in(*b.x) || calls_in(*b.y); },
+                               [&](const Eselector& s) { return calls_in(*s.x); },
+                               [&](const Eindex& i) { return calls_in(*i.x) || calls_in(*i.index); },
+                               [&](const Eslice& s) {
+                                 return calls_in(*s.x) || (s.lo && calls_in(*s.lo)) || (s.hi && calls_in(*s.hi)) ||
+                                        (s.max && calls_in(*s.max));
+                               },
+                               [&](const Ecomposite& c) {
+                                 for (const element& el : c.elements)
+                                   if ((el.key && calls_in(*el.key)) || calls_in(*el.value)) return true;
+                                 return false;
+                               },
+                               [&](const auto&) { return false; }},
+                    e.desc);
 }
 
 // ---- composite literals: structures ----
 
 operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hint) {
-  type_id t = c.type ? type_of(*c.type) : hint;
+  type_id t = hint;
+  if (c.type) {
+    const Goast::type_expr* te = c.type;
+    while (const auto* p = std::get_if<Tparen>(&te->desc)) te = p->inner;
+    const auto* a = std::get_if<Tarray>(&te->desc);
+    if (a && !a->len) {
+      // [...]T{...}: as long as its elements need
+      type_id elem = type_of(*a->elem);
+      need_complete(elem, nullptr, a->elem->loc);
+      int64_t n = indexed_elements(c, elem, -1);
+      t = array_type(elem, n, c.type->loc);
+      return operand{mode::value, t};
+    }
+    t = type_of(*c.type);
+  }
   if (!t) fail(e.loc, "invalid composite literal type: missing type");
   if (!c.type && types_.kind_of(t) == kind::pointer) {
     // an element of a slice literal of *T written {...}: &T{...}
@@ -1181,8 +1298,12 @@ operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hi
   }
   const Gotypes::type_data& u = types_[types_.underlying(t)];
   if (u.k == kind::slice) return slice_literal(e, c, t);
+  if (u.k == kind::array) {
+    indexed_elements(c, u.elem, u.length);
+    return operand{mode::value, t};
+  }
   if (u.k != kind::struct_) {
-    if (u.k == kind::array || u.k == kind::map) not_yet(e.loc, "array and map literals");
+    if (u.k == kind::map) not_yet(e.loc, "map literals");
     fail(e.loc, "invalid composite literal type " + types_.to_string(t));
   }
   std::string tname = types_.to_string(t);

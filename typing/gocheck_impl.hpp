@@ -141,6 +141,8 @@ class checker {
  public:
   // ---- types (gocheck.cpp) ----
   type_id type_of(const Goast::type_expr& t);
+  int64_t array_length(const Goast::expr& e);
+  type_id array_type(type_id elem, int64_t n, const location& loc);
   const std::string& describe_type(type_id t);
 
   // ---- expressions (gocheck_expr.cpp) ----
@@ -182,6 +184,12 @@ class checker {
   operand slice_expr(const Goast::expr& e, const Goast::Eslice& s);
   operand composite(const Goast::expr& e, const Goast::Ecomposite& c, type_id hint);
   operand slice_literal(const Goast::expr& e, const Goast::Ecomposite& c, type_id t);
+  int64_t indexed_elements(const Goast::Ecomposite& c, type_id et, int64_t length);
+  // Whether e calls a function (len of an array is then not a constant).
+  bool calls_in(const Goast::expr& e);
+  // The array a pointer to an array points to, or invalid_type.
+  type_id array_behind(type_id t);
+  void mark_escaping(const Goast::expr& e);
   operand constant_op(const Goast::expr& e, Goast::binary_op op, const operand& x, const operand& y, type_id t);
   void check_int_index(const Goast::expr& e, std::string_view what);
   void make_size(const Goast::expr& e);

@@ -167,15 +167,17 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
             scope m(*this);
             operand x = value(*r.x);
             bool is_slice = types_.kind_of(x.type) == kind::slice && x.m != mode::nil;
-            if (!types_.is_string(x.type) && !is_slice) {
+            type_id arr = array_behind(x.type);
+            if (!types_.is_string(x.type) && !is_slice && !arr) {
               kind k = types_.kind_of(x.type);
-              if (k == kind::array || k == kind::map || k == kind::chan || k == kind::pointer)
+              if (k == kind::map || k == kind::chan || k == kind::pointer)
                 not_yet(r.x->loc, "range over this type");
               fail(r.x->loc, "cannot range over " + describe(x));
             }
             default_of(x);
             type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
             if (is_slice) vt = types_[types_.underlying(x.type)].elem;
+            if (arr) vt = types_[types_.underlying(arr)].elem;
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};

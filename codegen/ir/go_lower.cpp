@@ -8,6 +8,7 @@
 #include "../../support/overloaded.hpp"
 #include "../../support/stack_guard.hpp"
 #include "emit.hpp"
+#include "go_bounds.hpp"
 #include "go_format.hpp"
 #include "go_runtime.hpp"
 #include "ir.hpp"
@@ -32,6 +33,12 @@ using words = std::vector<Val>;
 }
 
 Val konst(int64_t v) { return Val{-1, true, v, {}}; }
+
+// A package variable of more words than this lives in a heap block that main
+// makes, its word among the package variables the block's address (SPIM
+// loads no data segment of megabytes).
+constexpr int32_t global_words_inline = 1024;
+bool global_in_block(const Gotypes::universe& T, type_id t) { return T.words(t) > global_words_inline; }
 Val in(int r) { return Val{r, false, 0, {}}; }
 
 // Where a value is: registers of a local variable, or words in memory.
@@ -57,9 +64,10 @@ class go_lowering {
   // from it at each use, written at each assignment) and a loop's test
   // comes first, as the source has it
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
-              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize)
+              const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize,
+              const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions = nullptr)
       : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
-        optimize_(optimize) {}
+        optimize_(optimize), functions_(functions) {}
 
   // `label`: the function's own (an init function's, which no call names),
   // or empty for function_label's; `inits`: main's, the init functions' labels
@@ -72,17 +80,20 @@ class go_lowering {
     const Gotypes::type_data& sig = T_[fi.signature];
     size_t nparams = sig.params.size() + (f.recv ? 1 : 0);
     int64_t arg = 0;
+    std::vector<std::vector<int>> param_regs;
     for (size_t k = 0; k < nparams; k++) {
       const object* o = fi.vars[k];
-      int n = T_.words(o->type);
+      int n = value_words(o->type);
       std::vector<int> regs;
       for (int w = 0; w < n; w++) {
         int r = new_vreg();
         emit(Instr{ARG, 0, r, -1, -1, arg++});
         regs.push_back(r);
       }
-      bind(o, regs);
+      param_regs.push_back(regs);
     }
+    entry_ = fn_.code.size();  // the blocks made on entry go after the parameters are read
+    for (size_t k = 0; k < nparams; k++) bind(fi.vars[k], param_regs[k]);
     // named results start at their zero values
     results_ = sig.results;
     for (size_t k = nparams; k < fi.vars.size() && k < nparams + sig.results.size(); k++) {
@@ -90,6 +101,12 @@ class go_lowering {
       declare(fi.vars[k], zero(fi.vars[k]->type));
     }
     if (is_main) {
+      for (const object* g : in_.globals) {
+        if (!global_in_block(T_, g->type)) continue;
+        int base = new_vreg();
+        op(GLOBALS, base, -1, -1);
+        store_word(base, global_offsets_[size_t(g->index)], in(new_block(g->type)));
+      }
       init_globals();
       for (const std::string& l : inits) call(l, {}, 0);  // in the source's order
     }
@@ -100,10 +117,12 @@ class go_lowering {
         emit_return({});
       } else {
         words vs;
-        for (const object* o : named_results_) append(vs, read_var(o));
+        for (const object* o : named_results_) append(vs, result_value(read_var(o), o->type));
         emit_return(vs);
       }
     }
+    // the blocks of the arrays that need one for each call, made on entry
+    fn_.code.insert(fn_.code.begin() + int64_t(entry_), entry_code_.begin(), entry_code_.end());
   }
 
  private:
@@ -114,6 +133,8 @@ class go_lowering {
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
   bool optimize_;
+  // -O: each function's information, for the calls lowered in place
+  const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions_;
   struct storage {
     std::vector<int> regs;  // a variable in registers
     int cell = -1;          // or the register of its heap cell
@@ -127,6 +148,11 @@ class go_lowering {
     int continue_label;  // -1 for a switch
   };
   std::vector<jump_target> targets_;
+  // arrays (and structures holding one) live in memory: a block made on
+  // entry for each variable whose address does not escape and each literal
+  size_t entry_ = 0;
+  std::vector<Instr> entry_code_;
+  mutable std::unordered_map<type_id, bool> memory_types_;
   std::string_view pending_label_;  // the label of the statement being lowered
   std::string pending_text_;        // constant text still to print
   // the index checks of an assignment's targets, made after its values
@@ -136,6 +162,9 @@ class go_lowering {
   };
   bool defer_bounds_ = false;
   std::vector<pending_bound> pending_bounds_;
+  // -O: the (slice or string, index) pairs of the loops being lowered whose
+  // s[i] is in range (go_bounds.hpp)
+  std::vector<go_bounds::safe_index> safe_indices_;
 
   // ---- instructions ----
   int new_vreg() { return fn_.vreg_count++; }
@@ -205,7 +234,168 @@ class go_lowering {
   int words_of(type_id t) const { return T_.words(t); }
   kind kind_of(type_id t) const { return T_.kind_of(t); }
 
-  words zero(type_id t) { return words(size_t(words_of(t)), konst(0)); }
+  // A value of an array type, or of a structure holding one, lives in
+  // memory and goes about as one word, its address (a constant 0: the zero
+  // value); a store copies its words (a loop beyond a few), a comparison
+  // compares them in a loop.
+  bool memory_type(type_id t) const {
+    auto it = memory_types_.find(t);
+    if (it != memory_types_.end()) return it->second;
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    bool m = d.k == kind::array;
+    if (d.k == kind::struct_)
+      for (const auto& f : d.fields) m = m || memory_type(f.type);
+    memory_types_[t] = m;
+    return m;
+  }
+  // The words a value takes among the registers (a call's, a variable's).
+  int value_words(type_id t) const {
+    const Gotypes::type_data& d = T_[t];
+    if (d.k == kind::tuple) {
+      int n = 0;
+      for (type_id r : d.results) n += value_words(r);
+      return n;
+    }
+    return memory_type(t) ? 1 : words_of(t);
+  }
+  words zero(type_id t) { return words(size_t(value_words(t)), konst(0)); }
+  // A block of t's words made on entry (made once for each call).
+  int entry_block(type_id t) {
+    int r = new_vreg();
+    if (!optimize_) in_memory(r);
+    entry_code_.push_back(Instr{NEW, 0, r, -1, -1, 4 * std::max(1, words_of(t)), -1});
+    return r;
+  }
+  int new_block(type_id t) {
+    int r = new_vreg();
+    emit(Instr{NEW, 0, r, -1, -1, 4 * std::max(1, words_of(t)), -1});
+    return r;
+  }
+  // The address of a value in memory (a zero value gets a new block).
+  int address_of(const Val& v, type_id t) {
+    if (v.is_const) return new_block(t);
+    return v.reg;
+  }
+  // base + offset in a register.
+  int offset_address(int base, int64_t offset) {
+    if (offset == 0) return base;
+    int r = new_vreg();
+    if (fits16(offset))
+      opi(ADDIU, r, base, offset);
+    else
+      op(ADDU, r, base, reg(konst(offset)));
+    return r;
+  }
+  place memory_place(int base, int64_t offset, type_id t) {
+    place p;
+    p.k = place::kind::memory;
+    p.base = base;
+    p.offset = offset;
+    p.type = t;
+    return p;
+  }
+  // n words at base + offset set to 0.
+  void zero_words(int base, int64_t offset, int64_t n) {
+    if (n <= 8) {
+      for (int64_t w = 0; w < n; w++) store_word(base, offset + 4 * w, konst(0));
+      return;
+    }
+    int at = fresh(in(offset_address(base, offset)));
+    int end = new_vreg();
+    op(ADDU, end, at, reg(konst(4 * n)));
+    int loop = new_label();
+    place_label(loop);
+    emit(Instr{SW, 0, -1, at, ZERO, 0});
+    opi(ADDIU, at, at, 4);
+    branch(NE, at, end, loop);
+  }
+  // n words from the address src to base + offset.
+  void copy_words(int base, int64_t offset, int src, int64_t n) {
+    if (n <= 8) {
+      for (int64_t w = 0; w < n; w++) {
+        int r = new_vreg();
+        load_word(r, src, 4 * w);
+        store_word(base, offset + 4 * w, in(r));
+      }
+      return;
+    }
+    runtime_call(go_runtime::move_words, {in(offset_address(base, offset)), in(src), konst(n)}, 0);
+  }
+  void load_word(int d, int base, int64_t offset) {
+    if (!fits16(offset)) {
+      base = offset_address(base, offset);
+      offset = 0;
+    }
+    opi(LW, d, base, offset);
+  }
+  // A copy of a value in memory in a block of its own (a result, the
+  // values of an assignment of several).
+  Val snapshot(const Val& v, type_id t, bool on_entry) {
+    int b = on_entry ? entry_block(t) : new_block(t);
+    if (on_entry || !v.is_const) {
+      if (v.is_const)
+        zero_words(b, 0, words_of(t));
+      else
+        copy_words(b, 0, v.reg, words_of(t));
+    }
+    return in(b);
+  }
+  // What a function returns of a value of type t: a value in memory in a
+  // new block (the caller keeps it).
+  words result_value(const words& v, type_id t) {
+    if (!memory_type(t)) return v;
+    return {snapshot(v[0], t, false)};
+  }
+  // Whether the words of every value of t compare as they are (no strings).
+  bool plain_words(type_id t) const {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    if (d.k == kind::string_ || d.k == kind::interface) return false;
+    if (d.k == kind::array) return plain_words(d.elem);
+    if (d.k == kind::struct_) {
+      for (const auto& f : d.fields)
+        if (!plain_words(f.type)) return false;
+    }
+    return true;
+  }
+  // a == b of values in memory at the addresses a and b, as 0 or 1.
+  Val equal_memory(int a, int b, type_id t) {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    int64_t n = words_of(t);
+    if (n == 0) return konst(1);
+    if (d.k == kind::struct_) {
+      int all = new_vreg();
+      opi(LI, all, -1, 1);
+      for (const auto& f : d.fields) {
+        place pa = memory_place(a, 4 * f.word, f.type), pb = memory_place(b, 4 * f.word, f.type);
+        Val e = memory_type(f.type) ? equal_memory(offset_address(a, 4 * f.word), offset_address(b, 4 * f.word), f.type)
+                                    : equal(read(pa), read(pb), f.type);
+        op(AND, all, all, reg(e));
+      }
+      return in(all);
+    }
+    // an array: element by element (word by word when they compare so), to the first difference
+    bool plain = plain_words(t);
+    type_id et = plain ? Gotypes::int_type : d.elem;
+    int64_t count = plain ? n : d.length;
+    int64_t stride = plain ? 4 : stride_of(d.elem);
+    int r = new_vreg(), i = new_vreg();
+    opi(LI, r, -1, 0);
+    opi(LI, i, -1, 0);
+    int loop = new_label(), end = new_label();
+    place_label(loop);
+    int ea = element_address(a, i, stride), eb = element_address(b, i, stride);
+    Val e;
+    if (memory_type(et))
+      e = equal_memory(ea, eb, et);
+    else
+      e = equal(read(memory_place(ea, 0, et)), read(memory_place(eb, 0, et)), et);
+    branch(EQ, reg(e), ZERO, end);
+    opi(ADDIU, i, i, 1);
+    branch(NE, i, reg(konst(count)), loop);
+    opi(LI, r, -1, 1);
+    place_label(end);
+    return in(r);
+  }
 
   // Wraps a 32-bit result to the width of an integer type.
   Val wrap(Val v, type_id t) {
@@ -229,6 +419,16 @@ class go_lowering {
 
   // ---- variables ----
   void bind(const object* o, const std::vector<int>& regs) {
+    if (memory_type(o->type)) {
+      // its block: made here when its address escapes (each new variable
+      // may outlive the iteration), else made once on entry
+      int cell = o->escapes ? new_block(o->type) : entry_block(o->type);
+      if (!optimize_ && o->escapes) in_memory(cell);
+      vars_[o] = storage{{}, cell};
+      Val v = regs.empty() ? konst(0) : in(regs[0]);
+      if (!(v.is_const && o->escapes)) write(memory_place(cell, 0, o->type), {v});
+      return;
+    }
     if (o->escapes) {
       int cell = new_vreg();
       if (!optimize_) in_memory(cell);  // the address of the variable's heap cell
@@ -249,6 +449,11 @@ class go_lowering {
   // A new variable with its first value.
   void declare(const object* o, const words& value) {
     std::vector<int> regs;
+    if (memory_type(o->type)) {
+      if (!value[0].is_const) regs.push_back(value[0].reg);  // a constant: the zero value
+      bind(o, regs);
+      return;
+    }
     for (const Val& v : value) regs.push_back(fresh(v));
     bind(o, regs);
   }
@@ -261,6 +466,12 @@ class go_lowering {
       p.k = place::kind::memory;
       p.base = base;
       p.offset = global_offsets_[size_t(o->index)];
+      if (global_in_block(T_, o->type)) {
+        int b = new_vreg();
+        load_word(b, base, p.offset);
+        p.base = b;
+        p.offset = 0;
+      }
       return p;
     }
     auto it = vars_.find(o);
@@ -281,9 +492,13 @@ class go_lowering {
         for (int r : p.regs) out.push_back(in(r));
         return out;
       case place::kind::memory:
+        if (memory_type(p.type)) {
+          out.push_back(in(offset_address(p.base, p.offset)));
+          return out;
+        }
         for (int w = 0; w < words_of(p.type); w++) {
           int r = new_vreg();
-          opi(LW, r, p.base, p.offset + 4 * w);
+          load_word(r, p.base, p.offset + 4 * w);
           out.push_back(in(r));
         }
         return out;
@@ -305,7 +520,14 @@ class go_lowering {
         }
         return;
       case place::kind::memory:
-        for (size_t w = 0; w < v.size(); w++) emit(Instr{SW, 0, -1, p.base, reg(v[w]), p.offset + 4 * int64_t(w)});
+        if (memory_type(p.type)) {
+          if (v[0].is_const)
+            zero_words(p.base, p.offset, words_of(p.type));
+          else
+            copy_words(p.base, p.offset, v[0].reg, words_of(p.type));
+          return;
+        }
+        for (size_t w = 0; w < v.size(); w++) store_word(p.base, p.offset + 4 * int64_t(w), v[w]);
         return;
       case place::kind::discard:
         return;
@@ -392,6 +614,7 @@ class go_lowering {
     }
     if (const auto* p = std::get_if<Eparen>(&e.desc)) return lvalue(*p->x);
     if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_slice(*i->x)) return slice_element(e, *i, defer_bounds_);
+    if (const auto* i = std::get_if<Eindex>(&e.desc); i && array_of_index(*i->x)) return array_element(e, *i, defer_bounds_);
     if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::deref) {
       int ptr = reg(value1(*u->x));
       nil_check(ptr);
@@ -464,6 +687,11 @@ class go_lowering {
       case unary_op::addr: {
         const expr* inner = u.x;
         while (const auto* p = std::get_if<Eparen>(&inner->desc)) inner = p->x;
+        if (const auto* lit = std::get_if<Ecomposite>(&inner->desc); lit && memory_type(info(*inner).type)) {
+          int cell = new_block(info(*inner).type);
+          composite_into(cell, 0, *lit, info(*inner).type, true);
+          return {in(cell)};
+        }
         if (std::holds_alternative<Ecomposite>(inner->desc)) {
           words v = value(*inner);
           int cell = new_vreg();
@@ -610,6 +838,7 @@ class go_lowering {
 
   // a == b of values of type t (words of the same layout), as 0 or 1.
   Val equal(const words& a, const words& b, type_id t) {
+    if (memory_type(t)) return equal_memory(address_of(a[0], t), address_of(b[0], t), t);
     const Gotypes::type_data& d = T_[T_.underlying(t)];
     if (d.k == kind::string_) {
       words r = runtime_call(go_runtime::compare, {a[0], a[1], b[0], b[1]}, 1);
@@ -733,7 +962,7 @@ class go_lowering {
     type_id t = info(*b.x).type;
     kind k = kind_of(t);
     bool is_str = T_.is_string(t);
-    if (!is_str && (words_of(t) != 1 || k == kind::struct_)) return false;
+    if (!is_str && (words_of(t) != 1 || k == kind::struct_ || k == kind::array)) return false;
     binary_op o = b.op;
     if (is_str) {
       if (o != binary_op::eq && o != binary_op::ne) return false;
@@ -801,7 +1030,7 @@ class go_lowering {
       if (when) place_label(differ);
       return;
     }
-    if (words_of(t) == 1 && kind_of(t) != kind::struct_) {
+    if (words_of(t) == 1 && kind_of(t) != kind::struct_ && kind_of(t) != kind::array) {
       Val x = a[0], y = b[0];
       if (x.is_const && y.is_const) {
         if ((x.value == y.value) == when) jump(target);
@@ -816,17 +1045,28 @@ class go_lowering {
   // ---- calls ----
   // The arguments' words; those of a variadic parameter in a new slice
   // (nil when there are none), unless the call passes one with `...`.
+  // An argument's words: a value in memory by the address of its words (the
+  // callee copies them), a zero value in a new block.
+  words argument(const expr& a) {
+    words v = value(a);
+    type_id t = info(a).type;
+    if (info(a).m != Gocheck::mode::multi) {
+      if (memory_type(t) && v[0].is_const) v[0] = in(new_block(t));
+      return v;
+    }
+    return v;  // results in memory are new blocks
+  }
   words args_of(const Ecall& c) {
     words out;
     const Gotypes::type_data& f = T_[T_.underlying(info(*c.fun).type)];
     if (!f.variadic || c.ellipsis) {
-      for (const expr* a : c.args) append(out, value(*a));
+      for (const expr* a : c.args) append(out, argument(*a));
       return out;
     }
     if (c.args.size() == 1 && info(*c.args[0]).m == Gocheck::mode::multi)
       not_lowered(c.args[0]->loc, "a call of several results as variadic arguments");
     size_t fixed = f.params.size() - 1;
-    for (size_t k = 0; k < fixed && k < c.args.size(); k++) append(out, value(*c.args[k]));
+    for (size_t k = 0; k < fixed && k < c.args.size(); k++) append(out, argument(*c.args[k]));
     if (c.args.size() <= fixed) {
       append(out, zero(f.params.back()));
       return out;
@@ -842,7 +1082,7 @@ class go_lowering {
     const expr_info& x = info(e);
     if (x.conversion) return conversion(e, c);
     if (f.m == Gocheck::mode::builtin) return builtin(e, c, f.obj->fn);
-    int nres = x.m == Gocheck::mode::novalue ? 0 : words_of(x.type);
+    int nres = x.m == Gocheck::mode::novalue ? 0 : value_words(x.type);
     const expr* fun = c.fun;
     while (const auto* p = std::get_if<Eparen>(&fun->desc)) fun = p->x;
     if (const auto* s = std::get_if<Eselector>(&fun->desc); s && f.sel && f.sel->k == Gocheck::selection::kind::method) {
@@ -867,14 +1107,51 @@ class go_lowering {
         p.type = T_[T_.underlying(info(*s->x).type)].elem;
         recv = read(p);
       } else {
-        recv = value(*s->x);
+        recv = argument(*s->x);
       }
       words args = recv;
       append(args, args_of(c));
       return call(function_label(*sel.method->decl), args, nres);
     }
     if (!f.obj || f.obj->k != Gocheck::object_kind::func) not_lowered(e.loc, "calls of function values");
+    if (const expr* body = inlinable(f.obj->func)) {
+      // the arguments bound to the parameters, then the result's expression
+      words args = args_of(c);
+      const Gocheck::function_info& fi = *functions_->at(f.obj->func);
+      size_t at = 0;
+      for (size_t k = 0; k + 1 < fi.vars.size(); k++) {
+        int n = words_of(fi.vars[k]->type);
+        declare(fi.vars[k], words(args.begin() + int64_t(at), args.begin() + int64_t(at + size_t(n))));
+        at += size_t(n);
+      }
+      declare(fi.vars.back(), zero(fi.vars.back()->type));  // the result, named or not
+      return value(*body);
+    }
     return call(function_label(*f.obj->func), args_of(c), nres);
+  }
+
+  // -O: the expression e of a function `func f(params) T { return e }` to
+  // lower in place of a call of it: e calls nothing (so it inlines nothing
+  // itself), has f's result type, and no parameter's address is taken
+  const expr* inlinable(const func_decl* d) const {
+    if (!optimize_ || !functions_ || d->recv || !d->body) return nullptr;
+    auto it = functions_->find(d);
+    if (it == functions_->end()) return nullptr;
+    const Gocheck::function_info& fi = *it->second;
+    const Gotypes::type_data& sig = T_[fi.signature];
+    const auto& body = std::get<Sblock>(d->body->desc);
+    // (the variables: the parameters, the result)
+    if (sig.variadic || sig.results.size() != 1 || fi.vars.size() != sig.params.size() + 1 || body.stmts.size() != 1)
+      return nullptr;
+    const auto* r = std::get_if<Sreturn>(&body.stmts[0]->desc);
+    if (!r || r->results.size() != 1 || has_call(*r->results[0])) return nullptr;
+    for (size_t k = 0; k < fi.vars.size(); k++)
+      if (!fi.vars[k] || fi.vars[k]->escapes || fi.vars[k]->global ||
+          !T_.identical(fi.vars[k]->type, k < sig.params.size() ? sig.params[k] : sig.results[0]))
+        return nullptr;
+    const expr_info& x = info(*r->results[0]);
+    if (x.m != Gocheck::mode::value || !T_.identical(x.type, sig.results[0])) return nullptr;
+    return r->results[0];
   }
 
   words conversion(const expr& e, const Ecall& c) {
@@ -893,10 +1170,12 @@ class go_lowering {
     switch (b) {
       case builtin::len: {
         words s = value(*c.args[0]);
+        if (type_id a = array_of_index(*c.args[0])) return {konst(T_[T_.underlying(a)].length)};  // its calls made
         return {s[1]};
       }
       case builtin::cap: {
         words s = value(*c.args[0]);
+        if (type_id a = array_of_index(*c.args[0])) return {konst(T_[T_.underlying(a)].length)};
         return {s[2]};
       }
       case builtin::make:
@@ -1133,21 +1412,29 @@ class go_lowering {
           return bad_verb(v, t, verb, s, false, loc);
       }
     }
+    if (d.k == kind::array) {
+      Val n = konst(d.length);
+      return format_slice({in(address_of(v[0], t)), n}, t, verb, s, depth, loc);
+    }
     if (d.k == kind::struct_) {
       if (s.sharp_v) not_lowered(loc, "%#v of a structure");
+      bool in_memory = memory_type(t);
+      int base = in_memory ? address_of(v[0], t) : -1;
       text("{");
       for (size_t k = 0; k < d.fields.size(); k++) {
         if (k) text(" ");
         const auto& f = d.fields[k];
         if (s.plus_v) text(std::string(f.name) + ":");
-        words fw(v.begin() + f.word, v.begin() + f.word + words_of(f.type));
+        words fw = in_memory ? read(memory_place(base, 4 * f.word, f.type))
+                             : words(v.begin() + f.word, v.begin() + f.word + words_of(f.type));
         format_operand(fw, f.type, verb, s, depth + 1, loc);
       }
       text("}");
       return;
     }
     if (d.k == kind::pointer) {
-      if (depth == 0 && (kind_of(d.elem) == kind::struct_ || kind_of(d.elem) == kind::slice) &&
+      if (depth == 0 &&
+          (kind_of(d.elem) == kind::struct_ || kind_of(d.elem) == kind::slice || kind_of(d.elem) == kind::array) &&
           !(v[0].is_const && v[0].value == 0)) {
         // &{...} and &[...] when not nil; the pointer itself when nil
         int p = reg(v[0]);
@@ -1182,7 +1469,7 @@ class go_lowering {
       words str = runtime_call(go_runtime::string_of_bytes, {v[0], v[1]}, 2);
       return format_call(go_runtime::fmt_string, str, verb, s);
     }
-    if (s.sharp_v) not_lowered(loc, "%#v of a slice");
+    if (s.sharp_v) not_lowered(loc, kind_of(t) == kind::array ? "%#v of an array" : "%#v of a slice");
     text("[");
     flush();
     int ptr = reg(v[0]), len = reg(v[1]);
@@ -1222,8 +1509,8 @@ class go_lowering {
       words all = value(*args[first]);
       size_t w = 0;
       for (type_id t : T_[info(*args[first]).type].results) {
-        o.values.emplace_back(all.begin() + int64_t(w), all.begin() + int64_t(w + size_t(words_of(t))));
-        w += size_t(words_of(t));
+        o.values.emplace_back(all.begin() + int64_t(w), all.begin() + int64_t(w + size_t(value_words(t))));
+        w += size_t(value_words(t));
         o.types.push_back(t);
         o.at.push_back(args[first]->loc);
       }
@@ -1406,7 +1693,7 @@ class go_lowering {
   words selector(const expr& e, const Eselector& s) {
     const expr_info& x = info(e);
     if (!x.sel || x.sel->k != Gocheck::selection::kind::field) not_lowered(e.loc, "method values");
-    int n = words_of(x.type);
+    int n = value_words(x.type);
     if (x.sel->derefs > 0) {
       int ptr = reg(value1(*s.x));
       nil_check(ptr);
@@ -1418,6 +1705,8 @@ class go_lowering {
       return read(p);
     }
     words base = value(*s.x);
+    if (memory_type(info(*s.x).type))
+      return read(memory_place(address_of(base[0], info(*s.x).type), 4 * x.sel->word, x.type));
     return words(base.begin() + x.sel->word, base.begin() + x.sel->word + n);
   }
 
@@ -1521,10 +1810,13 @@ class go_lowering {
   place slice_element(const expr& e, const Eindex& i, bool deferred = false) {
     words s = value(*i.x);
     int rk = reg(value1(*i.index));
-    if (deferred)
+    if (in_range(i)) {
+      // a loop's index over s: no check
+    } else if (deferred) {
       pending_bounds_.push_back({rk, reg(s[1]), unsigned_index(i.index)});
-    else
+    } else {
       bounds_lt(rk, reg(s[1]), go_runtime::bounds_index, unsigned_index(i.index));
+    }
     place p;
     p.k = place::kind::memory;
     p.type = info(e).type;
@@ -1532,13 +1824,70 @@ class go_lowering {
     return p;
   }
   bool is_slice(const expr& e) const { return kind_of(info(e).type) == kind::slice; }
+  // The array e is or points to, or invalid_type.
+  type_id array_of_index(const expr& e) const {
+    type_id t = info(e).type;
+    if (kind_of(t) == kind::array) return t;
+    if (kind_of(t) == kind::pointer && kind_of(elem_of(t)) == kind::array) return elem_of(t);
+    return Gotypes::invalid_type;
+  }
+  // Where the array e (or the one it points to) is: its variable, or the
+  // value's block.
+  place array_place(const expr& e) {
+    type_id t = info(e).type;
+    if (kind_of(t) == kind::pointer) {
+      int ptr = reg(value1(e));
+      nil_check(ptr);
+      return memory_place(ptr, 0, elem_of(t));
+    }
+    if (info(e).m == Gocheck::mode::variable) {
+      place p = lvalue(e);
+      if (p.k == place::kind::memory) return p;
+    }
+    Val v = value1(e);
+    return memory_place(address_of(v, t), 0, t);
+  }
+  // The element a[i], bounds-checked unless the index is a constant (the
+  // checker's), after the right side for the target of an assignment.
+  place array_element(const expr& e, const Eindex& i, bool deferred = false) {
+    type_id at = array_of_index(*i.x);
+    int64_t n = T_[T_.underlying(at)].length;
+    type_id et = info(e).type;
+    place a = array_place(*i.x);
+    const expr_info& ki = info(*i.index);
+    if (ki.m == Gocheck::mode::constant && ki.value) {
+      a.offset += int64_t(ki.value->i) * stride_of(et);
+      a.type = et;
+      return a;
+    }
+    int rk = reg(value1(*i.index));
+    int len = reg(konst(n));
+    if (deferred)
+      pending_bounds_.push_back({rk, len, unsigned_index(i.index)});
+    else
+      bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
+    return memory_place(element_address(a.base, rk, stride_of(et)), a.offset, et);
+  }
+  // Whether s[i] is known to be in range: the index of a loop over s.
+  bool in_range(const Eindex& i) const {
+    for (const go_bounds::safe_index& p : safe_indices_)
+      if (go_bounds::in_range(in_, p, i)) return true;
+    return false;
+  }
+  // Lowers a loop's body with s[i] unchecked for the pair p, if any.
+  void body_with(const std::optional<go_bounds::safe_index>& p, const stmt& body) {
+    if (p) safe_indices_.push_back(*p);
+    statement(body);
+    if (p) safe_indices_.pop_back();
+  }
 
   words index(const expr& e, const Eindex& i) {
     if (is_slice(*i.x)) return read(slice_element(e, i));
+    if (array_of_index(*i.x)) return read(array_element(e, i));
     words s = value(*i.x);
     Val k = value1(*i.index);
     int rk = reg(k), len = reg(s[1]);
-    bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
+    if (!in_range(i)) bounds_lt(rk, len, go_runtime::bounds_index, unsigned_index(i.index));
     int addr = new_vreg(), r = new_vreg();
     op(ADDU, addr, reg(s[0]), rk);
     opi(LBU, r, addr, 0);
@@ -1546,11 +1895,18 @@ class go_lowering {
   }
 
   words slice(const expr& e, const Eslice& x) {
-    words s = value(*x.x);
+    words s;
+    if (type_id at = array_of_index(*x.x)) {
+      place a = array_place(*x.x);
+      Val n = konst(T_[T_.underlying(at)].length);
+      s = {in(offset_address(a.base, a.offset)), n, n};
+    } else {
+      s = value(*x.x);
+    }
     int len = reg(s[1]);
     int lo = x.lo ? reg(value1(*x.lo)) : ZERO;
     bool ulo = unsigned_index(x.lo), uhi = unsigned_index(x.hi), umax = unsigned_index(x.max);
-    if (!is_slice(*x.x)) {
+    if (T_.is_string(info(*x.x).type)) {
       // a string: its bytes from lo to hi
       int hi = len;
       if (x.hi) {
@@ -1564,11 +1920,12 @@ class go_lowering {
       return {in(p), in(n)};
     }
     int cap = reg(s[2]);
+    bool of_array = !is_slice(*x.x);  // Go says "with length" of an array's bounds
     int hi, max;
     if (x.three) {
       hi = reg(value1(*x.hi));
       max = reg(value1(*x.max));
-      bounds_le(max, cap, go_runtime::bounds_slice3_acap, umax);
+      bounds_le(max, cap, of_array ? go_runtime::bounds_slice3_alen : go_runtime::bounds_slice3_acap, umax);
       bounds_le(hi, max, go_runtime::bounds_slice3_b, uhi);
       if (x.lo) bounds_le(lo, hi, go_runtime::bounds_slice3_c, ulo);
     } else {
@@ -1576,7 +1933,7 @@ class go_lowering {
       hi = len;
       if (x.hi) {
         hi = reg(value1(*x.hi));
-        bounds_le(hi, cap, go_runtime::bounds_slice_acap, uhi);
+        bounds_le(hi, cap, of_array ? go_runtime::bounds_slice_alen : go_runtime::bounds_slice_acap, uhi);
       }
       if (x.lo) bounds_le(lo, hi, go_runtime::bounds_slice_b, ulo);
     }
@@ -1593,7 +1950,7 @@ class go_lowering {
     int64_t stride = stride_of(et);
     int block = new_vreg();
     emit(Instr{NEW, 0, block, -1, -1, n * stride, -1});
-    for (const auto& [k, v] : at) store_words(block, k * stride, value(*v));
+    for (const auto& [k, v] : at) write(memory_place(block, k * stride, et), value(*v));
     return {in(block), konst(n), konst(n)};
   }
 
@@ -1610,7 +1967,49 @@ class go_lowering {
   }
 
   words composite(const expr& e, const Ecomposite& c) { return composite_of(c, info(e).type); }
+  // A literal of a type in memory built in its block (at base + offset).
+  void composite_into(int base, int64_t offset, const Ecomposite& c, type_id t, bool zeroed) {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    if (!zeroed) zero_words(base, offset, words_of(t));
+    auto store = [&](int64_t off, type_id et, const expr& v) {
+      const expr* x = &v;
+      while (const auto* p = std::get_if<Eparen>(&x->desc)) x = p->x;
+      if (const auto* inner = std::get_if<Ecomposite>(&x->desc); inner && memory_type(et) && memory_type(info(*x).type))
+        return composite_into(base, off, *inner, et, true);
+      write(memory_place(base, off, et), value(v));
+    };
+    if (d.k == kind::array) {
+      int64_t next = 0, stride = stride_of(d.elem);
+      for (const element& el : c.elements) {
+        if (el.key) next = int64_t(info(*el.key).value->i);
+        store(offset + next * stride, d.elem, *el.value);
+        next++;
+      }
+      return;
+    }
+    for (size_t k = 0; k < c.elements.size(); k++) {
+      const element& el = c.elements[k];
+      const Gotypes::field* f = &d.fields[k < d.fields.size() ? k : 0];
+      if (el.key) {
+        std::string_view name = std::get<Eident>(el.key->desc).id.name;
+        for (const auto& fl : d.fields)
+          if (fl.name == name) f = &fl;
+      }
+      store(offset + 4 * f->word, f->type, *el.value);
+    }
+  }
   words composite_of(const Ecomposite& c, type_id t) {
+    if (kind_of(t) == kind::pointer && memory_type(T_[T_.underlying(t)].elem)) {
+      int cell = new_block(T_[T_.underlying(t)].elem);
+      composite_into(cell, 0, c, T_[T_.underlying(t)].elem, true);
+      return {in(cell)};
+    }
+    if (memory_type(t)) {
+      // a literal's block: one for each, made on entry
+      int block = entry_block(t);
+      composite_into(block, 0, c, t, false);
+      return {in(block)};
+    }
     if (kind_of(t) == kind::pointer) {
       // {...} for &T{...}, inside a slice literal of *T
       words v = composite_of(c, T_[T_.underlying(t)].elem);
@@ -1685,7 +2084,7 @@ class go_lowering {
       else
         runtime_call(go_runtime::move_words, {in(at), spread[0], in(scaled(reg(spread[1]), W))}, 0);
     } else {
-      for (size_t k = 0; k < vs.size(); k++) store_words(at, int64_t(k) * stride, vs[k]);
+      for (size_t k = 0; k < vs.size(); k++) write(memory_place(at, int64_t(k) * stride, et), vs[k]);
     }
     return {in(ptr), in(newlen), in(cap)};
   }
@@ -1784,12 +2183,18 @@ class go_lowering {
               jump(lcond);
               place_label(lbody);
               targets_.push_back(jump_target{label, lend, lpost});
-              statement(*f.body);
+              std::optional<go_bounds::safe_index> counted = go_bounds::counted_loop(in_, f);
+              body_with(counted, *f.body);
               targets_.pop_back();
               place_label(lpost);
               if (f.post) statement(*f.post);
               place_label(lcond);
-              if (f.cond)
+              const auto* test = std::get_if<Ebinary>(&f.cond->desc);
+              if (counted && counted->least == 0 && test && test->op == binary_op::lt) {
+                // i from 0 by 1 to len(s), neither changed in the body: i != len(s) is i < len(s)
+                Val i = value1(*test->x);
+                branch(NE, reg(i), reg(value1(*test->y)), lbody);
+              } else if (f.cond)
                 cond(*f.cond, true, lbody);
               else
                 jump(lbody);
@@ -1821,6 +2226,14 @@ class go_lowering {
     if (a.op == assign_op::define) {
       words all;
       std::vector<words> vs = values_of(a.rhs, a.lhs.size());
+      if (a.lhs.size() > 1)
+        for (size_t k = 0; k < a.lhs.size(); k++) {
+          const object* o = info(*a.lhs[k]).obj;
+          if (o && o->name != "_" && memory_type(o->type) && !vs[k][0].is_const)
+            vs[k] = {snapshot(vs[k][0], o->type, true)};
+          else
+            vs[k] = copied(vs[k]);  // b, d := c, b: d gets the b before
+        }
       for (size_t k = 0; k < a.lhs.size(); k++) {
         const expr_info& x = info(*a.lhs[k]);
         const object* o = x.obj;
@@ -1872,7 +2285,12 @@ class go_lowering {
     for (const pending_bound& b : pending_bounds_) bounds_lt(b.index, b.length, go_runtime::bounds_index, b.is_unsigned);
     pending_bounds_.clear();
     if (ps.size() > 1) {
-      for (words& v : vs) v = copied(v);
+      for (size_t k = 0; k < vs.size(); k++) {
+        if (memory_type(ps[k].type) && ps[k].k != place::kind::discard)
+          vs[k] = {snapshot(vs[k][0], ps[k].type, true)};
+        else
+          vs[k] = copied(vs[k]);
+      }
       // a pointer on the left is taken before any assignment: in p, p.f =
       // q, r the field written is the old p's
       for (place& p : ps)
@@ -1946,7 +2364,7 @@ class go_lowering {
       const auto& rs = T_[info(*rhs[0]).type].results;
       size_t at = 0;
       for (type_id t : rs) {
-        int w = words_of(t);
+        int w = value_words(t);
         out.emplace_back(all.begin() + at, all.begin() + at + w);
         at += w;
       }
@@ -1973,7 +2391,7 @@ class go_lowering {
   void return_(const Sreturn& r) {
     words vs;
     if (r.results.empty()) {
-      for (const object* o : named_results_) append(vs, read_var(o));
+      for (const object* o : named_results_) append(vs, result_value(read_var(o), o->type));
     } else {
       std::vector<words> values = values_of(r.results, results_.size());
       // a named result whose address was taken is seen through it after the
@@ -1981,10 +2399,12 @@ class go_lowering {
       bool seen = false;
       for (const object* o : named_results_) seen |= o->escapes;
       if (seen) {
-        for (words& v : values) v = copied(v);
+        for (size_t k = 0; k < values.size(); k++)
+          values[k] = k < results_.size() && memory_type(results_[k]) ? words{snapshot(values[k][0], results_[k], true)}
+                                                                     : copied(values[k]);
         for (size_t k = 0; k < values.size(); k++) write(var_place(named_results_[k]), values[k]);
       }
-      for (const words& v : values) append(vs, v);
+      for (size_t k = 0; k < values.size() && k < results_.size(); k++) append(vs, result_value(values[k], results_[k]));
     }
     emit_return(vs);
   }
@@ -2001,15 +2421,20 @@ class go_lowering {
   }
 
   void range(const stmt& s, const Srange& r, std::string_view label) {
-    if (is_slice(*r.x)) return range_slice(r, label);
+    if (is_slice(*r.x) || array_of_index(*r.x)) return range_slice(r, label);
     words str = copied(value(*r.x));
     int i = new_vreg();
     opi(LI, i, -1, 0);
-    // the variables of `:=`, declared once for the whole loop
+    // the variables of `:=`, declared once for the whole loop (with -O, a
+    // key that the body does not assign is the counter itself)
     place key, val;
+    bool key_is_counter = false;
     if (r.define) {
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) &&
+                       !go_bounds::assigns(in_, *r.body, info(*r.key).obj, nullptr);
+      if (key_is_counter) bind(info(*r.key).obj, {i});
       for (const expr* v : {r.key, r.value}) {
-        if (!v) continue;
+        if (!v || (v == r.key && key_is_counter)) continue;
         const object* o = info(*v).obj;
         if (o && o->name != "_") declare(o, {konst(0)});
       }
@@ -2033,12 +2458,15 @@ class go_lowering {
     place_label(lbody);
     words rune = runtime_call(go_runtime::decode_rune, {str[0], str[1], in(i)}, 2);
     int width = rune[1].reg;
-    key = target(r.key);
+    if (!key_is_counter) key = target(r.key);
     val = target(r.value);
     write(key, {in(i)});
     write(val, {rune[0]});
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     op(ADDU, i, i, width);
@@ -2054,23 +2482,55 @@ class go_lowering {
 
   // for i, v := range s: the slice and its length read once, each element
   // read (a copy) as the loop reaches it.
+  // An array: its length a constant; with a value variable, a copy of the
+  // array ranged over (the elements a pointer points to, without a copy).
   void range_slice(const Srange& r, std::string_view label) {
-    words sv = copied(value(*r.x));
-    type_id et = elem_of(info(*r.x).type);
+    words sv;
+    type_id et;
+    bool with_value = r.value && !(std::holds_alternative<Eident>(r.value->desc) &&
+                                   std::get<Eident>(r.value->desc).id.name == "_");
+    if (type_id at = array_of_index(*r.x)) {
+      et = T_[T_.underlying(at)].elem;
+      Val n = konst(T_[T_.underlying(at)].length);
+      type_id xt = info(*r.x).type;
+      if (!with_value) {
+        if (has_call(*r.x)) value(*r.x);  // its calls made, the value not needed
+        sv = {konst(0), n};
+      } else if (kind_of(xt) == kind::pointer) {
+        int ptr = fresh(value1(*r.x));
+        if (n.value > 0) nil_check(ptr);
+        sv = {in(ptr), n};
+      } else {
+        Val v = value1(*r.x);
+        // a call's result or a literal is the loop's own already
+        const expr* x = r.x;
+        while (const auto* p = std::get_if<Eparen>(&x->desc)) x = p->x;
+        bool own = std::holds_alternative<Ecall>(x->desc) || std::holds_alternative<Ecomposite>(x->desc);
+        sv = {own ? in(address_of(v, xt)) : snapshot(v, xt, true), n};
+      }
+    } else {
+      sv = copied(value(*r.x));
+      et = elem_of(info(*r.x).type);
+    }
     int i = new_vreg();
     opi(LI, i, -1, 0);
+    // -O: a key of := that the body does not assign is the counter itself
+    bool key_is_counter = false;
     if (r.define) {
       const object* k = r.key ? info(*r.key).obj : nullptr;
       const object* v = r.value ? info(*r.value).obj : nullptr;
-      if (k && k->name != "_") declare(k, {konst(0)});
+      key_is_counter = optimize_ && go_bounds::local_var(in_, r.key) && !go_bounds::assigns(in_, *r.body, k, nullptr);
+      if (key_is_counter)
+        bind(k, {i});
+      else if (k && k->name != "_")
+        declare(k, {konst(0)});
       if (v && v->name != "_") declare(v, zero(et));
     }
     auto target = [&](const expr* v) { return range_target(r, v); };
     int lbody = new_label(), lcond = new_label(), lnext = new_label(), lend = new_label();
     jump(lcond);
     place_label(lbody);
-    place key = target(r.key);
-    write(key, {in(i)});
+    if (!key_is_counter) write(target(r.key), {in(i)});
     place val = target(r.value);
     if (val.k != place::kind::discard) {
       place p;
@@ -2080,14 +2540,22 @@ class go_lowering {
       write(val, read(p));
     }
     targets_.push_back(jump_target{label, lend, lnext});
-    statement(*r.body);
+    if (optimize_)
+      body_with(go_bounds::range_loop(in_, r), *r.body);
+    else
+      statement(*r.body);
     targets_.pop_back();
     place_label(lnext);
     opi(ADDIU, i, i, 1);
     place_label(lcond);
-    int more = new_vreg();
-    op(SLTU, more, i, reg(sv[1]));
-    branch(NE, more, ZERO, lbody);
+    if (optimize_) {
+      // the counter goes from 0 by 1 to the length read once: i != len is i < len
+      branch(NE, i, reg(sv[1]), lbody);
+    } else {
+      int more = new_vreg();
+      op(SLTU, more, i, reg(sv[1]));
+      branch(NE, more, ZERO, lbody);
+    }
     place_label(lend);
   }
 
@@ -2132,6 +2600,18 @@ class go_lowering {
   }
 };
 
+// f as a new Function, its code and call records keeping their room (every
+// other field made anew, whatever fields Function gets).
+void start_afresh(Function& f) {
+  std::vector<Instr> code = std::move(f.code);
+  std::vector<CallRecord> calls = std::move(f.call_records);
+  code.clear();
+  calls.clear();
+  f = Function{};
+  f.code = std::move(code);
+  f.call_records = std::move(calls);
+}
+
 }  // namespace
 
 namespace {
@@ -2148,22 +2628,33 @@ void start_heap(Function& main, std::set<std::string_view>& runtime) {
 }  // namespace
 
 std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) {
-  (void)f;
   Support::stack_guard guard;
   std::set<std::string_view> runtime;
   std::vector<int64_t> global_offsets;
   int64_t global_bytes = 0;
   for (const object* g : in.globals) {
     global_offsets.push_back(global_bytes);
-    global_bytes += 4 * in.types.words(g->type);
+    global_bytes += global_in_block(in.types, g->type) ? 4 : 4 * in.types.words(g->type);
   }
-  std::vector<Function> funcs(in.functions.size());
-  std::string text = ".text\n";
-  std::vector<std::string> bodies(in.functions.size());
+  // One Function, cleared between functions so that its containers keep
+  // their room; of each function only its strings are kept, for .data.
+  Function fn;
+  std::vector<std::vector<std::string>> strings(in.functions.size());
+  // The text is appended to as each function is done, in room reserved at
+  // once: at most 30 bytes of text an expression in the four 1 MB shapes
+  // (many 18, lits 30, huge 11, deep 14), so that it is not grown by copies
+  // (a tenth of many.go's compile in copies and fresh pages); room reserved
+  // and not written costs no page.
+  std::string text;
+  text.reserve(48 * size_t(f.expressions) + 65536);
+  text += ".text\n";
+  std::string body;  // one function's text, its room kept
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
   std::vector<std::string> labels(in.functions.size()), inits;
+  std::unordered_map<const func_decl*, const Gocheck::function_info*> functions;
+  for (const Gocheck::function_info& fi : in.functions) functions.emplace(fi.decl, &fi);
   for (size_t k = 0; k < in.functions.size(); k++) {
     const func_decl& d = *in.functions[k].decl;
     if (d.name.name != "init" || d.recv) continue;
@@ -2179,32 +2670,44 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   }
   if (main_index < in.functions.size()) order.push_back(main_index);
   bool allocates = false;  // a NEW so far
+  size_t main_at = std::string::npos;  // where main's text goes, once a function after it is done
   for (size_t k : order) {
     const Gocheck::function_info& fi = in.functions[k];
-    Function& fn = funcs[k];
+    start_afresh(fn);
     fn.index = k;
-    go_lowering(in, fn, runtime, global_offsets, guard, optimize).function(fi, k == main_index, labels[k], inits);
+    fn.spill_by_weight = optimize;
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize, &functions)
+        .function(fi, k == main_index, labels[k], inits);
     for (const Instr& i : fn.code) allocates = allocates || i.op == NEW;
     if (k == main_index && (allocates || go_runtime::allocates(runtime))) start_heap(fn, runtime);
-    go_peephole(fn);
+    go_peephole(fn, optimize);
     cleanup(fn);
     if (optimize) move_loop_invariants(fn);
     Allocation alloc = allocate(fn);
-    emit_function(fn, alloc, bodies[k], referenced[k]);
-    bodies[k] = with_long_forms(fn, alloc, std::move(bodies[k]), far_labels);
+    body.clear();
+    emit_function(fn, alloc, body, referenced[k]);
+    body = with_long_forms(fn, alloc, std::move(body), far_labels);
+    // the text in the functions' order: main's goes before those after it
+    // (lowered before it), moved up in the room reserved
+    if (k == main_index && main_at != std::string::npos) {
+      text.insert(main_at, body);
+    } else {
+      if (k > main_index && k < in.functions.size() && main_at == std::string::npos) main_at = text.size();
+      text += body;
+    }
+    strings[k] = std::move(fn.strings);
   }
-  for (const std::string& b : bodies) text += b;
   std::string data;
   text += go_runtime::text(runtime, data);
   text += ".data\n";
   if (global_bytes) text += "_go.vars:\n  .space " + std::to_string(global_bytes) + "\n";
   text += ".align 2\n";
   text += data;
-  for (const Function& fn : funcs)
-    for (size_t k = 0; k < fn.strings.size(); k++) {
-      if (!referenced[fn.index][k]) continue;
-      text += data_label(fn.index, k) + ":\n";
-      text += data_line(fn.strings[k]);
+  for (size_t f = 0; f < strings.size(); f++)
+    for (size_t k = 0; k < strings[f].size(); k++) {
+      if (!referenced[f][k]) continue;
+      text += data_label(f, k) + ":\n";
+      text += data_line(strings[f][k]);
     }
   return text;
 }

@@ -191,6 +191,9 @@ struct Function {
   // use loads the slot, each definition stores it (Go mode's variables
   // when not optimising); indexed by register, shorter when the last have none
   std::vector<char> in_memory;
+  // the register allocator spills the range used least (each use weighed by
+  // the loops holding it) instead of the one ending last (Go mode's -O)
+  bool spill_by_weight = false;
   bool kept_in_memory(int v) const { return v >= 0 && size_t(v) < in_memory.size() && in_memory[size_t(v)]; }
 };
 

@@ -19,8 +19,10 @@ void cleanup(Function& f);
 // into a temporary only to be moved into a variable is computed into the
 // variable; definitions nobody reads are dropped; nil checks of pointers
 // known not to be nil are dropped; constants get the function's constant
-// registers (Function::constants).
-void go_peephole(Function& f);
+// registers (Function::constants). With `optimize`, values are numbered
+// over straight code: a value computed again is copied, an index checked
+// again against the same length is not checked.
+void go_peephole(Function& f, bool optimize = false);
 
 // loops.cpp: loop-invariant code motion.
 void move_loop_invariants(Function& f);

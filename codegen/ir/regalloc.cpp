@@ -269,6 +269,8 @@ class Allocator {
   // active range that ends last (spilled in its place) when that ends after
   // it, or a spill slot.
   void linear_scan() {
+    std::vector<int64_t> weight;
+    if (f_.spill_by_weight) weight = use_weights(false);
     bool free[32] = {};
     for (int r : temp_regs) free[r] = true;
     for (int r : saved_regs) free[r] = true;
@@ -298,11 +300,23 @@ class Allocator {
       if (pick < 0) {
         // spill the range that ends last (this one, or one holding a register it may take)
         int victim = -1;
-        for (int a : active)
-          if ((!cross || callee_saved(alloc_.reg[size_t(a)])) &&
-              (victim < 0 || end_[size_t(a)] > end_[size_t(victim)]))
-            victim = a;
-        if (victim >= 0 && end_[size_t(victim)] > end_[size_t(v)]) {
+        if (f_.spill_by_weight) {
+          // the range used least, the one ending last of those equal
+          auto lighter = [&](int a, int b) {
+            int64_t wa = weight[size_t(a)], wb = weight[size_t(b)];
+            return wa != wb ? wa < wb : end_[size_t(a)] > end_[size_t(b)];
+          };
+          for (int a : active)
+            if ((!cross || callee_saved(alloc_.reg[size_t(a)])) && (victim < 0 || lighter(a, victim))) victim = a;
+          if (victim >= 0 && !lighter(victim, v)) victim = -1;
+        } else {
+          for (int a : active)
+            if ((!cross || callee_saved(alloc_.reg[size_t(a)])) &&
+                (victim < 0 || end_[size_t(a)] > end_[size_t(victim)]))
+              victim = a;
+          if (victim >= 0 && end_[size_t(victim)] <= end_[size_t(v)]) victim = -1;
+        }
+        if (victim >= 0) {
           pick = alloc_.reg[size_t(victim)];
           spill(victim);
           active.erase(std::find(active.begin(), active.end(), victim));
@@ -324,10 +338,12 @@ class Allocator {
 
   // Each constant's weight: its uses, each counting loop_weight^depth (the
   // number of loops holding it, counted by a sweep over the positions).
-  std::vector<int64_t> constant_weights() const {
+  // (constants: their uses only; all: the uses and definitions of every range)
+  std::vector<int64_t> constant_weights() const { return use_weights(true); }
+  std::vector<int64_t> use_weights(bool constants) const {
     std::vector<int64_t> weight(nv_, 0);
     const auto& c = f_.code;
-    if (loops_.empty()) return weight;
+    if (loops_.empty() && constants) return weight;
     std::vector<int> starts(2 * c.size() + 2, 0);  // loops starting at p, minus those ended before p
     for (const auto& [h, j] : loops_) {
       starts[size_t(h)]++;
@@ -339,8 +355,9 @@ class Allocator {
       int64_t w = 1;
       for (int k = 0; k < depth && w < max_use_weight; k++) w *= loop_weight;
       each_use(f_, c[i], [&](int v) {
-        if (is_constant_[size_t(v)]) weight[size_t(v)] += w;
+        if (!constants || is_constant_[size_t(v)]) weight[size_t(v)] += w;
       });
+      if (!constants) each_def(f_, c[i], [&](int v) { weight[size_t(v)] += w; });
       depth += starts[2 * i + 1];
     }
     return weight;

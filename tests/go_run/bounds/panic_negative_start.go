@@ -1,0 +1,10 @@
+package main
+
+import "fmt"
+
+func main() {
+	s := []int{1, 2}
+	for i := -1; i < len(s); i++ {
+		fmt.Println(s[i])
+	}
+}
