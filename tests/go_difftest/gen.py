@@ -121,9 +121,9 @@ class MapT:
         return "map[%s]%s" % (self.key.spell(r), self.val.spell(r))
 
 
-# arrays and maps only with KIVC_GEN_ARRAYS=1, KIVC_GEN_MAPS=1 (until kivc
-# --go compiles them)
-ARRAYS = os.environ.get("KIVC_GEN_ARRAYS", "0") == "1"
+# maps only with KIVC_GEN_MAPS=1 (until kivc --go compiles them);
+# KIVC_GEN_ARRAYS=0: no arrays
+ARRAYS = os.environ.get("KIVC_GEN_ARRAYS", "1") == "1"
 MAPS = os.environ.get("KIVC_GEN_MAPS", "0") == "1"
 
 
