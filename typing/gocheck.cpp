@@ -295,6 +295,8 @@ void checker::resolve_var(object* o, const pending& p) {
     auto it = multi_results_.find(&s);
     if (it == multi_results_.end()) {
       operand x = expr(*s.values[0]);
+      if (x.m == mode::value && s.names.size() == 2 && is_map_index(*s.values[0]))
+        not_yet(s.loc, "package variables set from v, ok = m[k]");
       if (x.m != mode::multi || types_[x.type].results.size() != s.names.size())
         fail(s.loc, "assignment mismatch: " + std::to_string(s.names.size()) + " variables but " +
                         std::string(x.m == mode::multi ? std::to_string(types_[x.type].results.size()) + " values"
@@ -420,7 +422,16 @@ type_id checker::type_of(const type_expr& t) {
             need_complete(elem, nullptr, a.elem->loc);
             return array_type(elem, n, t.loc);
           },
-          [&](const Tmap&) -> type_id { not_yet(t.loc, "maps"); },
+          [&](const Tmap& m) -> type_id {
+            type_id key = type_of(*m.key);
+            need_complete(key, nullptr, m.key->loc);
+            if (!types_.comparable(key)) fail(m.key->loc, "invalid map key type " + types_.to_string(key));
+            // as behind a pointer, the value need not be complete (map[int]T inside T)
+            indirect_++;
+            type_id value = type_of(*m.value);
+            indirect_--;
+            return types_.map_of(key, value);
+          },
           [&](const Tfunc&) -> type_id { not_yet(t.loc, "function types"); },
           [&](const Tinterface&) -> type_id { not_yet(t.loc, "interfaces"); },
           [&](const Tchan&) -> type_id { not_yet(t.loc, "channels"); },

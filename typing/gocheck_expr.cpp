@@ -359,6 +359,9 @@ operand checker::unary_expr(const Goast::expr& e, const Eunary& u, type_id hint)
       return operand{mode::value, types_.pointer_to(x.type)};
     }
     operand x = expr(*u.x);
+    if (x.m != mode::variable && is_map_index(*inner))
+      fail(u.x->loc, "invalid operation: cannot take address of " + expr_text(*u.x) + " (map index expression of type " +
+                         types_.to_string(x.type) + ")");
     if (x.m != mode::variable)
       fail(u.x->loc, "invalid operation: cannot take address of " + describe(x));
     mark_escaping(*inner);
@@ -572,8 +575,9 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
   bool ordering = b.op != binary_op::eq && b.op != binary_op::ne;
   if (!ordering && !types_.comparable(x.type)) {
     kind k = types_.kind_of(x.type);
-    if (k == kind::slice)
-      fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (slice can only be compared to nil)");
+    if (k == kind::slice || k == kind::map)
+      fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + (k == kind::slice ? " (slice" : " (map") +
+                         " can only be compared to nil)");
     if (k == kind::array)
       fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (" + types_.to_string(x.type) +
                          " cannot be compared)");
@@ -592,8 +596,9 @@ operand checker::comparison(const Goast::expr& e, const Ebinary& b, operand& x, 
   }
   if (ordering && types_.kind_of(x.type) == kind::array)
     fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on array)");
-  if (ordering && types_.kind_of(x.type) == kind::slice)
-    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on slice)");
+  if (ordering && (types_.kind_of(x.type) == kind::slice || types_.kind_of(x.type) == kind::map))
+    fail(x.e->loc, std::string("invalid operation: ") + expr_text(e) + " (operator " + op_text(b.op) + " not defined on " +
+                       (types_.kind_of(x.type) == kind::slice ? "slice)" : "map)"));
   if (ordering ? !types_.ordered(x.type) : !types_.comparable(x.type)) {
     kind k = types_.kind_of(x.type);
     std::string what = k == kind::struct_ ? "struct" : k == kind::pointer ? "pointer" : k == kind::func ? "func"
@@ -833,14 +838,15 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
     case builtin::len: {
       want_args(1, "len");
       operand x = value(*c.args[0]);
-      if (types_.kind_of(x.type) == kind::slice && x.m != mode::nil) return operand{mode::value, Gotypes::int_type};
+      if ((types_.kind_of(x.type) == kind::slice || types_.kind_of(x.type) == kind::map) && x.m != mode::nil)
+        return operand{mode::value, Gotypes::int_type};
       if (type_id a = array_behind(x.type)) {
         if (calls_in(*c.args[0])) return operand{mode::value, Gotypes::int_type};
         return operand{mode::constant, Gotypes::int_type, new_constant(int_constant(__int128(types_[types_.underlying(a)].length)))};
       }
       if (!types_.is_string(x.type)) {
         kind k = types_.kind_of(x.type);
-        if (k == kind::map || k == kind::chan) not_yet(e.loc, "len of this type");
+        if (k == kind::chan) not_yet(e.loc, "len of this type");
         fail(c.args[0]->loc, "invalid argument: " + describe(x) + " for len");
       }
       if (x.m == mode::constant) {
@@ -914,7 +920,14 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
       operand t = expr(*c.args[0]);
       if (t.m != mode::type) fail(c.args[0]->loc, expr_text(*c.args[0]) + " is not a type");
       kind k = types_.kind_of(t.type);
-      if (k == kind::map || k == kind::chan) not_yet(e.loc, "make of this type");
+      if (k == kind::chan) not_yet(e.loc, "make of this type");
+      if (k == kind::map) {
+        if (c.args.size() > 2)
+          fail(e.loc, "invalid operation: " + expr_text(e) + " expects 1 or 2 arguments; found " +
+                          std::to_string(c.args.size()));
+        if (c.args.size() == 2) make_size(*c.args[1]);
+        return operand{mode::value, t.type};
+      }
       if (k != kind::slice)
         fail(c.args[0]->loc, "invalid argument: cannot make " + expr_text(*c.args[0]) +
                                  "; type must be slice, map, or channel");
@@ -978,8 +991,22 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
                                  " have different element types " + types_.to_string(de) + " and " + types_.to_string(se));
       return operand{mode::value, Gotypes::int_type};
     }
-    case builtin::delete_:
-      not_yet(e.loc, expr_text(*c.fun) + " (slices and maps)");
+    case builtin::delete_: {
+      if (c.args.size() != 2) {
+        if (c.args.size() < 2)
+          fail(e.loc, "invalid operation: not enough arguments for " + expr_text(e) + " (expected 2, found " +
+                          std::to_string(c.args.size()) + ")");
+        fail(e.loc, "invalid operation: too many arguments for " + expr_text(e) + " (expected 2, found " +
+                                 std::to_string(c.args.size()) + ")");
+      }
+      operand m = value(*c.args[0]);
+      if (types_.kind_of(m.type) != kind::map || m.m == mode::nil)
+        fail(c.args[0]->loc, "invalid argument: " + describe(m) + " is not a map");
+      type_id key = types_[types_.underlying(m.type)].key;
+      operand k = value(*c.args[1], key);
+      assign_to(k, key, "argument to delete");
+      return operand{mode::novalue};
+    }
     default:
       not_yet(e.loc, expr_text(*c.fun));
   }
@@ -1112,9 +1139,17 @@ operand checker::index_expr(const Goast::expr& e, const Eindex& x) {
                              std::to_string(d.length) + "]");
     return operand{through || s.m == mode::variable ? mode::variable : mode::value, d.elem};
   }
+  if (types_.kind_of(s.type) == kind::map && s.m != mode::nil) {
+    // m[k]: the key assignable to the key type; a value, not a variable
+    // (assignable all the same: target() knows map index expressions)
+    const Gotypes::type_data& md = types_[types_.underlying(s.type)];
+    operand k = value(*x.index, md.key);
+    assign_to(k, md.key, "map index");
+    return operand{mode::value, md.elem};
+  }
   if (!types_.is_string(s.type)) {
     kind k = types_.kind_of(s.type);
-    if (k == kind::slice || k == kind::map || (k == kind::pointer)) not_yet(e.loc, "indexing of this type");
+    if (k == kind::slice || (k == kind::pointer)) not_yet(e.loc, "indexing of this type");
     fail(e.loc, "invalid operation: cannot index " + describe(s));
   }
   check_int_index(*x.index, "index");
@@ -1271,6 +1306,38 @@ bool checker::calls_in(const Goast::expr& e) {
                     e.desc);
 }
 
+// ---- composite literals: maps ----
+
+// Whether e is m[k] of a map m.
+bool checker::is_map_index(const Goast::expr& e) {
+  const Goast::expr* x = &e;
+  while (const auto* p = std::get_if<Eparen>(&x->desc)) x = p->x;
+  const auto* i = std::get_if<Eindex>(&x->desc);
+  if (!i) return false;
+  const expr_info* in = out_->exprs.find(i->x);
+  return in && types_.kind_of(in->type) == kind::map && in->m != mode::nil;
+}
+
+// map[K]V{k: v, ...}: every element keyed, each key assignable to K and
+// each value to V; no constant key twice.
+operand checker::map_literal(const Goast::expr&, const Ecomposite& c, type_id t) {
+  const Gotypes::type_data& md = types_[types_.underlying(t)];
+  std::set<std::pair<int, std::string>> seen;  // the constant keys: (kind, value)
+  for (const element& el : c.elements) {
+    if (!el.key) fail(el.value->loc, "missing key in map literal");
+    operand k = value(*el.key, md.key);
+    assign_to(k, md.key, "map literal");
+    if (k.m == mode::constant && k.value) {
+      const constant& v = *k.value;
+      std::pair<int, std::string> id{int(v.k), v.k == constant::kind::string ? v.s : constants::to_string(v)};
+      if (!seen.insert(id).second) fail(el.key->loc, "duplicate key " + constants::to_string(v) + " in map literal");
+    }
+    operand v = value(*el.value, md.elem);
+    assign_to(v, md.elem, "map literal");
+  }
+  return operand{mode::value, t};
+}
+
 // ---- composite literals: structures ----
 
 operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hint) {
@@ -1302,8 +1369,8 @@ operand checker::composite(const Goast::expr& e, const Ecomposite& c, type_id hi
     indexed_elements(c, u.elem, u.length);
     return operand{mode::value, t};
   }
+  if (u.k == kind::map) return map_literal(e, c, t);
   if (u.k != kind::struct_) {
-    if (u.k == kind::map) not_yet(e.loc, "map literals");
     fail(e.loc, "invalid composite literal type " + types_.to_string(t));
   }
   std::string tname = types_.to_string(t);

@@ -190,6 +190,8 @@ class checker {
   // The array a pointer to an array points to, or invalid_type.
   type_id array_behind(type_id t);
   void mark_escaping(const Goast::expr& e);
+  operand map_literal(const Goast::expr& e, const Goast::Ecomposite& c, type_id t);
+  bool is_map_index(const Goast::expr& e);
   operand constant_op(const Goast::expr& e, Goast::binary_op op, const operand& x, const operand& y, type_id t);
   void check_int_index(const Goast::expr& e, std::string_view what);
   void make_size(const Goast::expr& e);

@@ -168,9 +168,10 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
             operand x = value(*r.x);
             bool is_slice = types_.kind_of(x.type) == kind::slice && x.m != mode::nil;
             type_id arr = array_behind(x.type);
-            if (!types_.is_string(x.type) && !is_slice && !arr) {
+            bool is_map = types_.kind_of(x.type) == kind::map && x.m != mode::nil;
+            if (!types_.is_string(x.type) && !is_slice && !arr && !is_map) {
               kind k = types_.kind_of(x.type);
-              if (k == kind::map || k == kind::chan || k == kind::pointer)
+              if (k == kind::chan || k == kind::pointer)
                 not_yet(r.x->loc, "range over this type");
               fail(r.x->loc, "cannot range over " + describe(x));
             }
@@ -178,6 +179,10 @@ void checker::stmt(const Goast::stmt& s, const stmt_context& c) {
             type_id kt = Gotypes::int_type, vt = Gotypes::rune_type;
             if (is_slice) vt = types_[types_.underlying(x.type)].elem;
             if (arr) vt = types_[types_.underlying(arr)].elem;
+            if (is_map) {
+              kt = types_[types_.underlying(x.type)].key;
+              vt = types_[types_.underlying(x.type)].elem;
+            }
             if (r.define) {
               const Goast::expr* vars[2] = {r.key, r.value};
               type_id ts[2] = {kt, vt};
@@ -260,6 +265,7 @@ type_id checker::target(const Goast::expr& e, bool use) {
   }
   operand x = expr(e);
   if (o && o->k == object_kind::var && !use) o->used = was_used;  // an assignment is no use
+  if (x.m == mode::value && is_map_index(e)) return x.type;  // m[k] = v
   if (x.m != mode::variable) {
     if (const auto* s = std::get_if<Eselector>(&e.desc); s && x.m == mode::value && out_->of(e).sel &&
                                                           out_->of(e).sel->k == selection::kind::field)
@@ -293,6 +299,13 @@ std::vector<operand> checker::values(const expr_list& l, size_t want, const loca
         out.push_back(r);
       }
       return out;
+    }
+    if (want == 2 && x.m == mode::value && is_map_index(*l[0])) {
+      // v, ok = m[k]: the value and a bool, as a call's two results
+      from_call = true;
+      operand ok{mode::value, Gotypes::bool_type};
+      ok.e = l[0];
+      return {x, ok};
     }
     if (want == 1) return {single(x)};
   }

@@ -41,13 +41,16 @@ constexpr int32_t global_words_inline = 1024;
 bool global_in_block(const Gotypes::universe& T, type_id t) { return T.words(t) > global_words_inline; }
 Val in(int r) { return Val{r, false, 0, {}}; }
 
-// Where a value is: registers of a local variable, or words in memory.
+// Where a value is: registers of a local variable, words in memory, or a
+// map's entry (m[k]: read by a lookup, written by an assignment to the map).
 struct place {
-  enum class kind : uint8_t { regs, memory, discard } k = kind::discard;
+  enum class kind : uint8_t { regs, memory, map_entry, discard } k = kind::discard;
   std::vector<int> regs;  // regs
-  int base = -1;          // memory: the register of the address
+  int base = -1;          // memory: the register of the address; map_entry: of the map
   int64_t offset = 0;     // memory: bytes from it
   type_id type = Gotypes::invalid_type;
+  std::vector<Val> key;   // map_entry: the key's words
+  type_id key_type = Gotypes::invalid_type;  // map_entry: the key's type
 };
 
 // The labels of functions and methods.
@@ -63,11 +66,20 @@ class go_lowering {
   // optimize: -O; without it each variable lives in its frame slot (read
   // from it at each use, written at each assignment) and a loop's test
   // comes first, as the source has it
+  // map_words: the words past the package variables where a map's key goes
+  // for the run-time routines (their offset; the lowering raises `key` to
+  // the largest key's words) and the largest value's words (`value`)
+  struct map_words {
+    int64_t key_offset = 0;
+    int key = 0;
+    int value = 0;
+  };
   go_lowering(const Gocheck::info& in, Function& fn, std::set<std::string_view>& runtime,
               const std::vector<int64_t>& global_offsets, const Support::stack_guard& guard, bool optimize,
+              map_words& maps,
               const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions = nullptr)
       : in_(in), T_(in.types), fn_(fn), runtime_(runtime), global_offsets_(global_offsets), guard_(guard),
-        optimize_(optimize), functions_(functions) {}
+        optimize_(optimize), maps_(maps), functions_(functions) {}
 
   // `label`: the function's own (an init function's, which no call names),
   // or empty for function_label's; `inits`: main's, the init functions' labels
@@ -133,6 +145,7 @@ class go_lowering {
   const std::vector<int64_t>& global_offsets_;
   const Support::stack_guard& guard_;
   bool optimize_;
+  map_words& maps_;
   // -O: each function's information, for the calls lowered in place
   const std::unordered_map<const func_decl*, const Gocheck::function_info*>* functions_;
   struct storage {
@@ -502,6 +515,8 @@ class go_lowering {
           out.push_back(in(r));
         }
         return out;
+      case place::kind::map_entry:
+        return map_read(p.base, p.key, p.key_type, p.type, nullptr);
       case place::kind::discard:
         return out;
     }
@@ -529,6 +544,11 @@ class go_lowering {
         }
         for (size_t w = 0; w < v.size(); w++) store_word(p.base, p.offset + 4 * int64_t(w), v[w]);
         return;
+      case place::kind::map_entry: {
+        words at = runtime_call(go_runtime::map_assign, {in(p.base), key_address(p.key, p.key_type)}, 1);
+        write(memory_place(at[0].reg, 0, p.type), v);  // an array's words copied in
+        return;
+      }
       case place::kind::discard:
         return;
     }
@@ -615,6 +635,15 @@ class go_lowering {
     if (const auto* p = std::get_if<Eparen>(&e.desc)) return lvalue(*p->x);
     if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_slice(*i->x)) return slice_element(e, *i, defer_bounds_);
     if (const auto* i = std::get_if<Eindex>(&e.desc); i && array_of_index(*i->x)) return array_element(e, *i, defer_bounds_);
+    if (const auto* i = std::get_if<Eindex>(&e.desc); i && is_map(*i->x)) {
+      place p;
+      p.k = place::kind::map_entry;
+      p.base = fresh(value1(*i->x));
+      p.key = copied(value(*i->index));
+      p.key_type = T_[T_.underlying(info(*i->x).type)].key;
+      p.type = info(e).type;
+      return p;
+    }
     if (const auto* u = std::get_if<Eunary>(&e.desc); u && u->op == unary_op::deref) {
       int ptr = reg(value1(*u->x));
       nil_check(ptr);
@@ -1169,9 +1198,16 @@ class go_lowering {
     using Gocheck::builtin;
     switch (b) {
       case builtin::len: {
+        if (is_map(*c.args[0])) return {map_len(value1(*c.args[0]))};
         words s = value(*c.args[0]);
         if (type_id a = array_of_index(*c.args[0])) return {konst(T_[T_.underlying(a)].length)};  // its calls made
         return {s[1]};
+      }
+      case builtin::delete_: {
+        Val m = value1(*c.args[0]);
+        words k = value(*c.args[1]);
+        runtime_call(go_runtime::map_delete, {m, key_address(k, T_[T_.underlying(info(*c.args[0]).type)].key)}, 0);
+        return {};
       }
       case builtin::cap: {
         words s = value(*c.args[0]);
@@ -1179,6 +1215,8 @@ class go_lowering {
         return {s[2]};
       }
       case builtin::make:
+        if (kind_of(info(e).type) == kind::map)
+          return make_map(info(e).type, c.args.size() > 1 ? value1(*c.args[1]) : konst(0));
         return make_slice(e, c);
       case builtin::append:
         return append_call(e, c);
@@ -1368,7 +1406,7 @@ class go_lowering {
     if (verb == 'T') return format_string_const(T_.runtime_name(t), 's', s);
     const Gotypes::type_data& d = T_[T_.underlying(t)];
     if (verb == 'p') {
-      if (d.k == kind::pointer || d.k == kind::slice) return format_pointer({v[0]}, t, 'p', s, loc);
+      if (d.k == kind::pointer || d.k == kind::slice || d.k == kind::map) return format_pointer({v[0]}, t, 'p', s, loc);
       return bad_verb(v, t, verb, s, false, loc);
     }
     if (has_text_method(t)) not_lowered(loc, "printing a value whose type has a String or Error method");
@@ -1434,7 +1472,8 @@ class go_lowering {
     }
     if (d.k == kind::pointer) {
       if (depth == 0 &&
-          (kind_of(d.elem) == kind::struct_ || kind_of(d.elem) == kind::slice || kind_of(d.elem) == kind::array) &&
+          (kind_of(d.elem) == kind::struct_ || kind_of(d.elem) == kind::slice || kind_of(d.elem) == kind::array ||
+           kind_of(d.elem) == kind::map) &&
           !(v[0].is_const && v[0].value == 0)) {
         // &{...} and &[...] when not nil; the pointer itself when nil
         int p = reg(v[0]);
@@ -1458,6 +1497,7 @@ class go_lowering {
       return format_pointer(v, t, verb, s, loc);
     }
     if (d.k == kind::slice) return format_slice(v, t, verb, s, depth, loc);
+    if (d.k == kind::map) return format_map(v, t, verb, s, depth, loc);
     not_lowered(loc, "printing a value of this type");
   }
 
@@ -1492,6 +1532,38 @@ class go_lowering {
     place_label(lcond);
     int more = new_vreg();
     op(SLTU, more, i, len);
+    branch(NE, more, ZERO, lbody);
+    text("]");
+  }
+
+  // A map as fmt prints one: map[k:v k:v], sorted by key as fmt's
+  // internal/fmtsort sorts, the verb applied to each key and value.
+  void format_map(const words& v, type_id t, char32_t verb, const fmt_spec& s, int depth, const location& loc) {
+    if (s.sharp_v) not_lowered(loc, "%#v of a map");
+    text("map[");
+    flush();
+    words sorted = runtime_call(go_runtime::map_sorted, {v[0]}, 2);
+    int arr = sorted[0].reg, n = sorted[1].reg;
+    int i = new_vreg();
+    opi(LI, i, -1, 0);
+    int lbody = new_label(), lcond = new_label(), lfirst = new_label();
+    jump(lcond);
+    place_label(lbody);
+    branch(EQ, i, ZERO, lfirst);
+    text(" ");
+    flush();
+    place_label(lfirst);
+    int entry = new_vreg();
+    opi(LW, entry, element_address(arr, i, 4), 0);
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    format_operand(read(entry_key(entry, t)), d.key, verb, s, depth + 1, loc);
+    text(":");
+    format_operand(read(entry_value(entry, t)), d.elem, verb, s, depth + 1, loc);
+    flush();
+    opi(ADDIU, i, i, 1);
+    place_label(lcond);
+    int more = new_vreg();
+    op(SLTU, more, i, n);
     branch(NE, more, ZERO, lbody);
     text("]");
   }
@@ -1880,10 +1952,124 @@ class go_lowering {
     statement(body);
     if (p) safe_indices_.pop_back();
   }
+  bool is_map(const expr& e) const { return kind_of(info(e).type) == kind::map; }
+
+  // ---- maps (go_runtime_map.cpp) ----
+  // The kinds of a key's words, as the run-time routines read them.
+  void key_description(type_id t, std::string& out) const {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    switch (d.k) {
+      case kind::string_: out += "sl"; return;
+      case kind::struct_:
+        for (const auto& f : d.fields) key_description(f.type, out);
+        return;
+      case kind::array:
+        for (int64_t k = 0; k < d.length; k++) key_description(d.elem, out);
+        return;
+      default:
+        out += T_.is_integer(t) && !T_.is_unsigned(t) ? 'i' : 'u';
+        return;
+    }
+  }
+  // The key's words stored where the routines read them; their address.
+  // (an array's words, and those of a structure holding one, copied from
+  // where its value is)
+  Val key_address(const words& key, type_id kt) {
+    int n = words_of(kt);
+    maps_.key = std::max(maps_.key, n);
+    int base = new_vreg();
+    op(GLOBALS, base, -1, -1);
+    int64_t at = maps_.key_offset;
+    if (at + 4 * int64_t(n) > 32000) {
+      int r = new_vreg();
+      opi(LI, r, -1, at);
+      int b = new_vreg();
+      op(ADDU, b, base, r);
+      base = b;
+      at = 0;
+    }
+    if (memory_type(kt))
+      write(memory_place(base, at, kt), key);
+    else
+      for (size_t w = 0; w < key.size(); w++) emit(Instr{SW, 0, -1, base, reg(key[w]), at + 4 * int64_t(w)});
+    if (at == 0) return in(base);
+    int r = new_vreg();
+    opi(ADDIU, r, base, at);
+    return in(r);
+  }
+  // m[k]: the value's words (zero when absent); `found` gets the second
+  // value of v, ok := m[k].
+  words map_read(int m, const words& key, type_id kt, type_id vt, Val* found) {
+    maps_.value = std::max(maps_.value, words_of(vt));
+    words r = runtime_call(go_runtime::map_find, {in(m), key_address(key, kt)}, 2);
+    if (found) *found = r[1];
+    place p;
+    p.k = place::kind::memory;
+    p.base = r[0].reg;
+    p.type = vt;
+    return read(p);
+  }
+  // make(map[K]V, hint): a new table.
+  words make_map(type_id t, Val hint) {
+    const Gotypes::type_data& d = T_[T_.underlying(t)];
+    std::string desc;
+    key_description(d.key, desc);
+    int r = new_vreg();
+    emit(Instr{LA, 0, r, -1, -1, 0, fn_.string_id(desc)});
+    return runtime_call(go_runtime::map_make, {in(r), konst(words_of(d.key)), konst(words_of(d.elem)), hint}, 1);
+  }
+  // map[K]V{k: v, ...}: each key and value in the order written, each
+  // entry set in that order.
+  words map_literal(const Ecomposite& c, type_id t) {
+    int m = fresh(make_map(t, konst(int64_t(c.elements.size())))[0]);
+    type_id vt = T_[T_.underlying(t)].elem;
+    for (const element& el : c.elements) {
+      place p;
+      p.k = place::kind::map_entry;
+      p.base = m;
+      p.key = copied(value(*el.key));
+      p.key_type = T_[T_.underlying(t)].key;
+      p.type = vt;
+      write(p, value(*el.value));
+    }
+    return {in(m)};
+  }
+  // len(m): 0 for a nil map, else the count in its header.
+  Val map_len(Val m) {
+    if (m.is_const) return konst(0);
+    int r = new_vreg(), done = new_label();
+    op(MOV, r, ZERO, -1);
+    branch(EQ, m.reg, ZERO, done);
+    opi(LW, r, m.reg, 0);
+    place_label(done);
+    return in(r);
+  }
+  // The address of an entry's key and of its value.
+  place entry_key(int entry, type_id map_type) {
+    place p;
+    p.k = place::kind::memory;
+    p.base = entry;
+    p.offset = go_runtime::map_entry_key;
+    p.type = T_[T_.underlying(map_type)].key;
+    return p;
+  }
+  place entry_value(int entry, type_id map_type) {
+    const Gotypes::type_data& d = T_[T_.underlying(map_type)];
+    place p;
+    p.k = place::kind::memory;
+    p.base = entry;
+    p.offset = go_runtime::map_entry_key + 4 * int64_t(words_of(d.key));
+    p.type = d.elem;
+    return p;
+  }
 
   words index(const expr& e, const Eindex& i) {
     if (is_slice(*i.x)) return read(slice_element(e, i));
     if (array_of_index(*i.x)) return read(array_element(e, i));
+    if (is_map(*i.x)) {
+      int m = reg(value1(*i.x));
+      return map_read(m, value(*i.index), T_[T_.underlying(info(*i.x).type)].key, info(e).type, nullptr);
+    }
     words s = value(*i.x);
     Val k = value1(*i.index);
     int rk = reg(k), len = reg(s[1]);
@@ -2019,6 +2205,7 @@ class go_lowering {
       return {in(cell)};
     }
     if (kind_of(t) == kind::slice) return slice_literal(c, t);
+    if (kind_of(t) == kind::map) return map_literal(c, t);
     const Gotypes::type_data& d = T_[T_.underlying(t)];
     words out = zero(t);
     for (size_t k = 0; k < c.elements.size(); k++) {
@@ -2359,6 +2546,17 @@ class go_lowering {
   // The values of a right side: one multi-value call's results, or each value.
   std::vector<words> values_of(const expr_list& rhs, size_t n) {
     std::vector<words> out;
+    const expr* one = rhs.size() == 1 ? rhs[0] : nullptr;
+    while (one && std::holds_alternative<Eparen>(one->desc)) one = std::get<Eparen>(one->desc).x;
+    if (one && n == 2 && info(*one).m != Gocheck::mode::multi) {
+      // v, ok := m[k]
+      const auto& i = std::get<Eindex>(one->desc);
+      int m = reg(value1(*i.x));
+      Val found;
+      out.push_back(map_read(m, value(*i.index), T_[T_.underlying(info(*i.x).type)].key, info(*one).type, &found));
+      out.push_back({found});
+      return out;
+    }
     if (rhs.size() == 1 && n > 1) {
       words all = value(*rhs[0]);
       const auto& rs = T_[info(*rhs[0]).type].results;
@@ -2422,6 +2620,7 @@ class go_lowering {
 
   void range(const stmt& s, const Srange& r, std::string_view label) {
     if (is_slice(*r.x) || array_of_index(*r.x)) return range_slice(r, label);
+    if (is_map(*r.x)) return range_map(r, label);
     words str = copied(value(*r.x));
     int i = new_vreg();
     opi(LI, i, -1, 0);
@@ -2559,6 +2758,48 @@ class go_lowering {
     place_label(lend);
   }
 
+  // for k, v := range m: the entries in the order they were added, each
+  // read as the loop reaches it (one deleted before is not seen, one added
+  // after the loop began is not produced).
+  void range_map(const Srange& r, std::string_view label) {
+    type_id mt = info(*r.x).type;
+    int m = fresh(value1(*r.x));
+    const Gotypes::type_data& d = T_[T_.underlying(mt)];
+    int i = new_vreg();
+    opi(LI, i, -1, 0);
+    if (r.define) {
+      const object* k = r.key ? info(*r.key).obj : nullptr;
+      const object* v = r.value ? info(*r.value).obj : nullptr;
+      if (k && k->name != "_") declare(k, zero(d.key));
+      if (v && v->name != "_") declare(v, zero(d.elem));
+    }
+    auto target = [&](const expr* v) { return range_target(r, v); };
+    // where the entries end now: those added by the loop are not produced
+    int end = new_vreg(), lnil = new_label();
+    op(MOV, end, ZERO, -1);
+    branch(EQ, m, ZERO, lnil);
+    opi(LW, end, m, go_runtime::map_header_end);
+    place_label(lnil);
+    int lnext = new_label(), lend = new_label();
+    place_label(lnext);
+    words next = runtime_call(go_runtime::map_next, {in(m), in(i), in(end)}, 2);
+    op(MOV, i, next[0].reg, -1);
+    int entry = next[1].reg;
+    branch(EQ, entry, ZERO, lend);
+    words kv, vv;
+    if (r.key) kv = read(entry_key(entry, mt));
+    if (r.value) vv = read(entry_value(entry, mt));
+    place key = target(r.key);
+    write(key, kv);
+    place val = target(r.value);
+    write(val, vv);
+    targets_.push_back(jump_target{label, lend, lnext});
+    statement(*r.body);
+    targets_.pop_back();
+    jump(lnext);
+    place_label(lend);
+  }
+
   void switch_(const Sswitch& w, std::string_view label) {
     if (w.init) statement(*w.init);
     words tag;
@@ -2649,6 +2890,8 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   text.reserve(48 * size_t(f.expressions) + 65536);
   text += ".text\n";
   std::string body;  // one function's text, its room kept
+  go_lowering::map_words maps;
+  maps.key_offset = global_bytes;
   std::vector<std::vector<char>> referenced(in.functions.size());
   uint64_t far_labels = 0;  // the "__far_N" labels made
   // the init functions (any number, none called by name): main calls each
@@ -2676,7 +2919,7 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
     start_afresh(fn);
     fn.index = k;
     fn.spill_by_weight = optimize;
-    go_lowering(in, fn, runtime, global_offsets, guard, optimize, &functions)
+    go_lowering(in, fn, runtime, global_offsets, guard, optimize, maps, &functions)
         .function(fi, k == main_index, labels[k], inits);
     for (const Instr& i : fn.code) allocates = allocates || i.op == NEW;
     if (k == main_index && (allocates || go_runtime::allocates(runtime))) start_heap(fn, runtime);
@@ -2700,7 +2943,10 @@ std::string tr_go(const Goast::file& f, const Gocheck::info& in, bool optimize) 
   std::string data;
   text += go_runtime::text(runtime, data);
   text += ".data\n";
+  global_bytes += 4 * int64_t(maps.key);  // a map's key for the run-time routines
   if (global_bytes) text += "_go.vars:\n  .space " + std::to_string(global_bytes) + "\n";
+  if (runtime.count(go_runtime::map_find))  // what m[k] reads of an absent key
+    text += "_go.map_zero:\n  .space " + std::to_string(4 * std::max(1, maps.value)) + "\n";
   text += ".align 2\n";
   text += data;
   for (size_t f = 0; f < strings.size(); f++)

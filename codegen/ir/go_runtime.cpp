@@ -387,6 +387,7 @@ const std::map<std::string_view, routine>& routines() {
                             "_rt.s_colon:\n  .ascii \":\"\n_rt.s_close:\n  .ascii \"]\"\n"};
     add_format_routines(t);
     add_slice_routines(t);
+    add_map_routines(t);
     return t;
   }();
   return table;

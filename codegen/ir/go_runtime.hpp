@@ -68,6 +68,21 @@ inline constexpr std::string_view string_of_bytes = "_rt.string_of_bytes";  // (
 inline constexpr std::string_view rune_count = "_rt.rune_count";            // (address, length) -> runes
 inline constexpr std::string_view decode_runes = "_rt.decode_runes";        // (address, length, destination)
 inline constexpr std::string_view string_of_runes = "_rt.string_of_runes";  // (runes, count) -> (address, length)
+// Maps (go_runtime_map.cpp): a map value is the address of its table, 0 for
+// a nil map; a key is passed by the address of its words; `description` is
+// the key's words' kinds ('i' signed, 'u' unsigned, 's' and 'l' a string).
+inline constexpr std::string_view map_make = "_rt.map_make";      // (description, key words, value words, hint) -> map
+inline constexpr std::string_view map_find = "_rt.map_find";      // (map, key) -> (value's address, found); the
+                                                                  // address of _go.map_zero (zero words) when absent
+inline constexpr std::string_view map_assign = "_rt.map_assign";  // (map, key) -> value's address (added when absent)
+inline constexpr std::string_view map_delete = "_rt.map_delete";  // (map, key)
+inline constexpr std::string_view map_next = "_rt.map_next";      // (map, i, end) -> (next i, entry or 0)
+// The offset of the entries' end in a map's header (0 for a nil map: the
+// lowering reads it when a range begins).
+inline constexpr int map_header_end = 8;
+inline constexpr std::string_view map_sorted = "_rt.map_sorted";  // (map) -> (entries in fmt's key order, count)
+// An entry's key starts 4 bytes after its address, its value after the key.
+inline constexpr int map_entry_key = 4;
 // The bounds panics, one routine for each of Go's texts: (x, y, x is
 // unsigned); a negative x is written alone, as Go does.
 enum bounds_kind : int {

@@ -27,6 +27,8 @@ extern const char* const exit_2;
 void add_format_routines(std::map<std::string_view, routine>& table);
 // Adds the routines of slices (go_runtime_slice.cpp).
 void add_slice_routines(std::map<std::string_view, routine>& table);
+// Adds the routines of maps (go_runtime_map.cpp).
+void add_map_routines(std::map<std::string_view, routine>& table);
 
 // The runes strconv.IsPrint calls printable (go_runtime_isprint.cpp, made
 // by gen_isprint.go): `print_ranges` is the data of labels _rt.print16
