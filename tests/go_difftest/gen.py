@@ -121,10 +121,9 @@ class MapT:
         return "map[%s]%s" % (self.key.spell(r), self.val.spell(r))
 
 
-# maps only with KIVC_GEN_MAPS=1 (until kivc --go compiles them);
-# KIVC_GEN_ARRAYS=0: no arrays
+# KIVC_GEN_ARRAYS=0, KIVC_GEN_MAPS=0: programs without arrays, without maps
 ARRAYS = os.environ.get("KIVC_GEN_ARRAYS", "1") == "1"
-MAPS = os.environ.get("KIVC_GEN_MAPS", "0") == "1"
+MAPS = os.environ.get("KIVC_GEN_MAPS", "1") == "1"
 
 
 def comparable(t):
