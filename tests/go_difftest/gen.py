@@ -19,10 +19,33 @@ its output is fixed by Go's rules alone:
 - pointers are non-nil where they are dereferenced (a pointer field only
   inside a test that it is not nil, since no field is set back to nil);
   structures holding pointers are never printed (Go prints addresses);
+- slices (of every type here, slices of slices, named slice types with
+  methods) carry static bounds of their length (at least minlen all along,
+  at most maxlen <= LCAP) and capacity, so that every index and bound is in
+  range: a constant below minlen, i % len(s) where minlen >= 1, a test of
+  len(s) around a write, a slice bound taken modulo len(s)+1; appends stop
+  at LCAP; a loop over a slice that may be long stops after RMAX elements;
+  a pure function writes only the arrays it made (owned); an append onto a
+  variable's array is a statement of its own (in an expression only onto
+  a literal, nil or s[:k:k], which copy); []byte(s) and []rune(s) of a
+  string go through bytes() and runes(), which cut the capacity to the
+  length (Go's escape analysis would choose it); capacities (cap, s[:cap(s)])
+  are Go's growslice's, which kivc follows;
+- arrays are values (copies, comparisons, ranges over a copy); indexes are
+  constants or taken modulo the length;
+- maps are read anywhere (a missing key is the zero value), written only
+  where not nil (a variable that may be nil is tested first), printed
+  through fmt (which sorts the keys), ranged over only by folds of one
+  commutative operator, copies into another map or deletes of every key,
+  so that the order of a range never shows;
 - a panic happens only where it is planned: some programs end with a
-  division by zero, an index or slice out of range, a nil dereference, a
-  negative shift or panic("...") (Go's first line of standard error and
-  exit code 2 are then what is compared).
+  division by zero, an index or slice out of range (strings, slices,
+  arrays), make with a negative length or capacity, a nil dereference, a
+  write into a nil map, a negative shift or panic("...") (Go's first line
+  of standard error and exit code 2 are then what is compared).
+
+KIVC_GEN_ARRAYS=0 and KIVC_GEN_MAPS=0 in the environment leave arrays and
+maps out.
 
 Usage: gen.py SEED [--no-printf]  -- writes the program to standard output."""
 import os
