@@ -986,7 +986,7 @@ operand checker::builtin_call(const Goast::expr& e, const Ecall& c, builtin b) {
         return operand{mode::value, Gotypes::int_type};
       }
       type_id se = types_[types_.underlying(s.type)].elem;
-      if (de != se)
+      if (!types_.identical(de, se))
         fail(c.args[0]->loc, "invalid argument: arguments to copy " + describe(d) + " and " + describe(s) +
                                  " have different element types " + types_.to_string(de) + " and " + types_.to_string(se));
       return operand{mode::value, Gotypes::int_type};

@@ -54,9 +54,11 @@ for shape, units in (("many", 3), ("huge", 20), ("lits", 1), ("deep", 30)):
 with open(f"{sys.argv[2]}/gen_longstr", "w") as f:
     f.write(kivgen.gen_longstr(3, 200)[0])
 PY
-# and 50 random well-typed programs of the differential tester.
+# and 50 random well-typed programs of each differential tester (the
+# default mode's and Go mode's: slices, arrays, maps among them).
 for seed in $(seq 1 50); do
   python3 "$root/tests/difftest/gen.py" "$seed" >"$work/seeds/difftest_$seed" 2>/dev/null || rm -f "$work/seeds/difftest_$seed"
+  python3 "$root/tests/go_difftest/gen.py" "$seed" >"$work/seeds/go_difftest_$seed" 2>/dev/null || rm -f "$work/seeds/go_difftest_$seed"
 done
 before=$(ls "$work/artifacts" | wc -l)
 

@@ -33,6 +33,7 @@ minimal program.
 
 Usage: check_mutate.py KIVC [--count N] [--seed S] [--jobs J] [--show K]
                             [--report FILE] [--check-build N] [--no-reduce]
+                            [--only REGEX]
        check_mutate.py KIVC --freeze N [--seed S]
        check_mutate.py KIVC --frozen
   --check-build N: also judge N of the mutants with a real `go build` and
@@ -394,6 +395,8 @@ def main():
     ap.add_argument("--report", help="write every difference there (JSON)")
     ap.add_argument("--check-build", type=int, default=0)
     ap.add_argument("--no-reduce", action="store_true")
+    ap.add_argument("--only", metavar="REGEX",
+                    help="mutate only the programs whose path (from the root) matches REGEX")
     ap.add_argument("--freeze", type=int, default=0, help="write N mutants of checked/ to mutants.txt")
     ap.add_argument("--frozen", action="store_true", help="judge the mutants of mutants.txt (no Go needed)")
     a = ap.parse_args()
@@ -409,6 +412,8 @@ def main():
             return
         progs = []
         for name, text in sources():
+            if a.only and not re.search(a.only, name):
+                continue
             g, k, _ = judge.both(text, "src")
             if g is None and k[0] == "accept":
                 progs.append((name, text, identifiers(text)))
