@@ -2376,7 +2376,7 @@ class go_lowering {
               place_label(lpost);
               if (f.post) statement(*f.post);
               place_label(lcond);
-              const auto* test = std::get_if<Ebinary>(&f.cond->desc);
+              const auto* test = f.cond ? std::get_if<Ebinary>(&f.cond->desc) : nullptr;  // none in for {}
               if (counted && counted->least == 0 && test && test->op == binary_op::lt) {
                 // i from 0 by 1 to len(s), neither changed in the body: i != len(s) is i < len(s)
                 Val i = value1(*test->x);
